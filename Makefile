@@ -1,0 +1,39 @@
+PLAYER ?= 1
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
+
+.PHONY: run build test sanitize bench format check-format tidy packages clean
+
+run: build
+	@scripts/run.sh $(PLAYER)
+
+build: build-release
+
+test: build-release
+	ctest --preset release -j $(JOBS)
+
+sanitize: build-sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build-release
+	cmake --build --preset release -j $(JOBS) --target wildlanes-bench
+	build/release/bin/wildlanes-bench
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run -Werror $(SOURCES)
+
+tidy: build-release
+	run-clang-tidy -quiet -j $(JOBS) -p build/release '$(CURDIR)/(src|tools)/'
+
+packages:
+	@scripts/install_packages.sh
+
+clean:
+	rm -rf build
+
+build-%: packages
+	@test -f build/$*/build.ninja || cmake --preset $*
+	cmake --build --preset $* -j $(JOBS)

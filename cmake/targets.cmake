@@ -1,0 +1,22 @@
+# Sets `variable` to the .cpp files below the given folders, but for the programs' main files.
+function(wl_sources variable)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A static library of everything below FOLDERS, less the paths that match EXCEPT.
+function(wl_library name)
+  cmake_parse_arguments(arg "" "EXCEPT" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+  wl_sources(sources ${arg_FOLDERS})
+  if(arg_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCEPT}")
+  endif()
+  if(NOT sources)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs whichever packages of packages.txt are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "Not a Debian system: install the equivalents of packages.txt by hand." >&2
+  exit 0
+fi
+
+installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+mapfile -t missing < <(grep -vE '^(#|$)' packages.txt | grep -vxF "$installed")
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"

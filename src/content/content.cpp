@@ -1,0 +1,8 @@
+#include "content/content.h"
+
+namespace wl {
+
+void RegisterContent() {
+}
+
+}  // namespace wl
