@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/image.h"
+
+/// Draws what the cameras see. Drawing only reads the scene, and nothing else in the engine needs GL.
+namespace wl::Renderer {
+
+/// Draws the present frame, at the size of `Screen`, into the window of the current OpenGL ES 3.0
+/// context. The window needs a depth buffer and no multisampling: a real GPU gets that here.
+/// The context must stay current until the engine is gone.
+void DrawToWindow();
+
+/// Draws the present frame without showing it, and waits until it is done. With no current context
+/// it makes one that needs no display. False, with an error in the log, when there is no GL at all.
+bool DrawOffscreen();
+/// The same, giving the picture.
+std::optional<Image> Capture();
+/// The same, into a PNG file. False when it could not be drawn or written.
+bool SavePng(const std::string& path);
+
+/// How many draw calls the last drawn frame took.
+int DrawCalls();
+/// How many the present frame would take. Needs no GL.
+int CountDrawCalls();
+
+/// Whether GL runs on the CPU. Makes a context when there is none.
+bool IsSoftware();
+
+}  // namespace wl::Renderer
