@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/widget.h"
+
+namespace wl {
+
+class Texture;
+
+/// Shows a whole texture, such as a downloaded one, stretched over its box; nothing while it has none.
+class Picture : public Widget {
+public:
+    using Widget::Widget;
+
+    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
+    void SetTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
+
+    void Paint(UiPainter& painter) const override;
+
+private:
+    std::shared_ptr<Texture> m_texture;
+};
+
+}  // namespace wl
