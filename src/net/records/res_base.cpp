@@ -6,9 +6,11 @@ namespace {
 // The results lie too far apart for `EnumRange`.
 template <eResult... Results>
 std::string NameAmong(eResult result) {
-    std::string name = std::to_string(static_cast<int>(result));
-    ((result == Results ? void(name = detail::SpelledName<Results>()) : void()), ...);
-    return name;
+    static constexpr std::array kNames{std::pair(Results, detail::SpelledName<Results>())...};
+    for (const auto& [value, name] : kNames) {
+        if (value == result) return std::string(name);
+    }
+    return std::to_string(static_cast<int>(result));
 }
 
 }  // namespace
