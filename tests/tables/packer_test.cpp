@@ -1,0 +1,80 @@
+#include "table_packer/packer.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "core/tables/catalogue.h"
+#include "core/tables/table_string.h"
+#include "table_packer/csv.h"
+
+namespace wl::packer {
+namespace {
+
+using namespace TORVA::TBL;
+
+TEST(TablePacker, JoinsTopicFilesAndFallsBackOnEnglish) {
+    const TempFolder folder;
+    WriteFileAtomically(folder.Path() / "table_string/b.csv", "_key,_eng\n1,Last");
+    WriteFileAtomically(folder.Path() / "table_string/a.csv",
+                        "\uFEFF_kor,_key,_eng\r\n\r\n예,2,\"Say \"\"yes\"\",\nplease\"\r\n");
+    const Bundle tables = PackTables(folder.Path());
+
+    table_string::Copy strings;
+    MemoryStream stream(tables.files.at("table_string.tbl"));
+    strings.Read(stream);
+    ASSERT_EQ(strings._list.size(), 2u);
+    EXPECT_EQ(strings._list[0]->_kor, "예");
+    EXPECT_EQ(strings._list[0]->_idn, "Say \"yes\",\nplease");
+    EXPECT_EQ(strings._list[1]->_kor, "Last");
+}
+
+TEST(TablePacker, PointsAtEachMistake) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"table_unit.csv", "_key,_base_hp\n1,1.5", ":2:3: error: _base_hp: \"1.5\" is not"},
+        {"table_unit.csv", "_key,_base_hp\n1,3000000000", ":2:3: error: _base_hp"},
+        {"table_unit.csv", "_key,_range\n1,nan", ":2:3: error: _range"},
+        {"table_unit.csv", "_key,_attack_type\n1,256", ":2:3: error: _attack_type"},
+        {"table_unit.csv", "_key,_name\n1,\xFF", ":2:3: error: _name: a text is not UTF-8"},
+        {"table_unit.csv", "_key,_name\n1,\"a\nb\"\n1,c", ":4:1: error: _key: 1 is already used at"},
+        {"table_unit.csv", "_name\na", ":2:1: error: _key: the key is missing"},
+        {"table_unit.csv", "_key,_hp", ":1:6: error: _hp: there is no such column"},
+        {"table_unit.csv", "_key,_key", ":1:6: error: _key: named twice"},
+        {"table_unit.csv", "_key,_name\n1,a,b", ":2:5: error: the row has 3 cells"},
+        {"table_unit.csv", "_key,_name\n1,\"a", ":2:3: error: this quote is never closed"},
+        {"table_unit.csv", "_key,_name\n1,\"a\"b", ":2:6: error: text follows"},
+        {"table_unit.csv", "_key,_name_key\n1,9", ":2:3: error: _name_key: table_string has no row 9"},
+        {"table_card_deck.csv", "_key,_type\n7,2", ":2:1: error: _key: table_master_skill has no row 7"},
+        {"table_string/a.csv", "_key,_eng,_kor\n1,,예", ":2:3: error: _eng: the text is missing"},
+        {"table_units.csv", "_key", ":1:1: error: there is no table named table_units"},
+    };
+    for (const Case& mistake : cases) {
+        const TempFolder folder;
+        const std::string file = folder.Path() / mistake.file;
+        WriteFileAtomically(file, mistake.text);
+        EXPECT_THAT([&] { PackTables(folder.Path()); },
+                    testing::ThrowsMessage<SourceError>(testing::StartsWith(file + mistake.error)));
+    }
+}
+
+TEST(TablePacker, TheBuiltSiteOffersEveryTableUnderItsHash) {
+    for (const char* platform : {"Android", "iOS"}) {
+        const auto folder = AssetFolder() / "site/QEL/211" / platform;
+        const std::string bytes = ReadFile(folder / "textassets.vbnd").value();
+        EXPECT_EQ(ManifestFromBytes(ReadFile(folder / platform).value()),
+                  (Manifest{{"textassets.vbnd", BundleHash(bytes)}}));
+
+        const Bundle bundle = Bundle::FromBytes(bytes).value();
+        for (const TableInfo& table : LoadedTables()) {
+            const std::string file = table._fileName + ".tbl";
+            EXPECT_EQ(bundle.files.at(file), ReadTableFile(BuiltTablesFolder(), file.c_str()));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wl::packer
