@@ -90,7 +90,7 @@ TEST_F(BuiltRows, EachMissionsDeckFitsItsScript) {
     }
 }
 
-TEST_F(BuiltRows, TheTutorialsTapirCanBePaidForAndSaved) {
+TEST_F(BuiltRows, TheTutorialsBearCanBePaidForAndSaved) {
     EXPECT_LE(RowOf<table_card_deck>(1004)._cost + RowOf<table_card_deck>(101)._cost, 10);
     EXPECT_GE(RowOf<table_master_skill>(101)._effect_value2, RowOf<table_master_skill>(105)._effect_value2);
 }
