@@ -25,7 +25,7 @@ private:
     void OnFrame() override;
 
     PathFollowerDef m_def;
-    Track<Vec3> m_path;
+    Track<Vec3> m_path;  // Keyed by the distance flown.
     float m_time = 0;
 };
 

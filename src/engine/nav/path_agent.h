@@ -44,7 +44,6 @@ private:
     float m_radius;
     float m_maxSpeed;
     std::optional<Vec3> m_destination;
-    bool m_arrived = false;
     bool m_needsRoute = false;
 };
 

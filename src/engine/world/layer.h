@@ -35,7 +35,8 @@ public:
     static LayerMask All() { return ~LayerMask(); }
 
     void Add(Layer layer) { m_bits |= 1u << layer.Index(); }
-    bool Has(Layer layer) const { return m_bits >> layer.Index() & 1; }
+    bool Has(Layer layer) const { return HasIndex(layer.Index()); }
+    bool HasIndex(int index) const { return m_bits >> index & 1; }
     LayerMask operator~() const {
         LayerMask others;
         others.m_bits = ~m_bits;
