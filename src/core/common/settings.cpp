@@ -1,0 +1,28 @@
+#include "core/common/settings.h"
+
+#include "engine/world/system.h"
+
+namespace wl {
+namespace {
+
+struct SettingsHolder : System {
+    Settings settings = Settings::ForServer("127.0.0.1:16080");
+};
+
+}  // namespace
+
+Settings Settings::ForServer(const std::string& hostAndPort) {
+    const std::string site = "http://" + hostAndPort + "/";
+    return {.apiUrl = site + "qel/api/",
+            .contentUrl = site,
+            .imageUrl = site,
+            .roomServer = hostAndPort,
+            .pushServer = hostAndPort,
+            .storeUrl = site + "store.html",
+            .noticeStoreUrl = site + "store.html",
+            .chatUrl = site + "chat.html"};
+}
+
+Settings& Settings::Current() { return GetSystem<SettingsHolder>().settings; }
+
+}  // namespace wl
