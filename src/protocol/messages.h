@@ -18,11 +18,10 @@ inline constexpr std::size_t kMaxMessageBytes = 2048;  ///< Of a message to the 
 inline constexpr std::size_t kMaxNameBytes = 64;       ///< Of a room name or a version.
 inline constexpr std::size_t kMaxListedRooms = 50;
 inline constexpr int kMaxPlayers = 8;
-inline constexpr int kMaxRoomObjects = 1024;
-inline constexpr int kMaxPlayerObjects = 64;
 
 /// Players are numbered from 1 in order of entry; this number stands for the room itself.
 inline constexpr int kRoomOwner = 0;
+constexpr int MaxObjectsOf(int owner) { return owner == kRoomOwner ? 1024 : 64; }
 
 /// Each player numbers the objects he creates from a block of his own, so that creating needs no answer.
 /// The block below the first player's holds the objects placed in a scene.
@@ -116,8 +115,8 @@ struct Call {
 };
 struct Poses {
     std::vector<std::pair<int, Pose>> byView;
-    /// Moving poses travel unreliably, as the next makes up for a lost one. Resting ones have no next.
-    bool resting = false;
+    /// Usually the next pose makes up for a lost one.
+    bool reliable = false;
 };
 /// Echoed by the relay, behind all that it accepted before.
 struct Sync {};

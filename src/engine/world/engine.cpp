@@ -101,6 +101,8 @@ Engine::~Engine() {
     g_state = nullptr;
 }
 
+bool Engine::IsRunning() { return g_engine != nullptr; }
+
 Engine& Engine::Current() {
     TheState();
     return *g_engine;
@@ -146,6 +148,11 @@ void Engine::LoadSceneNow(std::string_view name) {
 }
 
 void Engine::Poll() { m_state->RunSystems(&System::Poll); }
+
+void Engine::Settle() {
+    m_state->AwaitAnswers();
+    m_state->RunSystems(&System::Settle);
+}
 
 std::size_t detail::NextSystemId() {
     static std::size_t count = 0;

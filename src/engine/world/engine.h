@@ -32,6 +32,7 @@ public:
     /// Makes the quit calls, destroys every object, then the systems.
     ~Engine();
 
+    static bool IsRunning();
     static Engine& Current();
     const EngineDef& Def() const;
 
@@ -50,6 +51,9 @@ public:
 
     /// Keeps connections alive while no frames run.
     void Poll();
+    /// Waits until nothing is under way between this engine and the server; the next frame delivers what
+    /// came. Engines that take turns call it before and after each turn, and then their runs repeat.
+    void Settle();
 
     struct State;
 

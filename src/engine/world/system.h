@@ -28,6 +28,9 @@ public:
     virtual bool IsAwaitingAnswer() const { return false; }
     /// Serves connections between frames without blocking and without running game code.
     virtual void Poll() {}
+    /// Blocks until the other end has accepted all that was sent, and all that it holds has arrived.
+    /// Runs no game code.
+    virtual void Settle() {}
 };
 
 namespace detail {

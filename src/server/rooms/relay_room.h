@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "server/rooms/peer.h"
+
+namespace wl::server {
+
+/// One room: who is in it, and the live objects that a late joiner needs.
+class RelayRoom {
+public:
+    RelayRoom(std::string name, int maxPlayers) : m_name(std::move(name)), m_maxPlayers(maxPlayers) {}
+
+    wire::RoomInfo Info() const { return {m_name, PlayerCount(), m_maxPlayers}; }
+    int PlayerCount() const { return static_cast<int>(m_players.size()); }
+    bool HasSpace() const;
+
+    /// Returns the newcomer's player number.
+    int Enter(Peer& peer);
+    void Leave(int player);
+
+    /// Each passes the message on to the other players, as far as the sender has the right.
+    void Accept(int sender, const wire::Create& create);
+    void Accept(int sender, const wire::Destroy& destroy);
+    void Accept(int sender, wire::Call call);
+    void Accept(int sender, wire::Poses poses);
+
+private:
+    int Master() const { return m_players.begin()->first; }
+    bool Controls(int player, int view) const;
+    bool HasSpaceForObject(int owner) const;
+    void SendToOthers(int sender, const wire::Message& message) const;
+
+    std::string m_name;
+    int m_maxPlayers;
+    int m_lastPlayer = 0;
+    std::map<int, Peer*> m_players;
+    std::map<int, wire::Create> m_objects;
+    std::set<int> m_destroyedSceneViews;
+};
+
+}  // namespace wl::server

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "engine/room/room.h"
+#include "support/room_test.h"
+
+namespace wl {
+namespace {
+
+using testing::ElementsAre;
+
+class RoomConnection : public RoomTest {
+protected:
+    explicit RoomConnection(EngineDef def = {}) : RoomTest(std::move(def)) {
+        Room::Notifications& events = Room::Events();
+        Watch(events.connected, "connected");
+        Watch(events.connectedToMaster, "toMaster");
+        Watch(events.connectFailed, "connectFailed");
+        Watch(events.joinedLobby, "lobby");
+        Watch(events.createdRoom, "created");
+        Watch(events.joinedRoom, "joined");
+        Watch(events.createFailed, "createFailed");
+        Watch(events.joinFailed, "joinFailed");
+        Watch(events.randomJoinFailed, "randomJoinFailed");
+        Watch(events.playerJoined, "playerJoined");
+        Watch(events.playerLeft, "playerLeft");
+        Watch(events.masterSwitched, "masterSwitched");
+        Watch(events.leftRoom, "left");
+        Watch(events.disconnected, "disconnected");
+    }
+
+    template <class... Args>
+    void Watch(Signal<Args...>& signal, const char* name) {
+        signal.Add([this, name](Args...) { m_heard.emplace_back(name); });
+    }
+
+    std::vector<std::string> NextFrame() {
+        m_heard.clear();
+        Step();
+        return m_heard;
+    }
+
+    std::vector<std::string> m_heard;
+};
+
+TEST_F(RoomConnection, EachRequestIsAnsweredInTheNextFrame) {
+    ASSERT_TRUE(Room::Connect("0.1"));
+    EXPECT_FALSE(Room::Connect("0.1"));
+    EXPECT_FALSE(Room::Create("early", 2));
+    EXPECT_THAT(NextFrame(), ElementsAre("connected", "toMaster"));
+    Room::JoinLobby();
+    EXPECT_THAT(NextFrame(), ElementsAre("lobby"));
+
+    const std::string name = Room::NewGuid();
+    EXPECT_THAT(name, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    Room::JoinOrCreate(name, 2);
+    EXPECT_THAT(NextFrame(), ElementsAre("created", "joined"));
+    EXPECT_EQ(Room::Name(), name);
+
+    RoomPeer guest(m_relay->Port(), "0.1");
+    ASSERT_TRUE(guest.JoinRoom(name));
+    EXPECT_THAT(NextFrame(), ElementsAre("playerJoined"));
+    EXPECT_THAT(Room::OtherPlayers(), ElementsAre(2));
+    guest.Leave();
+    EXPECT_THAT(NextFrame(), ElementsAre("playerLeft"));
+
+    Room::Disconnect();
+    EXPECT_THAT(NextFrame(), ElementsAre("left", "disconnected"));
+    EXPECT_FALSE(Room::IsMaster());
+    EXPECT_FALSE(m_relay->RoomExists(name));
+
+    Room::SetAutoJoinLobby(true);
+    Room::Connect();
+    EXPECT_THAT(NextFrame(), ElementsAre("connected"));
+    EXPECT_THAT(NextFrame(), ElementsAre("lobby"));
+}
+
+TEST_F(RoomConnection, ARefusalLeavesTheClientInTheLobbyWhoseListStaysCurrent) {
+    Room::SetAutoJoinLobby(true);
+    Room::Connect();
+    Step(2);
+    Room::JoinRandom();
+    EXPECT_THAT(NextFrame(), ElementsAre("randomJoinFailed"));
+    Room::Join(kRoomName);
+    EXPECT_THAT(NextFrame(), ElementsAre("joinFailed"));
+
+    RoomPeer& host = AddHost();
+    Room::Create(kRoomName, 2);
+    EXPECT_THAT(NextFrame(), ElementsAre("createFailed"));
+    EXPECT_EQ(Room::CurrentState(), Room::State::InLobby);
+    EXPECT_THAT(Room::List(), ElementsAre(testing::FieldsAre(kRoomName, 1, 2)));
+
+    Room::JoinRandom();
+    EXPECT_THAT(NextFrame(), ElementsAre("joined"));
+    EXPECT_FALSE(Room::IsMaster());
+    host.Leave();
+    EXPECT_THAT(NextFrame(), ElementsAre("masterSwitched", "playerLeft"));
+    EXPECT_TRUE(Room::IsMaster());
+}
+
+TEST_F(RoomConnection, ALostOrAbsentRelayEndsInDisconnection) {
+    HostRoom(1);
+    m_relay.reset();
+    EXPECT_THAT(NextFrame(), ElementsAre("left", "disconnected"));
+    Room::Connect();
+    EXPECT_THAT(NextFrame(), ElementsAre("connectFailed", "disconnected"));
+
+    StartRelay();
+    Room::Connect();
+    Room::Disconnect();
+    EXPECT_THAT(NextFrame(), ElementsAre("disconnected"));
+}
+
+class RoomConnectionInRealTime : public RoomConnection {
+protected:
+    RoomConnectionInRealTime() : RoomConnection({.virtualClock = false}) {}
+};
+
+TEST_F(RoomConnectionInRealTime, WorksWithoutHoldingAFrame) {
+    constexpr double kPatience = 1e6;
+    RoomPeer& host = AddHost();
+    Room::Connect();
+    ASSERT_TRUE(RunUntil(Room::IsConnected, kPatience));
+    Room::Join(kRoomName);
+    ASSERT_TRUE(RunUntil(Room::IsInRoom, kPatience));
+    Room::Disconnect();
+    EXPECT_THAT(NextFrame(), ElementsAre("left", "disconnected"));
+    EXPECT_TRUE(RunUntil([&] { return !host.Take<wire::PlayerLeft>().empty(); }, 1000));
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,131 @@
+#include "server/rooms/relay.h"
+
+#include <random>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "protocol/transport.h"
+#include "support/room_peer.h"
+
+namespace wl::server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using testing::IsEmpty;
+
+class RelayTest : public testing::Test {
+protected:
+    RelayTest() {
+        m_master.CreateRoom("arena");
+        m_guest.JoinRoom("arena");
+        m_master.Inbox().clear();
+    }
+
+    Relay m_relay{{.maxRooms = 2}};
+    RoomPeer m_master{m_relay.Port()};
+    RoomPeer m_guest{m_relay.Port()};
+};
+
+TEST_F(RelayTest, RefusesWhatDoesNotFit) {
+    EXPECT_THROW(Relay({.port = m_relay.Port()}), std::runtime_error);
+
+    RoomPeer late(m_relay.Port());
+    EXPECT_FALSE(late.JoinRoom("arena"));
+    EXPECT_FALSE(late.CreateRoom(""));
+    EXPECT_FALSE(late.CreateRoom(std::string(65, 'x')));
+    EXPECT_FALSE(late.CreateRoom("second", 0));
+    EXPECT_TRUE(late.CreateRoom("second"));
+
+    RoomPeer newer(m_relay.Port(), "0.2");
+    EXPECT_FALSE(newer.JoinRoom("second"));
+    EXPECT_FALSE(newer.CreateRoom("third"));
+    newer.Send(wire::JoinLobby{});
+    EXPECT_THAT(newer.Take<wire::RoomList>().at(0).rooms, IsEmpty());
+    EXPECT_EQ(m_relay.PlayerCount("arena"), 2);
+}
+
+TEST_F(RelayTest, OnlyTheControllerCreatesMovesAndDestroys) {
+    const int unit = m_master.CreateRoomObject("Unit");
+    const int avatar = m_master.CreateOwnObject("Avatar");
+    m_guest.CreateRoomObject("Unit");
+    m_guest.Send(wire::Create{.view = unit + 5, .owner = m_guest.Player()});
+    m_guest.Send(wire::Create{.view = 2 * wire::kViewBlock + 9, .owner = m_master.Player()});
+    for (const int view : {unit, avatar, 1}) {
+        m_guest.Move(view, Vec3(1));
+        m_guest.Destroy(view);
+    }
+    EXPECT_THAT(m_master.Inbox(), IsEmpty());
+}
+
+TEST_F(RelayTest, APlayerCannotUseUpTheRoomsObjects) {
+    const auto limit = static_cast<std::size_t>(wire::MaxObjectsOf(m_guest.Player()));
+    for (std::size_t i = 0; i < limit + 3; ++i) m_guest.CreateOwnObject("Avatar");
+    m_master.CreateRoomObject("Unit");
+    EXPECT_EQ(m_master.Take<wire::Create>().size(), limit);
+    EXPECT_EQ(m_guest.Take<wire::Create>().size(), 1u);
+}
+
+TEST_F(RelayTest, NonsenseCostsOnlyTheSenderHisConnection) {
+    const std::string call = wire::Encode(wire::Call{1, "Hit"});
+    const std::string nonsense[] = {
+        "",
+        "hello",
+        call + '\0',
+        call.substr(0, call.size() - 1),
+        "\x92\x63\x90",
+        "\xdd\xff\xff\xff\xff"s,
+        std::string(1000, '\x91'),
+        wire::Encode(wire::Call{1, std::string(wire::kMaxMessageBytes, 'x')}),
+        wire::Encode(wire::PlayerLeft{1, 2}),
+        wire::Encode(wire::Hello{}),
+    };
+    for (const std::string& bytes : nonsense) {
+        RoomPeer vandal(m_relay.Port());
+        ASSERT_TRUE(vandal.CreateRoom("shed"));
+        vandal.SendBytes(bytes);
+        EXPECT_TRUE(vandal.IsDropped()) << testing::PrintToString(bytes);
+        EXPECT_FALSE(m_relay.RoomExists("shed"));
+    }
+    m_guest.Call(1, "Hit");
+    EXPECT_EQ(m_master.Take<wire::Call>().at(0).sender, m_guest.Player());
+}
+
+TEST(Relay, NoticesAPeerThatFallsSilent) {
+    const Relay relay({.silenceLimit = 1s});
+    const wire::Host host = wire::OpenHost(nullptr, 1);
+    const auto address = wire::Resolve("127.0.0.1", relay.Port());
+    ENetPeer& frozen = *enet_host_connect(host.get(), &*address, 1, 0);
+    ENetEvent event;
+    ASSERT_GT(enet_host_service(host.get(), &event, 5000), 0);
+    wire::Queue(frozen, wire::Encode(wire::Hello{}), true);
+    wire::Queue(frozen, wire::Encode(wire::EnterRoom{wire::EnterRoom::Mode::Create, "arena", 2}), true);
+    enet_host_flush(host.get());
+
+    RoomPeer guest(relay.Port());
+    ASSERT_TRUE(guest.JoinRoom("arena"));
+    const auto deadline = std::chrono::steady_clock::now() + 4s;
+    while (relay.PlayerCount("arena") == 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_THAT(guest.Take<wire::PlayerLeft>(), testing::ElementsAre(testing::FieldsAre(1, 2)));
+}
+
+TEST(Wire, ADamagedMessageIsRefusedOrReadAsAWellFormedOne) {
+    const std::vector<wire::Value> data{
+        true, -70000, 2.f, "text"s, wire::Point{1, 2.5f, 3}, std::vector<wire::Point>(2)};
+    const std::string sound = wire::Encode(wire::Create{100001, 1, "Unit", {}, data});
+    EXPECT_EQ(std::get<wire::Create>(wire::Decode(sound).value()).data, data);
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes = sound;
+        for (int hits = 0; hits < 2; ++hits) bytes[random() % bytes.size()] = static_cast<char>(random());
+        const auto message = wire::Decode(bytes);
+        ASSERT_TRUE(!message || wire::Decode(wire::Encode(*message)));
+    }
+}
+
+}  // namespace
+}  // namespace wl::server
