@@ -13,7 +13,8 @@ namespace wl {
 /// alone and remembers its settings. Without a surface it stands still.
 ///
 /// Wherever it is created, enabled, dropped or put, it steps to the nearest walkable point. A small move
-/// by game code, such as a pull, slides along obstacles instead of crossing them.
+/// by game code, such as a pull, slides along obstacles instead of crossing them. One that is held up
+/// squeezes between standing agents, which give way by their radius at most.
 class PathAgent : public Component {
 public:
     explicit PathAgent(float radius = 0.5f, float maxSpeed = 3.5f) : m_radius(radius), m_maxSpeed(maxSpeed) {}

@@ -36,6 +36,9 @@ private:
     void Join(Terrain& terrain);
     void FollowObject(Terrain& terrain);
     void Route(Terrain& terrain);
+    void Stand(Terrain& terrain);
+    void SlideTo(Terrain& terrain, const Vec3& point);
+    void WatchProgress(const dtCrowdAgent& member, float seconds);
     void Face(const Vec3& direction, float seconds);
     dtCrowdAgentParams Params(bool passesOthers) const;
 
@@ -43,7 +46,10 @@ private:
     Ref<Body> m_body;
     int m_place = kNowhere;
     Vec3 m_position;  // Where the object was left.
+    Vec3 m_post;      // Where it last stopped, or was put.
     Vec3 m_velocity;
+    float m_heldUpFor = 0;
+    float m_squeezeLeft = 0;
     std::optional<Vec3> m_goal;  // The walkable point it is heading for.
 };
 

@@ -156,6 +156,17 @@ TEST_F(PathAgentTest, AgentsPassEachOtherApartUnlessOneIsOnAPassingLayer) {
     }
 }
 
+TEST_F(PathAgentTest, SqueezesThroughAStandingRowWithoutCarryingItAlong) {
+    std::vector<Object*> row;
+    for (int i = -9; i <= 9; ++i) row.push_back(&AddUnit({i * 0.6f, 1, 0}));
+    for (const float x : {0.f, 0.3f, 0.4f}) {
+        Object& unit = AddUnit({x, 1, -3});
+        Walk(unit, {x, 1, 3});
+        unit.SetActive(false);
+    }
+    for (const Object* unit : row) EXPECT_LT(std::abs(unit->Position().z), 0.31f);
+}
+
 TEST_F(PathAgentTest, AnArmyCreatedOnOneSpotGetsThroughANarrowLane) {
     AddWall({-3.9f, 1, 0}, {6, 2.4f, 2});
     AddWall({3.9f, 1, 0}, {6, 2.4f, 2});
