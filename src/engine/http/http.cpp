@@ -214,12 +214,4 @@ float HttpRequest::Progress() const {
     return static_cast<float>(BytesReceived()) / static_cast<float>(BytesAnnounced());
 }
 
-std::string EncodeUrlSegment(std::string_view text) {
-    if (text.empty()) return {};
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    std::string segment = escaped;
-    curl_free(escaped);
-    return segment;
-}
-
 }  // namespace wl

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,8 +59,5 @@ public:
 private:
     std::unique_ptr<class HttpTransfer> m_transfer;
 };
-
-/// Percent-encodes all but the unreserved characters, so that the text is one segment of a path.
-std::string EncodeUrlSegment(std::string_view text);
 
 }  // namespace wl

@@ -59,6 +59,8 @@ public:
     /// Once connected, it creates the room that the kind of match needs or asks the server for one.
     void ConnectTolvan();
     void DisconnectTolvan();
+    /// Gives the match up and returns to the lobby, connected or not.
+    void AbandonMatch();
     bool IsTolvanConnect() const { return m_bTolvanConnected; }
     /// For two players, and named by a new GUID whatever name is given.
     void CreateRoom(const std::string& strRoomName);

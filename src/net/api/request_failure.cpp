@@ -1,0 +1,29 @@
+#include "net/api/request_failure.h"
+
+#include "core/events/event_manager.h"
+#include "core/framework/scene_base.h"
+#include "net/api/web_agent.h"
+#include "net/client/client_manager.h"
+#include "net/client/net_manager.h"
+
+namespace wl {
+
+FailureReport::FailureReport(IfFailed reaction, std::shared_ptr<CEventRequestFailed> cEvent)
+    : m_reaction(reaction),
+      m_event(std::move(cEvent)),
+      m_sendingScene(ClientManager::Instance().GetCurScene()) {}
+
+void FailureReport::operator()() const {
+    ClientManager& client = ClientManager::Instance();
+    // A player who has moved on to another scene is no longer waiting.
+    const bool bWaiting =
+        m_reaction != IfFailed::KeepQuiet && m_sendingScene.Get() == client.GetCurScene().Get();
+    if (bWaiting) NetManager::Instance().HideConnectServer();
+
+    m_event->bShowMessage = bWaiting;
+    if (m_reaction == IfFailed::LeaveMatch) m_event->onOk = {&client, &ClientManager::AbandonMatch};
+    CEventManager::Instance().ExcuteEvent(*m_event);
+    if (m_event->bShowMessage) WebAgent::ShowUnreachable(m_event->onOk);
+}
+
+}  // namespace wl

@@ -1,0 +1,91 @@
+#include "net/api/web_agent.h"
+
+#include <charconv>
+
+#include "core/common/com_type.h"
+#include "core/common/settings.h"
+#include "core/ui/ui_manager.h"
+#include "engine/services/identity.h"
+#include "engine/services/links.h"
+#include "engine/services/prefs.h"
+#include "engine/world/application.h"
+#include "engine/world/log.h"
+#include "lobby/popups/popup_message.h"
+#include "net/api/redaction.h"
+#include "net/client/net_manager.h"
+
+namespace wl {
+namespace {
+
+/// The number that the version starts with; 0 when there is none.
+int ClientVersion() {
+    const std::string& text = Application::Version();
+    int version = 0;
+    std::from_chars(text.data(), text.data() + text.size(), version);
+    return version;
+}
+
+void ShowBuiltInMessage(const char* korean, const char* english, Callback<> onOk) {
+    const auto popup = UIManager::Instance().GetPopup<PopupMessage>(EUIDialog::PopupMessage);
+    if (!popup) return;
+    const bool bKorean = Application::DeviceLanguage() == Language::Korean;
+    popup->SetMessage(bKorean ? korean : english, bKorean ? "확인" : "OK", std::move(onOk));
+    popup->Open();
+}
+
+void AskToUpdate() {
+    if (NetManager& net = NetManager::Instance(); net.IsWaiting) net.HideConnectServer();
+    ShowBuiltInMessage("클라이언트 버전이 다릅니다. 마켓으로 이동하시겠습니까?",
+                       "Client version is different. Would you like to go to the market?",
+                       &WebAgent::GoStore);
+}
+
+}  // namespace
+
+std::string WebAgent::url() { return Settings::Current().apiUrl; }
+
+std::string WebAgent::storeUrl() { return Settings::Current().storeUrl; }
+
+std::string WebAgent::bundleUrl() { return Settings::Current().contentUrl; }
+
+void WebAgent::GoStore() {
+    OpenLink(storeUrl());
+    if (Prefs::GetInt(ComType::LOGIN_TYPE) == ComType::LOGIN_TYPE_GOOGLE) GameServices::SignOut();
+    Application::Quit();
+}
+
+void WebAgent::ShowUnreachable(Callback<> onOk) {
+    ShowBuiltInMessage("서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.",
+                       "The server cannot be reached. Please try again in a moment.", std::move(onOk));
+}
+
+void WebAgent::Launch(Call call) {
+    call.thread->Start();
+    Instance().StartRoutine(processRequest(std::move(call)));
+}
+
+void WebAgent::Call::GiveUp(bool isSessionExpire, void (*react)()) const {
+    if (restartDelegate && restartDelegate(isSessionExpire)) return;
+    react();
+    onGivenUp();
+}
+
+Routine WebAgent::processRequest(Call call) {
+    const WebThreadBase& thread = *call.thread;
+    co_await thread.WaitFor();
+
+    const auto verdict = thread.GetVerdict();
+    if (thread.isNetworkError) {
+        call.GiveUp(false, SendNetworkDisconnect);
+    } else if (!verdict) {
+        if (call.eventFail) call.eventFail({RedactPath(thread.api), "서버와 접속이 불안정합니다."});
+        call.onGivenUp();
+    } else if (verdict->error != 0) {
+        call.GiveUp(true, verdict->error == kErrorSessionInvalid ? SendSessionOut : SendSessionDuplicate);
+    } else {
+        Log::Info("Api({}) Result = {}", RedactPath(thread.api), RedactJson(thread.body));
+        ClientVersion() < verdict->app_version ? AskToUpdate() : call.deliver();
+    }
+}
+
+}  // namespace wl
