@@ -15,7 +15,8 @@ bool IsUnreserved(char c) {
 std::string EncodeUrlSegment(std::string_view text) {
     std::string segment;
     for (const char c : text) {
-        segment += IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        segment +=
+            IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return segment;
 }

@@ -1,8 +1,8 @@
 #include "core/resources/bundle_procedure.h"
 
+#include "base/url.h"
 #include "core/common/com_type.h"
 #include "core/common/settings.h"
-#include "base/url.h"
 #include "engine/http/http.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
