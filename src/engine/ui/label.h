@@ -9,7 +9,7 @@
 
 namespace wl {
 
-struct TextLayout;
+class TextLayout;
 
 struct LabelDef {
     std::string text;
@@ -66,6 +66,7 @@ private:
 
     LabelDef m_def;
     mutable std::shared_ptr<TextLayout> m_layout;
+    mutable float m_drawnScale = 0;
 };
 
 }  // namespace wl

@@ -28,11 +28,16 @@ public:
 
     Object& Content() const { return *m_content; }
     ScrollAxis Axis() const { return m_def.axis; }
+    /// The size along the axis.
+    float Length() const;
     void SetScrollBar(ScrollBar* bar);
 
     /// How far it is scrolled from its start, in UI units, and how far it can be.
     float Offset() const { return m_offset; }
     float MaxOffset() const;
+
+    /// The offset that puts an object of the content in the middle of the view.
+    float OffsetCentering(const Object& object) const;
 
     /// Jumps there and stops.
     void ScrollTo(float offset);
@@ -40,7 +45,7 @@ public:
     /// Glides there; see `Spring` for the strength.
     void SpringTo(float offset, float strength = 10);
 
-    /// The player let go after a drag or turned the wheel; with the offset at which the view would come to
+    /// The player let go or turned the wheel; with the offset at which the view would come to
     /// rest.
     Signal<float> onFling;
 
@@ -89,7 +94,7 @@ private:
     void OnPointerDown(const Vec2& point) override;
     bool OnPointerDrag(const Vec2& point) override;
     void Show(float maxOffset);
-    float DistanceAlongTrack(const Vec2& point) const;
+    float ValueAt(const Vec2& point) const;
 
     ScrollBarDef m_bar;
     Ref<ScrollView> m_view;
@@ -110,8 +115,9 @@ public:
 private:
     void OnAttach() override;
     void OnLateFrame() override;
-    void CenterNearest(float offset);
-    float OffsetOf(const Object& child) const;
+    void OnFling(float offset);
+    /// With a `side` other than 0, only among the children that lie that way.
+    Ref<Object> NearestTo(float offset, float side = 0) const;
 
     Ref<Object> m_items;
     Ref<Object> m_centered;

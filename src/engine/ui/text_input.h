@@ -37,6 +37,8 @@ private:
     void OnFrame() override;
     void OnDisable() override { SetFocus(false); }
 
+    std::size_t GapNearest(const Vec2& point) const;
+    void Edit(const std::u32string& characters, std::size_t caret);
     void Insert(std::string_view text);
     void ReadKeys();
     void Show();
@@ -45,7 +47,7 @@ private:
     TextInputDef m_field;
     Ref<Sprite> m_caretSprite;
     std::string m_value;
-    std::size_t m_caret = 0;
+    std::size_t m_caret = 0;  // In characters.
     double m_lastEdit = 0;
     bool m_focused = false;
 };

@@ -56,6 +56,7 @@ private:
     virtual void Apply(float share) = 0;
 
     void OnAttach() override { SetEnabled(m_def.autoPlay); }
+    void OnEnable() override { Show(); }
     void OnFrame() override;
     void Show();
 

@@ -23,11 +23,10 @@
 ///     play.AddChild("Caption").Add<Label>(LabelDef{.key = 62, .size = {360, 100}, .fontSize = 48});
 namespace wl {
 
-/// The top of a scene's interface, at the world's origin. Puts its tree on the layer "UI" and gives that
-/// layer a camera that sees exactly what the widgets are drawn in.
+/// The top of a scene's interface; one to a scene, at the world's origin. Puts its tree on the layer "UI" and
+/// gives that layer a camera that sees exactly what the widgets are drawn in.
 class UiRoot : public Component {
     void OnAttach() override;
-    void OnLateFrame() override;
 };
 
 namespace Ui {
@@ -69,9 +68,6 @@ struct ShownWidget {
 };
 /// What is on screen, bottom first.
 std::vector<ShownWidget> ShownWidgets();
-
-/// Draws every widget over the present picture.
-void Draw();
 
 }  // namespace Ui
 

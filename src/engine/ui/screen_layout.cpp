@@ -1,0 +1,35 @@
+#include "engine/ui/screen_layout.h"
+
+#include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
+
+namespace wl {
+namespace {
+
+constexpr float kLeastScale = 1e-4f;
+
+}  // namespace
+
+void ScreenAnchor::Place() {
+    const Vec3 position(UiRect::Around(Ui::ViewSize()).At(AlignShare(m_point)) + m_offset, 0);
+    if (position != Obj().LocalPosition()) Obj().SetLocalPosition(position);
+}
+
+void ScreenCover::OnAttach() {
+    m_shape = glm::max(Obj().Get<Widget>()->Size(), 1.f);
+    Fit();
+}
+
+void ScreenCover::Fit() {
+    Widget& widget = *Obj().Get<Widget>();
+    Vec2 size = Ui::ViewSize();
+    if (m_cover == Cover::Width) return widget.SetSize({size.x, widget.Size().y});
+    if (m_cover == Cover::Height) return widget.SetSize({widget.Size().x, size.y});
+
+    if (m_cover == Cover::Crop) size = m_shape * glm::max(size.x / m_shape.x, size.y / m_shape.y);
+    widget.SetPivot(Align::Center);
+    widget.SetSize(size / glm::max(glm::abs(Vec2(Obj().Scale())), kLeastScale));
+    Obj().SetPosition({});
+}
+
+}  // namespace wl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/world/system.h"
+
+namespace wl {
+
+/// A texture that is made when first drawn, with copies of half and a quarter its size for sprites that are
+/// shown small. Unlike mipmaps, these keep a sprite crisp down to half its size.
+class SpriteSheet {
+public:
+    explicit SpriteSheet(std::function<TexturePtr()> make) : m_make(std::move(make)) {}
+
+    /// `scale` is how many of the window's pixels a UI unit of the picture covers.
+    Texture* TextureFor(float scale);
+
+private:
+    std::function<TexturePtr()> m_make;
+    std::array<TexturePtr, 3> m_levels;
+};
+
+struct SpriteImage {
+    std::shared_ptr<SpriteSheet> sheet;  ///< Null for plain colour.
+    UiRect uv{{0, 0}, {1, 1}};
+    Vec2 size;
+    // The nine-slice borders.
+    Vec2 leftAndBottom;
+    Vec2 rightAndTop;
+
+    bool IsSliced() const { return leftAndBottom + rightAndTop != Vec2(0); }
+};
+
+/// The pictures by name. Internal to the kit.
+class SpriteLibrary : public System {
+public:
+    SpriteLibrary();
+
+    /// Null when there is none. The address holds for as long as the engine runs.
+    SpriteImage* Find(std::string_view name);
+    void Add(std::string name, SpriteImage image) { m_images[std::move(name)] = std::move(image); }
+
+private:
+    void AddAtlas(const char* name);
+
+    std::map<std::string, SpriteImage, std::less<>> m_images;
+};
+
+}  // namespace wl

@@ -1,0 +1,121 @@
+#include "engine/ui/tween.h"
+
+#include <cmath>
+
+#include <glm/ext/quaternion_common.hpp>
+
+#include "engine/ui/widget.h"
+#include "engine/world/clock.h"
+
+namespace wl {
+namespace {
+
+/// Frame lengths that add up to a tween's length end it, whatever the rounding.
+constexpr float kRounding = 1e-4f;
+constexpr float kSpringRestDistance = 0.05f;
+
+float Ease(Easing easing, float time) {
+    const float left = 1 - time;
+    switch (easing) {
+        case Easing::Linear:
+            return time;
+        case Easing::In:
+            return time * time;
+        case Easing::Out:
+            return 1 - left * left;
+        case Easing::InOut:
+            return glm::smoothstep(0.f, 1.f, time);
+        case Easing::Overshoot:
+            return 1 + left * left * (1.7f - 2.7f * left);
+        case Easing::Bounce:
+            return 1 - left * left * std::abs(std::cos(time * time * 3.5f * kPi));
+    }
+    return time;
+}
+
+}  // namespace
+
+void Tween::PlayForward() {
+    m_forward = true;
+    SetEnabled(true);
+}
+
+void Tween::PlayReverse() {
+    m_forward = false;
+    SetEnabled(true);
+}
+
+void Tween::ResetToBeginning() {
+    m_time = 0;
+    m_waited = 0;
+    m_forward = true;
+    Show();
+}
+
+void Tween::Restart() {
+    ResetToBeginning();
+    PlayForward();
+}
+
+void Tween::Show() { Apply(m_def.curve ? m_def.curve(m_time) : Ease(m_def.easing, m_time)); }
+
+void Tween::OnFrame() {
+    const float waiting = glm::clamp(m_def.delay - m_waited, 0.f, Clock::RealDelta());
+    m_waited += waiting;
+    if (m_waited + kRounding < m_def.delay) return;
+
+    const float step = m_def.seconds > 0 ? (Clock::RealDelta() - waiting) / m_def.seconds : 1;
+    float covered = (m_forward ? m_time : 1 - m_time) + step;
+    const bool finished = m_def.repeat == TweenRepeat::Once && covered >= 1 - kRounding;
+    if (m_def.repeat == TweenRepeat::PingPong && std::fmod(covered, 2.f) >= 1) m_forward = !m_forward;
+    covered = finished ? 1 : glm::fract(covered);
+    m_time = m_forward ? covered : 1 - covered;
+    Show();
+
+    if (!finished) return;
+    m_waited = 0;
+    Stop();
+    onFinished();
+}
+
+Vec3 tweened::Rotation::Get(Object& object) {
+    const Quat rotation = object.LocalRotation();
+    const Vec3 forward = rotation * kForward;
+    const float pitch = glm::degrees(std::asin(glm::clamp(-forward.y, -1.f, 1.f)));
+    const float yaw = YawOf(forward);
+    const Vec3 right = glm::conjugate(Euler(pitch, yaw, 0)) * rotation * kRight;
+    return {pitch, yaw, glm::degrees(std::atan2(right.y, right.x))};
+}
+
+float tweened::Alpha::Get(Object& object) {
+    const Ref<Widget> widget = object.Get<Widget>();
+    return widget ? widget->Alpha() : 1;
+}
+
+void tweened::Alpha::Set(Object& object, float value) {
+    const Ref<Widget> widget = object.Get<Widget>();
+    (widget ? *widget : object.Add<Widget>()).SetAlpha(value);
+}
+
+Spring& Spring::Run(Object& object, const Vec3& target, float strength) {
+    Ref<Spring> spring = object.Get<Spring>();
+    if (!spring) spring = object.Add<Spring>();
+    spring->m_target = target;
+    spring->m_strength = strength;
+    spring->onFinished.Clear();
+    spring->SetEnabled(true);
+    return *spring;
+}
+
+float Spring::FrameShare(float strength) { return 1 - std::exp(-strength * Clock::RealDelta()); }
+
+void Spring::OnFrame() {
+    const Vec3 position = Lerp(Obj().LocalPosition(), m_target, FrameShare(m_strength));
+    const bool arrived = Distance(position, m_target) < kSpringRestDistance;
+    Obj().SetLocalPosition(arrived ? m_target : position);
+    if (!arrived) return;
+    SetEnabled(false);
+    onFinished();
+}
+
+}  // namespace wl
