@@ -8,8 +8,8 @@
 
 namespace wl {
 
-enum class Blend {
-    Solid,     ///< Hides what is behind it. Faded by colour or `fade`, it turns see-through as one body.
+enum class Transparency {
+    None,      ///< Hides what is behind it. Faded by colour or `fade`, it turns see-through as one body.
     Alpha,     ///< See-through face by face, by the alpha of its colours and texture.
     Additive,  ///< Adds light.
 };
@@ -29,7 +29,7 @@ struct MaterialDef {
     Vec2 uvOffset;
     Vec2 uvScroll;  ///< Added to the offset each scaled second.
 
-    Blend blend = Blend::Solid;
+    Transparency transparency = Transparency::None;
     bool twoSided = false;
     /// See-through meshes are drawn from the lowest order up, and within one from far to near. Those
     /// below 0 lie under the decals.

@@ -1,0 +1,284 @@
+#include "engine/render/gl_device.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/headless_context.h"
+#include "engine/world/log.h"
+
+namespace wl {
+namespace {
+
+constexpr int kSamples = 4;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform mat4 worldToClip;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+out vec2 uv;
+out vec4 color;
+invariant gl_Position;
+void main() {
+    uv = cornerUv;
+    color = cornerColor;
+    gl_Position = worldToClip * vec4(position, 1.0);
+})";
+
+constexpr const char* kPlainShader = R"(#version 300 es
+precision highp float;
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
+
+// The bias holds on to the sharper of two mipmaps a little longer.
+constexpr const char* kTexturedShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() { result = texture(picture, uv, -0.5) * color; })";
+
+bool RunsOnTheCpu() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void SetLayering(Layering layering) {
+    const bool writesDepth = layering == Layering::Solid || layering == Layering::Mask;
+    const bool writesColor = layering != Layering::Mask;
+    SetCapability(GL_DEPTH_TEST, layering != Layering::Overlay);
+    SetCapability(GL_BLEND, !writesDepth);
+    glDepthMask(writesDepth);
+    glColorMask(writesColor, writesColor, writesColor, writesColor);
+}
+
+void Clear(const DrawList::Pass& pass) {
+    const auto isOverlay = [](const DrawList::Batch& batch) { return batch.layering == Layering::Overlay; };
+    GLbitfield buffers =
+        std::all_of(pass.batches.begin(), pass.batches.end(), isOverlay) ? 0 : GL_DEPTH_BUFFER_BIT;
+    if (pass.background) {
+        glClearColor(pass.background->r, pass.background->g, pass.background->b, pass.background->a);
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
+    SetLayering(Layering::Solid);
+    glClear(buffers);
+}
+
+void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+/// Copies the framebuffer bound for reading into another, and binds that one.
+void CopyInto(GLuint framebuffer, glm::ivec2 size) {
+    SetLayering(Layering::Solid);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void SetSampling(const TextureDef& def) {
+    const GLint wrap = def.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, def.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+}  // namespace
+
+class GlDevice::Program {
+public:
+    explicit Program(const char* fragmentShader) {
+        Attach(GL_VERTEX_SHADER, kVertexShader);
+        Attach(GL_FRAGMENT_SHADER, fragmentShader);
+        glLinkProgram(m_name);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
+        if (!linked) Log::Error("The graphics driver refused a shader; OpenGL ES 3.0 is needed");
+        m_worldToClip = glGetUniformLocation(m_name, "worldToClip");
+    }
+    ~Program() { glDeleteProgram(m_name); }
+
+    void Use(const Mat4& worldToClip) const {
+        glUseProgram(m_name);
+        glUniformMatrix4fv(m_worldToClip, 1, GL_FALSE, &worldToClip[0][0]);
+    }
+
+private:
+    void Attach(GLenum kind, const char* source) const {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(m_name, shader);
+        glDeleteShader(shader);
+    }
+
+    GLuint m_name = glCreateProgram();
+    GLint m_worldToClip = -1;
+};
+
+/// A framebuffer with colour and depth that takes whatever size it is asked for.
+class GlDevice::Target {
+public:
+    explicit Target(int samples) : m_samples(samples) {
+        glGenFramebuffers(1, &m_name);
+        glGenRenderbuffers(1, &m_color);
+        glGenRenderbuffers(1, &m_depth);
+    }
+    ~Target() {
+        glDeleteFramebuffers(1, &m_name);
+        glDeleteRenderbuffers(1, &m_color);
+        glDeleteRenderbuffers(1, &m_depth);
+    }
+
+    GLuint Name() const { return m_name; }
+
+    void Bind(glm::ivec2 size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_name);
+        if (size == m_size) return;
+        m_size = size;
+        Allocate(m_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        Allocate(m_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+
+private:
+    void Allocate(GLuint buffer, GLenum format, GLenum attachment) const {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, format, m_size.x, m_size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    }
+
+    int m_samples;
+    glm::ivec2 m_size;
+    GLuint m_name = 0;
+    GLuint m_color = 0;
+    GLuint m_depth = 0;
+};
+
+std::unique_ptr<GlDevice> GlDevice::Create() {
+    if (glGetString(GL_VERSION)) return std::make_unique<GlDevice>(nullptr);
+    if (auto context = HeadlessContext::Create()) return std::make_unique<GlDevice>(std::move(context));
+    Log::Error("Cannot draw: no OpenGL ES 3.0 context could be made");
+    return nullptr;
+}
+
+GlDevice::GlDevice(std::unique_ptr<HeadlessContext> ownContext)
+    : m_ownContext(std::move(ownContext)),
+      m_software(RunsOnTheCpu()),
+      m_plain(std::make_unique<Program>(kPlainShader)),
+      m_textured(std::make_unique<Program>(kTexturedShader)),
+      m_multisampled(m_software ? nullptr : std::make_unique<Target>(kSamples)),
+      m_target(std::make_unique<Target>(0)) {
+    glGenBuffers(1, &m_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(DrawList::Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+GlDevice::~GlDevice() {
+    for (const auto& [texture, uploaded] : m_uploaded) glDeleteTextures(1, &uploaded.name);
+    glDeleteBuffers(1, &m_vertexBuffer);
+}
+
+void GlDevice::DrawToWindow(const DrawList& list, glm::ivec2 size) {
+    if (m_multisampled) {
+        DrawToTarget(list, size);
+        CopyInto(0, size);
+        return;
+    }
+    UploadTextures(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Submit(list, size);
+}
+
+void GlDevice::DrawOffscreen(const DrawList& list, glm::ivec2 size) {
+    DrawToTarget(list, size);
+    glFinish();
+}
+
+Image GlDevice::DrawToImage(const DrawList& list, glm::ivec2 size) {
+    DrawToTarget(list, size);
+    Image image(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // GL counts rows from the bottom.
+    for (int row = 0; row < size.y / 2; ++row) {
+        std::swap_ranges(&image.At(0, row), &image.At(0, row) + size.x, &image.At(0, size.y - 1 - row));
+    }
+    return image;
+}
+
+void GlDevice::DrawToTarget(const DrawList& list, glm::ivec2 size) {
+    UploadTextures(list);
+    m_target->Bind(size);
+    if (m_multisampled) m_multisampled->Bind(size);
+    Submit(list, size);
+    if (m_multisampled) CopyInto(m_target->Name(), size);
+}
+
+// Comes before a framebuffer is bound, since painting a deferred texture may draw a picture itself.
+void GlDevice::UploadTextures(const DrawList& list) {
+    std::erase_if(m_uploaded, [](const auto& entry) {
+        const bool gone = entry.second.source.expired();
+        if (gone) glDeleteTextures(1, &entry.second.name);
+        return gone;
+    });
+    for (const DrawList::Pass& pass : list.Passes()) {
+        for (const DrawList::Batch& batch : pass.batches) {
+            if (batch.texture) Upload(batch.texture);
+        }
+    }
+}
+
+void GlDevice::Upload(const TexturePtr& texture) {
+    const Image& image = texture->Pixels();
+    const int firstRow = std::exchange(texture->m_staleBegin, 0);
+    const int rows = std::exchange(texture->m_staleEnd, 0) - firstRow;
+    Uploaded& uploaded = m_uploaded[texture.get()];
+
+    if (uploaded.name == 0) {
+        uploaded.source = texture;
+        glGenTextures(1, &uploaded.name);
+        glBindTexture(GL_TEXTURE_2D, uploaded.name);
+        SetSampling(texture->m_def);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    } else if (rows > 0) {
+        glBindTexture(GL_TEXTURE_2D, uploaded.name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &image.At(0, firstRow));
+    } else {
+        return;
+    }
+    if (texture->m_def.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlDevice::Submit(const DrawList& list, glm::ivec2 size) {
+    glViewport(0, 0, size.x, size.y);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(DrawList::Vertex)),
+                 list.Vertices().data(), GL_STREAM_DRAW);
+    for (const DrawList::Pass& pass : list.Passes()) {
+        Clear(pass);
+        for (const DrawList::Batch& batch : pass.batches) {
+            (batch.texture ? m_textured : m_plain)->Use(pass.worldToClip);
+            if (batch.texture) glBindTexture(GL_TEXTURE_2D, m_uploaded.at(batch.texture.get()).name);
+            SetLayering(batch.layering);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.begin),
+                         static_cast<GLsizei>(batch.end - batch.begin));
+        }
+    }
+}
+
+}  // namespace wl

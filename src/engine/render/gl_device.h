@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/draw_list.h"
+
+namespace wl {
+
+class HeadlessContext;
+
+/// Puts draw lists through OpenGL ES 3.0. Internal to the engine's drawing.
+class GlDevice {
+public:
+    /// Uses the current context, or else makes one. Null, with an error in the log, when there is no GL.
+    static std::unique_ptr<GlDevice> Create();
+
+    explicit GlDevice(std::unique_ptr<HeadlessContext> ownContext);
+    ~GlDevice();
+
+    bool IsSoftware() const { return m_software; }
+
+    void DrawToWindow(const DrawList& list, glm::ivec2 size);
+    /// Returns once the picture is finished.
+    void DrawOffscreen(const DrawList& list, glm::ivec2 size);
+    Image DrawToImage(const DrawList& list, glm::ivec2 size);
+
+private:
+    class Program;
+    class Target;
+    struct Uploaded {
+        std::weak_ptr<Texture> source;
+        unsigned name = 0;
+    };
+
+    void UploadTextures(const DrawList& list);
+    void Upload(const TexturePtr& texture);
+    /// Leaves the finished picture bound for reading.
+    void DrawToTarget(const DrawList& list, glm::ivec2 size);
+    void Submit(const DrawList& list, glm::ivec2 size);
+
+    std::unique_ptr<HeadlessContext> m_ownContext;
+    bool m_software;
+    std::unique_ptr<Program> m_plain;
+    std::unique_ptr<Program> m_textured;
+    std::unique_ptr<Target> m_multisampled;
+    std::unique_ptr<Target> m_target;
+    unsigned m_vertexBuffer = 0;
+    std::map<const Texture*, Uploaded> m_uploaded;
+};
+
+}  // namespace wl

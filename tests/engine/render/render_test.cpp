@@ -1,0 +1,237 @@
+#include "engine/render/camera.h"
+#include "engine/render/decal.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_effect.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/portrait.h"
+#include "engine/render/quads.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/world/clock.h"
+#include "support/engine_test.h"
+
+namespace wl {
+
+void PrintTo(const Pixel& pixel, std::ostream* out) {
+    *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+/// Adds a square of side 10 that faces -z.
+void AddSquare(Mesh& mesh, const Vec3& middle, const Color& color, int part = 0) {
+    const auto first = static_cast<std::uint32_t>(mesh.points.size());
+    for (const Vec3& corner : {Vec3(-5, -5, 0), Vec3(-5, 5, 0), Vec3(5, 5, 0), Vec3(5, -5, 0)}) {
+        mesh.points.push_back({middle + corner, part});
+    }
+    mesh.faces.push_back({{first, first + 1, first + 2}, {color, color, color}});
+    mesh.faces.push_back({{first, first + 2, first + 3}, {color, color, color}});
+}
+
+MeshPtr Square(const Color& color) {
+    auto mesh = std::make_shared<Mesh>();
+    AddSquare(*mesh, {}, color);
+    return mesh;
+}
+
+/// A screen of 100 x 100 pixels on which one world unit is one pixel.
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        Screen::SetSize(100, 100);
+        AddCamera(~LayerMask{"UI"}, 0);
+    }
+
+    static Camera& AddCamera(LayerMask layers, int depth) {
+        const Lens lens{.orthographic = true, .orthographicSize = 50, .nearPlane = -100, .farPlane = 100};
+        return World::Create("Camera").Add<Camera>(CameraDef{lens, layers, depth});
+    }
+
+    static MeshRenderer& AddUnlit(MeshPtr mesh, const Vec3& position = {}, MaterialDef material = {}) {
+        material.glow = 1;
+        return World::Create("Mesh", position).Add<MeshRenderer>(std::move(mesh), material);
+    }
+
+    static Pixel PixelAt(int x, int y) { return Renderer::Capture().value().At(50 + x, 50 - y); }
+};
+
+TEST_F(RenderTest, CamerasConvertPointsAsTheyDrawThem) {
+    Screen::SetSize(200, 160);
+    Camera& camera = *Camera::Main();
+    camera.lens = {.fieldOfView = 50, .fitAspect = 2};
+    camera.Obj().SetPosition({-20, 30, -90});
+    camera.Obj().SetRotation(Euler(15, 10, 0));
+    const Vec3 point{25, 20, 0};
+    AddUnlit(Square(kRed), point);
+
+    const Vec3 onScreen = camera.WorldToScreen(point);
+    EXPECT_GT(onScreen.x, 110);
+    EXPECT_LT(onScreen.y, 75);
+    EXPECT_EQ(Renderer::Capture()->At(onScreen.x, onScreen.y), ToPixel(kRed));
+    EXPECT_LT(Distance(camera.ScreenToWorld(onScreen), point), 0.01f);
+    const Ray ray = camera.RayThrough(onScreen);
+    EXPECT_LT(Distance(ray.origin + ray.direction * Distance(ray.origin, point), point), 0.01f);
+    EXPECT_LT(camera.WorldToViewport({0, 0, -200}).z, 0);
+}
+
+TEST_F(RenderTest, LaterCamerasDrawTheirOwnLayersOverEarlierOnes) {
+    Camera& ui = AddCamera({"UI"}, 10);
+    AddUnlit(Square(kRed), {0, 0, -50});
+    AddUnlit(Square(kGreen), {6, 0, 50}).Obj().SetLayer("UI");
+
+    EXPECT_EQ(Camera::ForLayer("UI"), &ui);
+    EXPECT_NE(Camera::Main(), &ui);
+    EXPECT_EQ(PixelAt(3, 0), ToPixel(kGreen));
+    ui.Obj().SetActive(false);
+    EXPECT_EQ(PixelAt(3, 0), ToPixel(kRed));
+    EXPECT_EQ(PixelAt(8, 0), ToPixel(kBlack));
+}
+
+TEST_F(RenderTest, PartsFollowTheirObjectsAndABakedPoseStays) {
+    auto mesh = std::make_shared<Mesh>();
+    AddSquare(*mesh, {}, kRed, 1);
+    AddSquare(*mesh, {}, kGreen, 2);
+    MeshRenderer& model = AddUnlit(mesh, {0, -20, 0});
+    model.Obj().SetLocalScale(Vec3(2));
+    Object& arm = model.Obj().AddChild("Arm", {10, 0, 0});
+    Object& hat = model.Obj().AddChild("Hat");
+    model.SetParts({arm, hat});
+    hat.SetActive(false);
+
+    auto baked = std::make_shared<Mesh>();
+    model.BakePose(*baked);
+    AddUnlit(baked, {0, 20, 0});
+    arm.SetLocalPosition({-10, 0, 0});
+
+    EXPECT_EQ(PixelAt(-28, -20), ToPixel(kRed));
+    EXPECT_EQ(PixelAt(28, 20), ToPixel(kRed));
+    EXPECT_EQ(PixelAt(0, -20), ToPixel(kBlack));
+    EXPECT_EQ(PixelAt(0, 20), ToPixel(kBlack));
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+TEST_F(RenderTest, MaterialsLightAndMeshEffectsChangeOneRendererOnly) {
+    const MeshPtr mesh = Square(Rgb(100, 100, 100));
+    Material& material = AddUnlit(mesh).GetMaterial();
+    MeshRenderer& other = AddUnlit(mesh, {20, 0, 0});
+    material.SetColor("_AmbientColor", Rgb(50, 0, 0));
+    material.SetColor("_EmissionColor", Rgb(0, 20, 0));
+    EXPECT_EQ(PixelAt(0, 0), (Pixel{150, 120, 100, 255}));
+    material.SetFloat("_Missing", 1);
+    EXPECT_TRUE(TakeError("_Missing"));
+
+    auto& effect = World::Create("Effect").Add<MeshEffect>(MeshEffectDef{.tint = kBlue});
+    effect.Bind(other.Obj());
+    EXPECT_EQ(PixelAt(20, 0), (Pixel{0, 0, 100, 255}));
+    effect.Clear();
+    EXPECT_EQ(PixelAt(20, 0), (Pixel{100, 100, 100, 255}));
+
+    other.GetMaterial().SetFloat("_Glow", 0);
+    Light& light = World::Create("Sun").Add<Light>();
+    const Pixel lit = PixelAt(20, 0);
+    light.intensity = 0.2f;
+    EXPECT_LT(PixelAt(20, 0).r, lit.r - 20);
+}
+
+TEST_F(RenderTest, AFadedBodyShowsWhatIsBehindItButNotItsInsides) {
+    auto body = std::make_shared<Mesh>();
+    AddSquare(*body, {0, 0, 1}, kGreen);
+    AddSquare(*body, {}, kRed);
+    AddUnlit(body).GetMaterial().SetColor("_Color", {1, 1, 1, 0.4f});
+    AddUnlit(Square(kBlue), {0, 0, 10});
+    EXPECT_EQ(PixelAt(0, 0), (Pixel{102, 0, 153, 255}));
+
+    AddUnlit(Square(kGreen), {0, 0, -5}, {.transparency = Transparency::Additive});
+    EXPECT_EQ(PixelAt(0, 0), (Pixel{102, 255, 153, 255}));
+}
+
+TEST_F(RenderTest, QuadsKeepTheirOrderAndClipWhileSharingDrawCalls) {
+    Image halves(2, 1, ToPixel(kRed));
+    halves.At(1, 0) = ToPixel(kBlue);
+    const TexturePtr frame = Texture::Create(halves);
+    const TexturePtr text = Texture::Create(Image(1, 1, ToPixel(kGreen)));
+    AddCamera({"UI"}, 1);
+    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+        for (float x = -50; x < 50; x += 10) {
+            quads.push_back(Quad::Upright({x, 0}, {x + 8, 20}, kWhite, frame.get()));
+            quads.push_back(Quad::Upright({x, 5}, {x + 8, 15}, kWhite, text.get()));
+        }
+        quads.push_back(Quad::Upright({0, -40}, {80, 10}, kWhite, frame.get()));
+        quads.back().clipMax.x = 18;
+    });
+
+    EXPECT_EQ(PixelAt(-46, 8), ToPixel(kGreen));
+    EXPECT_EQ(PixelAt(16, 8), ToPixel(kRed));  // On top, and cut off rather than squeezed.
+    EXPECT_EQ(PixelAt(24, 8), ToPixel(kGreen));
+    EXPECT_EQ(Renderer::CountDrawCalls(), 3);
+
+    text->Write(-1, 0, Image(2, 2, ToPixel(kBlue)));
+    EXPECT_EQ(PixelAt(-46, 8), ToPixel(kBlue));
+}
+
+TEST_F(RenderTest, ImagesSurviveEncodingAndBrokenBytesGiveNoTexture) {
+    Image image(3, 2, ToPixel({1, 0, 1, 0.4f}));
+    image.At(2, 1) = ToPixel(kGreen);
+    const std::string png = EncodePng(image);
+    EXPECT_EQ(Texture::Decode(png)->Pixels().pixels, image.pixels);
+    for (const std::string& broken : {std::string(), std::string("<html>"), png.substr(0, 45)}) {
+        EXPECT_FALSE(Texture::Decode(broken));
+    }
+}
+
+TEST_F(RenderTest, APortraitIsPaintedInTheMiddleOfAFrame) {
+    const TexturePtr portrait =
+        MakePortrait(Square(kGreen), {.width = 40, .height = 20, .yaw = 180, .pitch = 0});
+    AddCamera({"UI"}, 1);
+    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+        quads.push_back(Quad::Upright({-50, -50}, {50, 50}, kBlue));
+        quads.push_back(Quad::Upright({-20, -10}, {20, 10}, kWhite, portrait.get()));
+    });
+    const Image picture = Renderer::Capture().value();
+    EXPECT_GT(picture.At(50, 50).g, 180);
+    EXPECT_EQ(picture.At(32, 50), ToPixel(kBlue));
+    EXPECT_EQ(picture.At(99, 99), ToPixel(kBlue));
+}
+
+TEST_F(RenderTest, AOneShotEffectEmitsOnScaledTimeAndRemovesItself) {
+    const Ref<Object> effect = World::Create("Effect");
+    auto& emitter =
+        effect->Add<ParticleEmitter>(ParticleDef{.delay = 0.5f, .burst = 5, .rate = 10, .life = 2});
+    effect->Add<DestroyAfterParticles>();
+    RunFor(0.4);
+    EXPECT_EQ(emitter.Count(), 0);
+    RunFor(1.5);
+    EXPECT_NEAR(emitter.Count(), 15, 1);
+
+    Clock::SetTimeScale(0);
+    RunFor(5);
+    ASSERT_TRUE(effect);
+    Clock::SetTimeScale(1);
+    RunFor(1.8);
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(RenderTest, OnlyLocalParticlesGoWithTheirEmitterAndAllShareADrawCall) {
+    Object& effect = World::Create("Effect");
+    ParticleDef def{.stamp = Stamp::Disc, .colors = {kRed}, .size = 10, .burst = 1};
+    effect.Add<ParticleEmitter>(def);
+    def.local = true;
+    def.additive = true;
+    effect.Add<ParticleEmitter>(def);
+    effect.Add<Decal>();
+    Step();
+    effect.SetPosition({30, 0, 0});
+
+    EXPECT_EQ(PixelAt(0, 0), ToPixel(kRed));
+    EXPECT_EQ(PixelAt(30, 0), ToPixel(kRed));
+    EXPECT_EQ(PixelAt(15, 0), ToPixel(kBlack));
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+}  // namespace
+}  // namespace wl
