@@ -49,6 +49,7 @@ struct ResRefreshEmoticon : ResBase {
         (std::vector<AccountEmoticonVo>, random_emoticons))
 };
 
+/// The reward, not the balances.
 struct ResAdsShow : ResBase {
     WL_FIELDS_AFTER(ResBase,
         (int32_t, gold),

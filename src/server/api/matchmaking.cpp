@@ -1,0 +1,211 @@
+#include <algorithm>
+#include <utility>
+
+#include "net/records/match.h"
+#include "server/api/collection.h"
+#include "server/api/friends.h"
+#include "server/api/matches.h"
+#include "server/api/routes.h"
+
+namespace wl::server {
+namespace {
+
+constexpr size_t kMaxRoomName = 64;
+/// How long a room is held for a player to whom it was named and who does not come.
+constexpr UnixTime kOfferSeconds = 10;
+
+void Enter(Call& call, Match& match, Phase phase) {
+    match.phase = phase;
+    match.changed_at = call.now;
+    call.db.Update(match);
+}
+
+/// The deck that the client says it brings, if the caller may use it; otherwise his ready deck.
+Keys DeckToShow(Call& call, const Keys& claimed) {
+    const Collection cards(call, ItemKind::Card);
+    const bool usable =
+        claimed.size() == cards.Ready().size() &&
+        std::all_of(claimed.begin(), claimed.end(), [&](int32_t key) { return cards.CanUse(key); });
+    return usable ? claimed : cards.Ready();
+}
+
+void TakeSeat(Call& call, const Match& match, ETeam team, const Keys& deck) {
+    call.db.Insert(Seat{.battle = match.sid,
+                        .account = call.me.sid,
+                        .team = team,
+                        .deck = DeckToShow(call, deck),
+                        .level = call.me.level});
+    call.me.current_match = match.sid;
+}
+
+void FreeGuestSeat(Call& call, Match& match, Phase phase) {
+    if (const auto guest = SeatOf(call, match, ETeam::Red)) call.db.Delete(*guest);
+    Enter(call, match, phase);
+}
+
+bool IsHostAlone(const Call& call, const Match& match) {
+    return call.relay.PlayerCount(match.room_name) == 1;
+}
+
+bool HasOfferLapsed(const Call& call, const Match& match) {
+    return match.phase == Phase::Offered && call.now - match.changed_at > kOfferSeconds &&
+           IsHostAlone(call, match);
+}
+
+/// Gives up the place in a room that was named to the caller and that he has not entered.
+void DeclineOffer(Call& call, Phase phase) {
+    auto match = call.db.Get<Match>(std::exchange(call.me.current_match, 0));
+    if (!match || match->phase != Phase::Offered) return;
+    const auto guest = SeatOf(call, *match, ETeam::Red);
+    if (guest && guest->account == call.me.sid) FreeGuestSeat(call, *match, phase);
+}
+
+/// Forgets the rooms that were left before they had a second player, and reopens those held in vain.
+void SweepRooms(Call& call) {
+    for (Match& match : call.db.Where<Match>("phase < ?", Phase::Paired)) {
+        if (!call.relay.RoomExists(match.room_name)) {
+            call.db.Delete(match);
+        } else if (HasOfferLapsed(call, match)) {
+            FreeGuestSeat(call, match, Phase::Waiting);
+        }
+    }
+}
+
+std::optional<Match> RoomFor(const Call& call, const std::string& invitation) {
+    const int64_t invited = invitation.empty() ? 0 : call.me.sid;
+    for (Match& match :
+         call.db.Where<Match>("phase = ? AND invited = ? ORDER BY sid", Phase::Waiting, invited)) {
+        const bool wanted = invitation.empty() || match.room_name == invitation;
+        if (wanted && IsHostAlone(call, match) && !FindMyMatch(call, match.room_name))
+            return std::move(match);
+    }
+    return std::nullopt;
+}
+
+eResult Find(Call& call, const api::InGameFind& request, ResInGameFind& answer) {
+    DeclineOffer(call, request.cleanRoom ? Phase::Unlisted : Phase::Waiting);
+    SweepRooms(call);
+    auto match = RoomFor(call, request.room_name);
+    if (!match) return eResult::NoRoom;
+    TakeSeat(call, *match, ETeam::Red, request.deck_key);
+    Enter(call, *match, Phase::Offered);
+    answer.room_name = match->room_name;
+    return eResult::Success;
+}
+
+bool IsHostOf(const Call& call, const std::string& roomName) {
+    const auto mine = FindMyMatch(call, roomName);
+    return mine && mine->seat.team == ETeam::Blue;
+}
+
+std::optional<Match> Register(Call& call, const std::string& roomName, const Keys& deck, int64_t invited) {
+    if (roomName.empty() || roomName.size() > kMaxRoomName) return std::nullopt;
+    if (call.db.Count<Match>("room_name = ?", roomName) > 0) return std::nullopt;
+    Match match = call.db.Insert(Match{.room_name = roomName, .invited = invited, .changed_at = call.now});
+    TakeSeat(call, match, ETeam::Blue, deck);
+    return match;
+}
+
+eResult Create(Call& call, const api::InGameCreate& request, ResInGameCreate& answer) {
+    answer.room_name = request.room_name;
+    const bool registered =
+        IsHostOf(call, request.room_name) || Register(call, request.room_name, request.deck_key, 0);
+    return registered ? eResult::Success : eResult::Fail;
+}
+
+bool IsInMatch(const Call& call, const Account& player) {
+    const auto match = call.db.Get<Match>(player.current_match);
+    return match && match->phase != Phase::Over && call.relay.RoomExists(match->room_name) &&
+           call.db.Count<Seat>("battle = ? AND account = ?", match->sid, player.sid) > 0;
+}
+
+eResult CanInvite(const Call& call, const std::optional<Account>& friendAccount) {
+    if (!friendAccount) return eResult::NoFindAccount;
+    if (call.IsOnline(*friendAccount) && IsInMatch(call, *friendAccount)) return eResult::GamePlaying;
+    return CanReach(call, *friendAccount);
+}
+
+eResult CheckFriend(Call& call, const api::CheckMatchFriend& request, ResCheckMatchFriend& answer) {
+    const auto friendAccount = FindFriend(call, request.friend_account_sid);
+    answer.friend_account_sid = request.friend_account_sid;
+    if (friendAccount) answer.friend_nickname = friendAccount->nickname;
+    return CanInvite(call, friendAccount);
+}
+
+eResult CreateWithFriend(Call& call, const api::InGameCreateWithFriend& request,
+                         ResInGameCreateWithFriend& answer) {
+    answer.room_name = request.room_name;
+    if (IsHostOf(call, request.room_name)) return eResult::Success;
+    const auto guest = FindFriend(call, request.friend_account_sid);
+    if (const eResult invitable = CanInvite(call, guest); invitable != eResult::Success) return invitable;
+
+    const auto match = Register(call, request.room_name, request.deck_key, guest->sid);
+    if (!match) return eResult::Fail;
+    call.pushes.push_back({guest->push_hash, Invitation(call, *match)});
+    return eResult::Success;
+}
+
+eResult GrantBot(Call& call, const api::CreateBot& request, ResCreateBot&) {
+    auto mine = FindMyMatch(call, request.room_name);
+    if (!mine || mine->seat.team != ETeam::Blue) return eResult::NoRoom;
+    Match& match = mine->match;
+    if (match.bot) return eResult::Success;
+    const bool vacant =
+        match.phase == Phase::Waiting || match.phase == Phase::Unlisted || HasOfferLapsed(call, match);
+    if (!vacant || match.invited != 0) return eResult::Fail;
+    match.bot = true;
+    FreeGuestSeat(call, match, Phase::Paired);
+    return eResult::Success;
+}
+
+// A client asks this once it sees the other player in the room, which settles the pairing.
+eResult ShowOpponent(Call& call, const api::InGameOtherAccount& request, ResInGameOtherAccount& answer) {
+    auto mine = FindMyMatch(call, request.room_name);
+    if (!mine) return eResult::NoRoom;
+    const auto opponent = OpponentOf(call, mine->match, mine->seat);
+    if (!opponent) return eResult::NoFindAccount;
+    if (mine->match.phase == Phase::Offered) Enter(call, mine->match, Phase::Paired);
+
+    answer.account_sid = ShortSid(opponent->account.sid);
+    answer.nickname = opponent->account.nickname;
+    answer.master_level = opponent->seat.level;
+    answer.decks = opponent->seat.deck;
+    answer.league_point = opponent->account.points;
+    answer.country = opponent->account.country;
+    return eResult::Success;
+}
+
+eResult Begin(Call& call, const api::InGameBegin& request, ResInGameBegin&) {
+    auto mine = FindMyMatch(call, request.room_name);
+    if (!mine) return eResult::NoRoom;
+    if (!OpponentOf(call, mine->match, mine->seat)) return eResult::Fail;
+    if (mine->match.phase < Phase::Playing) Enter(call, mine->match, Phase::Playing);
+    return eResult::Success;
+}
+
+eResult Cancel(Call& call, const api::InGameCancel& request, ResInGameCancel&) {
+    const auto mine = FindMyMatch(call, request.room_name);
+    // A guest who cancels before he is in the room does not know its name yet.
+    DeclineOffer(call, Phase::Waiting);
+    if (!mine) return eResult::NoRoom;
+    const Match& match = mine->match;
+    const bool withdrawable = match.phase < Phase::Paired || (match.phase == Phase::Paired && match.bot);
+    if (!withdrawable) return eResult::Fail;
+    if (mine->seat.team == ETeam::Blue) call.db.Delete(match);
+    return eResult::Success;
+}
+
+}  // namespace
+
+void AddMatchmakingRoutes(Routes& routes) {
+    routes.Add(Find);
+    routes.Add(Create);
+    routes.Add(CheckFriend);
+    routes.Add(CreateWithFriend);
+    routes.Add(GrantBot);
+    routes.Add(ShowOpponent);
+    routes.Add(Begin);
+    routes.Add(Cancel);
+}
+
+}  // namespace wl::server

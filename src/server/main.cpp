@@ -1,0 +1,57 @@
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "base/files.h"
+#include "server/game_server.h"
+
+namespace {
+
+void Log(std::string_view line) {
+    fmt::print(stderr, "{} {}\n", wl::FormatLocalTime(std::time(nullptr)), line);
+}
+
+/// Blocked before any thread starts, so that only `sigwait` ever receives them.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(const wl::server::GameServerDef& def) {
+    const sigset_t stopSignals = BlockStopSignals();
+    const wl::server::GameServer server(def);
+    fmt::print("listening on {}:{}\n", def.address, server.Port());
+    std::fflush(stdout);
+    Log("keeping the accounts in " + def.dataFolder.string());
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    Log("stopping");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    wl::server::GameServerDef def{.dataFolder = wl::UserDataFolder() / "server", .port = 16080, .log = Log};
+
+    CLI::App options("The Wildlanes server: accounts, the content site, rooms and push messages.");
+    options.option_defaults()->always_capture_default();
+    options.add_option("--data", def.dataFolder, "The folder of the database")->type_name("DIR");
+    options.add_option("--port", def.port, "For HTTP on TCP and rooms on UDP; 0 picks a free one")
+        ->check(CLI::Range(0, 65535).description(""))
+        ->type_name("N");
+    options.add_option("--bind", def.address, "The address to listen on")->type_name("ADDR");
+    CLI11_PARSE(options, argc, argv);
+
+    Serve(def);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "wildlanes-server: {}\n", error.what());
+    return 1;
+}

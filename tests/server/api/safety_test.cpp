@@ -1,0 +1,168 @@
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <latch>
+#include <thread>
+
+#include <httplib.h>
+
+#include "net/records/mission.h"
+#include "net/records/post.h"
+#include "net/records/shop.h"
+#include "server/api/api_test.h"
+#include "server/game_server.h"
+
+namespace wl::server {
+namespace {
+
+constexpr int kRacers = 12;
+
+/// Sends the request from many threads at once, and counts the successes.
+template <class Request>
+int Race(const TestPlayer& player, const Request& request) {
+    std::atomic<int> successes = 0;
+    std::latch start(kRacers);
+    std::vector<std::jthread> racers;
+    for (int i = 0; i < kRacers; ++i) {
+        racers.emplace_back([&] {
+            start.arrive_and_wait();
+            successes += player.Send(request).result == eResult::Success;
+        });
+    }
+    racers.clear();
+    return successes;
+}
+
+/// The server as a program of its own, which ends with a kill.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& data) {
+        const std::string program = ProgramFolder() / "wildlanes-server";
+        const std::string command = "echo $$; exec '" + program + "' --port 0 --data '" + data.string() + "'";
+        m_output = popen(command.c_str(), "r");
+        EXPECT_EQ(std::fscanf(m_output, "%d listening on 127.0.0.1:%d", &m_pid, &m_port), 2);
+    }
+    ~ServerProcess() {
+        Kill();
+        pclose(m_output);
+    }
+
+    int Port() const { return m_port; }
+    void Kill() const {
+        if (m_pid > 0) kill(m_pid, SIGKILL);
+    }
+
+private:
+    std::FILE* m_output;
+    int m_pid = 0;
+    int m_port = 0;
+};
+
+using ServerSafety = ApiTest;
+
+TEST_F(ServerSafety, RacingRequestsNeitherSpendNorCollectTwice) {
+    const int renewal = m_rules.shop.GetItem(20001)->_price1_value;
+    SetBalances(m_ann, 3 * renewal, 1000);
+    EXPECT_EQ(Race(m_ann, api::RefreshAll{true}), 3);
+    EXPECT_EQ(Race(m_ann, api::ShopBuy{102, 2}), 1);
+
+    const PostVo gold = m_ann.Send(api::PostGetList{}).posts.at(0);
+    EXPECT_EQ(Race(m_ann, api::PostReceive{gold.post_sid}), 1);
+    Race(m_ann, api::SetMissionComplete{1});
+    StartBotMatch(m_ann, "room");
+    Race(m_ann, Report("room", ETeam::Red));
+    const ResInGameFinish finish = m_ann.Send(Report("room", ETeam::Red));
+    EXPECT_EQ(Race(m_ann, api::AdsMatchReceive{finish.finish_sid}), 1);
+
+    EXPECT_EQ(Stored(m_ann).gold, gold.post_value + 2 * finish.blue_gold);
+    EXPECT_EQ(Stored(m_ann).gem,
+              1000 - m_rules.shop.GetItem(102)->_price2_value + m_rules.missions.GetItem(1)->_reward_value);
+    EXPECT_EQ(Stored(m_ann).losses, 1);
+}
+
+TEST(ServerProgram, EveryAnsweredWriteSurvivesAKill) {
+    constexpr int kWriters = 4;
+    const TempFolder data;
+    std::atomic<int> answered = 0;
+    int startGold = 0;
+    int reward = 0;
+    {
+        const ServerProcess server(data.Path());
+        const TestPlayer player(server.Port(), "Ann");
+        reward = player.Send(api::AdsShow{}).gold;
+        startGold = player.Account().gold + reward;
+        std::vector<std::jthread> writers;
+        for (int i = 0; i < kWriters; ++i) {
+            writers.emplace_back([&] {
+                while (!player.Post(api::AdsShow::kPath, "{}").empty()) {
+                    if (++answered == 40) server.Kill();
+                }
+            });
+        }
+    }
+    const ServerProcess server(data.Path());
+    const int stored = (TestPlayer(server.Port(), "Ann").Account().gold - startGold) / reward;
+    EXPECT_GE(answered, 40);
+    EXPECT_GE(stored, answered);
+    EXPECT_LE(stored, answered + kWriters);
+}
+
+TEST_F(ServerSafety, ALargeBodyIsCutOffHoweverItIsEncoded) {
+    const std::string path = std::string("/qel/api/") + api::AdsShow::kPath;
+    const httplib::Headers session{{"session", m_ann.Account().session}};
+    const std::string largest = std::string(64 * 1024 - 2, ' ') + "{}";
+    const std::string tooLarge = " " + largest;
+    httplib::Client client("127.0.0.1", m_server.Port());
+
+    client.Post(path, session, tooLarge, "application/json");
+    const auto inChunks = [&](size_t, httplib::DataSink& sink) {
+        sink.write(tooLarge.data(), tooLarge.size());
+        sink.done();
+        return true;
+    };
+    client.Post(path, session, inChunks, "application/json");
+    client.set_compress(true);
+    EXPECT_EQ(client.Post(path, session, tooLarge, "application/json")->status, 413);
+    EXPECT_EQ(Stored(m_ann).gold, m_ann.Account().gold);
+
+    client.Post(path, session, largest, "application/json");
+    EXPECT_GT(Stored(m_ann).gold, m_ann.Account().gold);
+}
+
+TEST_F(ServerSafety, TheSiteServesItsFilesAndNothingOutsideThem) {
+    httplib::Client client("127.0.0.1", m_server.Port());
+    client.set_url_encode(false);
+    for (const char* path :
+         {"/QEL/maintenance.json", "/store.html", "/chat.html", "/galdrin_terms/provision.html",
+          "/galdrin_terms/privacy.html", "/drav_event/index.html", "/drav_event/DRAV_Event.jpg",
+          "/drav_event/DRAV_Event_en.jpg", "/drav_event/popup_banner_en.jpg",
+          "/drav_event/DRAV_Notice.jpg"}) {
+        EXPECT_EQ(client.Get(path)->status, 200) << path;
+    }
+    for (const char* path : {"/../tables/table_shop.tbl", "/QEL/%2e%2e/..%2ftables/table_shop.tbl", "/QEL"}) {
+        EXPECT_EQ(client.Get(path)->status, 404) << path;
+    }
+    for (const char* range :
+         {"bytes=9999999-", "bytes=5-1", "bytes=0-1,9999999-99999999", "bytes=-9999999,-1"}) {
+        client.Get("/chat.html", {{"Range", range}});
+    }
+    m_server.OverrideSiteFile("QEL/maintenance.json", "{}");
+    EXPECT_EQ(client.Get("/QEL/maintenance.json")->body, "{}");
+}
+
+TEST_F(ServerSafety, AServerDoesNotStartOnATakenPortOrAnotherVersionsFile) {
+    const TempFolder data;
+    EXPECT_THROW(GameServer({.dataFolder = data.Path(), .port = m_server.Port(), .durable = false}),
+                 std::runtime_error);
+
+    const std::filesystem::path file = data.Path() / "wildlanes.sqlite";
+    std::string bytes = ReadFile(file).value();
+    constexpr size_t kLastByteOfUserVersion = 63;
+    ++bytes.at(kLastByteOfUserVersion);
+    ASSERT_TRUE(WriteFileAtomically(file, bytes));
+    EXPECT_THAT([&] { GameServer({.dataFolder = data.Path()}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("schema version")));
+}
+
+}  // namespace
+}  // namespace wl::server

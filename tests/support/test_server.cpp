@@ -1,0 +1,58 @@
+#include "support/test_server.h"
+
+#include <ctime>
+
+#include "base/version.h"
+#include "server/game_server.h"
+#include "server/http_front.h"
+#include "server/store/rows.h"
+
+namespace wl {
+
+TestServer::TestServer() : m_appVersion(std::stoi(kAppVersion)) { Start(); }
+
+TestServer::~TestServer() = default;
+
+std::string TestServer::Address() const { return "127.0.0.1:" + std::to_string(m_port); }
+std::string TestServer::SiteUrl() const { return "http://" + Address() + "/"; }
+std::string TestServer::ApiUrl() const { return "http://" + Address() + std::string(server::kApiBase); }
+
+void TestServer::Stop() { m_server.reset(); }
+
+void TestServer::Start() {
+    m_server = std::make_unique<server::GameServer>(
+        server::GameServerDef{.dataFolder = m_data.Path(),
+                              .port = m_port,
+                              .siteOverrides = m_site.Path(),
+                              .durable = false,
+                              .seed = 1,
+                              .now = [this] { return Date(); },
+                              .oldestAppVersion = [this] { return m_appVersion.load(); }});
+    m_port = m_server->Port();
+}
+
+UnixTime TestServer::Date() const { return m_date != 0 ? m_date.load() : std::time(nullptr); }
+
+void TestServer::OverrideSiteFile(const std::string& path, std::string_view bytes) {
+    if (!WriteFileAtomically(m_site.Path() / path, bytes)) throw std::runtime_error("cannot write " + path);
+}
+
+void TestServer::RestoreSiteFile(const std::string& path) { std::filesystem::remove(m_site.Path() / path); }
+
+server::Account TestServer::StoredAccount(int64_t sid) {
+    server::Account stored;
+    m_server->Transact([&](server::Database& db) { stored = db.Get<server::Account>(sid).value(); });
+    return stored;
+}
+
+void TestServer::EditAccount(int64_t sid, const std::function<void(server::Account&)>& edit) {
+    m_server->Transact([&](server::Database& db) {
+        server::Account account = db.Get<server::Account>(sid).value();
+        edit(account);
+        db.Update(account);
+    });
+}
+
+server::Relay& TestServer::Rooms() { return m_server->Rooms(); }
+
+}  // namespace wl
