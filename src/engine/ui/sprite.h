@@ -27,7 +27,7 @@ struct SpriteDef {
     float amount = 1;
     bool keepShape = false;  ///< Fits the picture into the box instead of stretching it.
     bool tiled = false;      ///< Repeats the picture at its own size.
-    bool flipX = false;
+    bool flipX = false;      ///< Mirrors the fill as well.
     bool flipY = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/text_input.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/ui/sprite.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ui_items.h"
 #include "engine/ui/utf8.h"
 #include "engine/world/clock.h"
+#include "engine/world/world.h"
 
 namespace wl {
 namespace {
@@ -35,6 +37,9 @@ void TextInput::SetValue(std::string_view value) {
 
 void TextInput::SetFocus(bool focus) {
     if (focus == m_focused) return;
+    if (focus) {
+        for (const Ref<TextInput>& other : World::FindComponents<TextInput>()) other->SetFocus(false);
+    }
     m_focused = focus;
     m_lastEdit = Clock::RealTime();
     if (!focus) Input::SetTextEntry({});

@@ -1,0 +1,90 @@
+#include "engine/ui/tween.h"
+
+#include "engine/ui/widget.h"
+#include "engine/world/clock.h"
+#include "support/engine_test.h"
+
+namespace wl {
+namespace {
+
+class Tweens : public EngineTest {
+protected:
+    Tweens() {
+        m_fps = 10;
+        Clock::SetTimeScale(0);
+    }
+    float X() const { return m_object.LocalPosition().x; }
+
+    Object& m_object = World::Create("Moved");
+};
+
+TEST_F(Tweens, RunOnRealTimeInEveryStyle) {
+    const struct {
+        TweenDef def;
+        int frames;
+        float x;
+    } cases[] = {
+        {{.seconds = 1}, 3, 30},
+        {{.seconds = 1}, 14, 100},
+        {{.seconds = 0}, 1, 100},
+        {{.seconds = 1, .delay = 0.25f}, 5, 25},
+        {{.seconds = 1, .autoPlay = false}, 5, 0},
+        {{.seconds = 1, .repeat = TweenRepeat::Loop}, 13, 30},
+        {{.seconds = 1, .repeat = TweenRepeat::PingPong}, 13, 70},
+        {{.seconds = 1, .repeat = TweenRepeat::PingPong}, 24, 40},
+        {{.seconds = 1, .easing = Easing::Out}, 5, 75},
+        {{.seconds = 1, .curve = [](float time) { return -time; }}, 5, -50},
+    };
+    for (const auto& [def, frames, x] : cases) {
+        Object& object = World::Create("Case");
+        object.Add<PositionTween>(Vec3(), Vec3(100, 0, 0), def);
+        Step(frames);
+        EXPECT_NEAR(object.LocalPosition().x, x, 0.01) << "after " << frames << " frames";
+    }
+}
+
+TEST_F(Tweens, TurnBackMidwayAndFinishOncePerRun) {
+    auto& tween = m_object.Add<PositionTween>(Vec3(), Vec3(100, 0, 0), TweenDef{.seconds = 1});
+    int finishes = 0;
+    tween.onFinished.Add([&] { ++finishes; });
+    Step(6);
+    tween.PlayReverse();
+    Step(2);
+    EXPECT_NEAR(X(), 40, 0.01);
+    Step(10);
+    EXPECT_EQ(finishes, 1);
+
+    tween.Restart();
+    Step(10);
+    EXPECT_EQ(X(), 100);
+    EXPECT_EQ(finishes, 2);
+    tween.ResetToBeginning();
+    Step();
+    EXPECT_EQ(X(), 0);
+}
+
+TEST_F(Tweens, RunTakesOverFromThePresentValue) {
+    m_object.SetLocalRotation(Euler(0, 0, 17));
+    RotationTween::Run(m_object, 1, {0, 0, -17});
+    AlphaTween::Run(m_object, 1, 0);
+    Step(5);
+    EXPECT_NEAR(m_object.Get<Widget>()->Alpha(), 0.5, 1e-3);
+
+    RotationTween::Run(m_object, 1, {0, 0, 90});
+    Step(5);
+    const Vec3 right = m_object.Rotation() * kRight;
+    EXPECT_NEAR(right.x, std::sqrt(0.5), 1e-3);
+    EXPECT_NEAR(right.y, std::sqrt(0.5), 1e-3);
+}
+
+TEST_F(Tweens, ASpringArrivesExactlyWithoutOvershooting) {
+    bool finished = false;
+    Spring::Run(m_object, {-300, 0, 0}, 20).onFinished.Add([&] { finished = true; });
+    Step();
+    EXPECT_GT(X(), -300);
+    EXPECT_TRUE(RunUntil([&] { return finished; }, 1));
+    EXPECT_EQ(X(), -300);
+}
+
+}  // namespace
+}  // namespace wl
