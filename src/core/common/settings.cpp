@@ -6,7 +6,7 @@ namespace wl {
 namespace {
 
 struct SettingsHolder : System {
-    Settings settings = Settings::ForServer("127.0.0.1:16080");
+    Settings settings = Settings::ForServer(Settings::kLocalServer);
 };
 
 }  // namespace

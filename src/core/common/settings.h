@@ -6,6 +6,8 @@ namespace wl {
 
 /// Where the game's servers and pages are. The app fills these in before the first scene.
 struct Settings {
+    static constexpr const char* kLocalServer = "127.0.0.1:16080";
+
     /// Every address for one server that holds it all, given as "HOST:PORT".
     static Settings ForServer(const std::string& hostAndPort);
     /// Those of the running engine; at first, those of a server on this machine.

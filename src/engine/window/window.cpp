@@ -1,0 +1,115 @@
+#include "engine/window/window.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/window/window_events.h"
+#include "engine/world/engine.h"
+
+namespace wl {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// A little under 1/60 s, so that it is the display that paces a 60 Hz screen. Faster screens are held to
+// this rate too, because some of the game's timings count frames.
+constexpr std::chrono::microseconds kShortestFrame{16'000};
+
+[[noreturn]] void Refuse(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+struct Window::Native {
+    ~Native() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    bool IsMinimised() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED; }
+
+    void TakeEvents() {
+        int width = 1, height = 1, points = 1;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        SDL_GetWindowSize(window, &points, nullptr);
+        Screen::SetSize(width, height);
+        pixelsPerPoint = static_cast<float>(width) / static_cast<float>(points);
+
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) Application::Quit();
+            FeedInput(event, pixelsPerPoint);
+        }
+    }
+
+    void FollowWishes() const {
+        const Input::TextEntry& entry = Input::GetTextEntry();
+        if (entry.active && !SDL_IsTextInputActive()) {
+            const glm::ivec2 point = entry.position / pixelsPerPoint;
+            const SDL_Rect caret{point.x, point.y, 1, 24};
+            SDL_SetTextInputRect(&caret);
+            SDL_StartTextInput();
+        } else if (!entry.active && SDL_IsTextInputActive()) {
+            SDL_StopTextInput();
+        }
+        Application::Power().keepScreenOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+
+    void Draw() const {
+        if (IsMinimised()) return;
+        Renderer::DrawToWindow();
+        SDL_GL_SwapWindow(window);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    float pixelsPerPoint = 1;
+};
+
+Window::Window(const WindowDef& def) : m_native(std::make_unique<Native>()) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Refuse("There is no display");
+    // Without a display the library falls back to drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    m_native->window =
+        SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                         def.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_native->window) Refuse("Cannot open a window");
+    m_native->context = SDL_GL_CreateContext(m_native->window);
+    if (!m_native->context) Refuse("OpenGL ES 3.0 is not available");
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(m_native->window, 320, 180);
+}
+
+Window::~Window() = default;
+
+void Window::Run(Engine& engine) {
+    auto lastFrame = SteadyClock::now();
+    while (!Application::IsQuitting()) {
+        std::this_thread::sleep_until(lastFrame + kShortestFrame);
+        const auto now = SteadyClock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+
+        m_native->TakeEvents();
+        if (m_native->IsMinimised() && !Application::Power().runInBackground) continue;
+        engine.Step(elapsed.count(), [this] { m_native->Draw(); });
+        m_native->FollowWishes();
+    }
+}
+
+}  // namespace wl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace wl {
+
+class Engine;
+
+struct WindowDef {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+};
+
+/// A resizable window with an OpenGL ES context. Create it before the engine and let it outlive it.
+class Window {
+public:
+    /// Throws `std::runtime_error`, saying why, when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowDef& def);
+    ~Window();
+
+    /// Feeds input to the engine and steps and draws it, on the real clock, until it quits or the
+    /// window is closed.
+    void Run(Engine& engine);
+
+private:
+    struct Native;
+    std::unique_ptr<Native> m_native;
+};
+
+}  // namespace wl

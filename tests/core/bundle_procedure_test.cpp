@@ -1,0 +1,123 @@
+#include "core/resources/resource_manager.h"
+#include "core/tables/catalogue.h"
+#include "core/tables/table_account.h"
+#include "core/tables/table_mission.h"
+#include "support/game_test.h"
+
+namespace wl {
+namespace {
+
+using namespace TORVA::TBL;
+using Reports = std::vector<std::pair<int, int>>;
+
+constexpr const char* kTables = "textassets.vbnd";
+constexpr std::pair<int, int> kDone{5, 0}, kFailed{6, 0};
+constexpr std::pair<int, int> Downloading(int files) { return {2, files}; }
+
+class BundleProcedureTest : public GameTest {
+protected:
+    /// Serves the bundles under a manifest that lists them with their true hashes.
+    void Publish(const std::vector<std::pair<std::string, std::string>>& bundles) {
+        Manifest manifest;
+        for (const auto& [name, bytes] : bundles) {
+            manifest.push_back({name, BundleHash(bytes)});
+            Serve(name, bytes);
+        }
+        Serve("Android", ManifestToBytes(manifest));
+    }
+    void Serve(const std::string& name, std::string_view bytes) {
+        m_server.OverrideSiteFile("QEL/211/Android/" + name, bytes);
+    }
+
+    Reports Run() {
+        Reports reports;
+        ResourceManager::Instance().StartLoadBundles(
+            {}, {}, [&](int state, int count) { reports.emplace_back(state, count); });
+        EXPECT_TRUE(RunUntil([&] { return !reports.empty() && reports.back().first != 2; }));
+        return reports;
+    }
+    Reports StartAgain() {
+        RestartGame();
+        table_mission::Data::Clear();
+        return Run();
+    }
+    std::filesystem::path Cached(const char* name) {
+        return m_profile.Path() / "AssetBundles/Android" / name;
+    }
+
+    const std::string m_tables = *ReadFile(AssetFolder() / "site/QEL/211/Android" / kTables);
+    const std::string m_extra = Bundle{{{"note.txt", "one"}}}.ToBytes();
+};
+
+TEST_F(BundleProcedureTest, DownloadsOnlyWhatChanged) {
+    EXPECT_EQ(Run(), (Reports{Downloading(1), kDone}));
+    for (const TableInfo& table : LoadedTables()) {
+        EXPECT_TRUE(ResourceManager::Instance().LoadTextAsset(table._fileName)) << table._fileName;
+    }
+    EXPECT_TRUE(table_account::Data::GetItem(1) && table_mission::Data::GetItem(45));
+    EXPECT_EQ(Run(), Reports{kDone});
+    EXPECT_EQ(StartAgain(), Reports{kDone});
+    EXPECT_TRUE(table_mission::Data::GetItem(45));
+
+    Publish({{"extra", m_extra}, {kTables, m_tables}});
+    EXPECT_EQ(StartAgain(), (Reports{Downloading(1), kDone}));
+    const std::string changed = Bundle{{{"note.txt", "two"}}}.ToBytes();
+    Publish({{"extra", changed}, {kTables, m_tables}});
+    EXPECT_EQ(StartAgain(), (Reports{Downloading(1), kDone}));
+    EXPECT_EQ(ReadFile(Cached("local.bundle")),
+              "extra^" + BundleHash(changed) + "|textassets.vbnd^" + BundleHash(m_tables));
+}
+
+TEST_F(BundleProcedureTest, ACorruptedCacheFailsOnceAndIsFetchedAgain) {
+    Run();
+    WriteFileAtomically(Cached(kTables), m_extra);
+    EXPECT_EQ(StartAgain(), Reports{kFailed});
+    EXPECT_EQ(StartAgain(), (Reports{Downloading(1), kDone}));
+
+    WriteFileAtomically(Cached("local.bundle"), "no caret||^");
+    EXPECT_EQ(StartAgain(), (Reports{Downloading(1), kDone}));
+}
+
+TEST_F(BundleProcedureTest, ABadServerFailsTheRunAndTheNextRecovers) {
+    Bundle damaged = *Bundle::FromBytes(m_tables);
+    damaged.files["table_unit.tbl"].resize(10);
+    const auto listOnly = [&](std::string name) {
+        return [=, this] { Serve("Android", ManifestToBytes({{name, BundleHash(m_extra)}})); };
+    };
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[&] { Serve("Android", "not a manifest"); }, "Download Error.."},
+        {listOnly("absent"), "Bundle Download Errorabsent"},
+        {[&] { Serve(kTables, m_tables.substr(0, 100)); }, "Download Error.."},
+        {[&] {
+             Publish({{kTables, damaged.ToBytes()}});
+         },
+         "tables cannot be read"},
+        {listOnly("../preferences.json"), "not allowed"},
+        {listOnly(".."), "not allowed"},
+        {listOnly("local.bundle"), "not allowed"},
+        {listOnly("a|b"), "not allowed"},
+    };
+    for (const auto& [arrange, error] : faults) {
+        SCOPED_TRACE(error);
+        std::filesystem::remove(Cached("local.bundle"));
+        arrange();
+        EXPECT_EQ(StartAgain().back(), kFailed);
+        EXPECT_TRUE(TakeError(error));
+        TakeErrors();
+        EXPECT_FALSE(ResourceManager::Instance().LoadingComplete());
+
+        Publish({{kTables, m_tables}});
+        EXPECT_EQ(Run(), (Reports{Downloading(1), kDone}));
+        EXPECT_TRUE(table_mission::Data::GetItem(45));
+    }
+}
+
+TEST_F(BundleProcedureTest, ImageTargetsAreUnpackedOnlyIntoTheirFolder) {
+    Publish({{"imgtargetdat_1", Bundle{{{"a/target.bytes", "data"}, {"../../escape.xml", "x"}}}.ToBytes()}});
+    EXPECT_EQ(Run().back(), kDone);
+    EXPECT_EQ(ReadFile(m_profile.Path() / "QCAR/target.dat"), "data");
+    EXPECT_EQ(ReadFile(m_profile.Path() / "QCAR/escape.xml"), "x");
+}
+
+}  // namespace
+}  // namespace wl

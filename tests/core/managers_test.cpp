@@ -1,0 +1,148 @@
+#include "core/common/com_util.h"
+#include "core/player/data_manager.h"
+#include "core/resources/resource_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/tables/catalogue.h"
+#include "engine/audio/audio.h"
+#include "engine/services/prefs.h"
+#include "engine/world/clock.h"
+#include "net/records/account.h"
+#include "support/engine_test.h"
+
+namespace wl {
+namespace {
+
+using Keys = std::vector<int>;
+using CoreTest = EngineTest;
+
+TEST(FormatText, ToleratesWhateverATranslatorWrites) {
+    const std::pair<const char*, const char*> cases[] = {{"{1} and {0}{0}", "b and 77"},
+                                                         {"[{2}]", "[]"},
+                                                         {"{ {x} {0 }{}{", "{ {x} {0 }{}{"},
+                                                         {"{{0}}", "{7}"}};
+    for (const auto& [format, text] : cases) EXPECT_EQ(FormatText(format, 7, "b"), text);
+}
+
+TEST_F(CoreTest, TextsFollowTheStoredLanguageOrElseTheDevice) {
+    TORVA::TBL::LoadBuiltTables();
+    Restart({.language = Language::Korean});
+    const std::pair<int, const char*> cases[] = {{-1, "확인"}, {10, "OK"}, {6, ""}};
+    EXPECT_EQ(ComUtil::GetString(62), "확인");
+    for (const auto& [stored, text] : cases) {
+        Prefs::SetInt("Language", stored);
+        EXPECT_EQ(ComUtil::GetString(62), text);
+    }
+
+    Prefs::SetInt("Language", 10);
+    EXPECT_NE(ComUtil::GetMailMsg(1, 250).find("250"), std::string::npos);
+    EXPECT_NE(ComUtil::GetMailMsg(3, 1004).find("Bear"), std::string::npos);
+    EXPECT_EQ(ComUtil::GetMailMsg(4, 1) + ComUtil::GetMailMsg(5, 1) + ComUtil::GetString(-5), "");
+    EXPECT_EQ(MissingAssets::List(), std::vector<std::string>{"string -5"});
+}
+
+TEST_F(CoreTest, SidesSetLayersOnTheTreeAndTheTagOnItsRoot) {
+    Object& unit = World::Create("unit");
+    Object& wing = unit.AddChild("wing");
+    ComUtil::SetLayer(unit, ETeam::Blue, true);
+    ComUtil::SetWeaponLayer(unit, ETeam::End);
+    EXPECT_EQ(wing.GetLayer().Name() + " " + unit.Tag() + wing.Tag(), "BlueAir BlueTeam");
+    ComUtil::SetLayer(unit, ETeam::Neutral, true);
+    EXPECT_EQ(wing.GetLayer().Name(), "NeutralTeam");
+
+    wing.SetActive(false);
+    EXPECT_FALSE(ComUtil::FindChildTransform(unit, "wing"));
+    EXPECT_TRUE(TakeError("child object not found. object name =  unit, find Name = wing"));
+}
+
+TEST_F(CoreTest, TheInventoryIsWhatIsLentOrOwnedAndNotReady) {
+    const auto cards = [](const Keys& keys) {
+        std::vector<AccountDeckVo> list;
+        for (const int key : keys) list.push_back({.deck_key = key});
+        return list;
+    };
+    ResAccountLogin answer;
+    answer.random_decks = cards({101, 102, 103});
+    answer.ready_decks = cards({102, 201});
+    answer.my_decks = cards({201, 202, 103});
+    DataManager& data = DataManager::Instance();
+    data.InitAccount(answer);
+    EXPECT_EQ(data.listInvenDeck, (Keys{101, 103, 202}));
+
+    data.ChangeReadyDeck(201, 101);
+    EXPECT_EQ(data.GetReadyDeckList(), (Keys{102, 101}));
+    EXPECT_EQ(data.listInvenDeck, (Keys{103, 202, 201}));
+    EXPECT_TRUE(data.IsRandomDeck(201) && !data.IsRandomDeck(101) && !data.IsMyDeck(101));
+}
+
+TEST_F(CoreTest, APassCoversItsLastDay) {
+    const UnixTime now = Clock::Now();
+    const std::pair<std::string, bool> cases[] = {{FormatLocalDate(now), true},
+                                                  {FormatLocalTime(now), true},
+                                                  {FormatLocalDate(now - 25 * 3600), false},
+                                                  {"9999-1-1", false}};
+    for (const auto& [date, free] : cases) {
+        DataManager::Instance().ads_free_date = date;
+        EXPECT_EQ(DataManager::Instance().isNoAds(), free) << date;
+    }
+}
+
+TEST_F(CoreTest, TemplatesAreCachedByTheirBareName) {
+    using enum EResourceLoadType;
+    Templates::Register("Effects/spark", [](Object&) {});
+    ResourceManager& resources = ResourceManager::Instance();
+    EXPECT_FALSE(resources.CreateObject(Model, "spark", {}));
+    EXPECT_EQ(resources.CreateObject(Effect, "spark", kUp)->Position(), kUp);
+    EXPECT_TRUE(resources.CreateObject(Model, "spark", {}));
+
+    EXPECT_FALSE(resources.CreateObject(Effect, "0", {}) || resources.LoadImage("none"));
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Object create Error. Path:0",
+                                                      "Resoure Load Error. Type:Texture Name:none"}));
+}
+
+class SoundTest : public EngineTest {
+protected:
+    SoundManager& Start() {
+        SoundManager::Instance().SetListnerTransform(World::Create("camera"));
+        return SoundManager::Instance();
+    }
+    static std::string Playing() {
+        std::string names;
+        for (const auto& source : World::FindComponents<AudioSource>()) {
+            if (source->IsPlaying()) names += source->Clip()->Name() + " ";
+        }
+        return names;
+    }
+};
+
+TEST_F(SoundTest, InterruptedMusicResumes) {
+    SoundManager& sound = Start();
+    sound.PlayBGM(ESoundID::bgm_lobby, true, false);
+    sound.PlayBGM(ESoundID::bgm_battle, true, true);
+    EXPECT_EQ(Playing(), "bgm_battle ");
+    sound.StopBGM(true);
+    sound.SetBgmVolume(1.5f);
+    EXPECT_EQ(Playing(), "bgm_lobby ");
+    EXPECT_EQ(World::FindComponent<AudioSource>()->Volume(), 1);
+
+    sound.StopBGM(true);
+    EXPECT_TRUE(TakeError("Load AudioClip is null.. ClipName:NONE"));
+    EXPECT_EQ(Playing(), "");
+}
+
+TEST_F(SoundTest, AnEffectLastsOneClipAndThePreferenceSilencesAll) {
+    Start().MakeSFX("ui_click", nullptr, true);
+    SoundManager::Instance().MakeSFX(ESoundID::bgm_lobby);
+    const int objects = World::ObjectCount();
+    EXPECT_EQ(Playing(), "ui_click ");
+    RunFor(1);
+    EXPECT_EQ(World::ObjectCount(), objects - 1);
+
+    Prefs::SetInt("Sound", 0);
+    Restart();
+    Start().PlayBGM(ESoundID::bgm_lobby);
+    PlayUiSound(ESoundID::ui_click);
+    EXPECT_EQ(Playing(), "");
+}
+
+}  // namespace
+}  // namespace wl
