@@ -3,6 +3,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/catalogue.h"
+#include "core/tables/table_card_deck.h"
 #include "engine/audio/audio.h"
 #include "engine/services/prefs.h"
 #include "engine/world/clock.h"
@@ -34,8 +35,9 @@ TEST_F(CoreTest, TextsFollowTheStoredLanguageOrElseTheDevice) {
     }
 
     Prefs::SetInt("Language", 10);
+    const int nNameKey = TORVA::TBL::table_card_deck::Data::GetItem(1004)->_name_key;
     EXPECT_NE(ComUtil::GetMailMsg(1, 250).find("250"), std::string::npos);
-    EXPECT_NE(ComUtil::GetMailMsg(3, 1004).find("Bear"), std::string::npos);
+    EXPECT_NE(ComUtil::GetMailMsg(3, 1004).find(ComUtil::GetString(nNameKey)), std::string::npos);
     EXPECT_EQ(ComUtil::GetMailMsg(4, 1) + ComUtil::GetMailMsg(5, 1) + ComUtil::GetString(-5), "");
     EXPECT_EQ(MissingAssets::List(), std::vector<std::string>{"string -5"});
 }
