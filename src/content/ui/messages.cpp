@@ -4,6 +4,7 @@
 #include "core/ui/toast_message.h"
 #include "engine/world/templates.h"
 #include "lobby/popups/popup_message.h"
+#include "net/client/connect_blind.h"
 
 namespace wl {
 namespace {
@@ -37,11 +38,33 @@ void BuildToastMessage(Object& root) {
     toast.m_lbText = AddText(toast.m_sprMsgBg->Obj(), "m_lbText", {{0, 0}, {1140, 100}});
 }
 
+/// Most waits are over in a frame or two, and should pass without a flicker.
+class FadeInLate : public Component {
+    void OnAttach() override {
+        m_fade = Obj().Add<AlphaTween>(0.f, 1.f, TweenDef{.seconds = 0.2f, .delay = 0.15f});
+    }
+    void OnEnable() override { m_fade->Restart(); }
+
+    Ref<Tween> m_fade;
+};
+
+void BuildConnectBlind(Object& root) {
+    auto& blind = root.Add<ConnectBlind>();
+    // Takes every tap from the first frame on, while there is nothing to see yet.
+    AddDim(root, 0);
+    Object& shown = AddGroup(root, "Shown");
+    shown.Add<FadeInLate>();
+    AddDim(shown, 0.5f);
+    AddPanel(shown, "Plate", {{0, 0}, {250, 250}});
+    blind.m_twRot = AddSpinner(shown, "m_twRot", {{0, 4}, {150, 150}}).Obj().Get<Tween>();
+}
+
 }  // namespace
 
 void RegisterMessageDialogs() {
     Templates::Register("UI/Dialog/PopupMessage", BuildPopupMessage);
     Templates::Register("UI/Dialog/ToastMessage", BuildToastMessage);
+    Templates::Register("UI/Dialog/ConnectBlind", BuildConnectBlind);
 }
 
 }  // namespace wl

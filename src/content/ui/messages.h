@@ -2,7 +2,7 @@
 
 namespace wl {
 
-/// Registers the two dialogs that every scene may show: "PopupMessage" and "ToastMessage".
+/// Registers the dialogs that every scene may show: "PopupMessage", "ToastMessage" and "ConnectBlind".
 void RegisterMessageDialogs();
 
 }  // namespace wl

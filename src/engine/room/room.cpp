@@ -1,9 +1,5 @@
 #include "engine/room/room.h"
 
-#include <random>
-
-#include <fmt/core.h>
-
 #include "engine/room/room_client.h"
 
 namespace wl {
@@ -45,13 +41,6 @@ bool Room::JoinOrCreate(std::string name, int maxPlayers) {
     return Client().Enter({Mode::JoinOrCreate, std::move(name), maxPlayers});
 }
 bool Room::JoinRandom() { return Client().Enter({Mode::JoinAny}); }
-
-std::string Room::NewGuid() {
-    std::random_device random;
-    const auto bits = [&](int count) { return random() >> (32 - count); };
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", bits(32), bits(16), bits(12),
-                       0x8000 | bits(14), bits(16), bits(32));
-}
 
 bool Room::IsInRoom() { return LocalPlayer() != 0; }
 const std::string& Room::Name() { return Client().Membership().name; }

@@ -74,10 +74,6 @@ bool Join(std::string name);
 bool JoinOrCreate(std::string name, int maxPlayers);
 bool JoinRandom();
 
-/// A new GUID in its 36-character form. It does not come from the seeded generator, so that two runs
-/// with the same seed do not ask for the same room.
-std::string NewGuid();
-
 // In a room. Outside one these read as false, empty or 0.
 
 bool IsInRoom();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/room/room.h"
+#include "engine/services/identity.h"
 #include "engine/services/prefs.h"
 #include "engine/world/clock.h"
 #include "engine/world/engine.h"
@@ -19,7 +19,7 @@ constexpr double kRetrySeconds = 3;
 
 /// Kept with the profile, so that the server still finds the device after a restart.
 std::string LoadToken() {
-    if (Prefs::GetString(kTokenKey).empty()) Prefs::SetString(kTokenKey, Room::NewGuid());
+    if (Prefs::GetString(kTokenKey).empty()) Prefs::SetString(kTokenKey, NewGuid());
     return Prefs::GetString(kTokenKey);
 }
 

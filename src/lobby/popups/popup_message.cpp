@@ -18,6 +18,7 @@ void PopupMessage::SetMessage(const std::string& strText, const std::string& str
     btn->SetText(strBtnText);
     m_OnCallback = std::move(OnCallback);
     m_OnRoomName = nullptr;
+    m_bInsist = false;
     Open();
 }
 
@@ -34,6 +35,7 @@ void PopupMessage::Open() {
 }
 
 void PopupMessage::Close() {
+    if (std::exchange(m_bInsist, false)) m_OnCallback();
     m_OnCallback = nullptr;
     m_OnRoomName = nullptr;
     PlayUiSound(ESoundID::ui_click);
@@ -41,6 +43,7 @@ void PopupMessage::Close() {
 }
 
 void PopupMessage::OnClickOK() {
+    m_bInsist = false;
     PlayUiSound(ESoundID::ui_click);
     m_OnCallback();
     m_OnRoomName(m_strRoomName);

@@ -17,8 +17,11 @@ public:
     void SetConfirmFriendlyMatch(const std::string& strNickName, const std::string& strRoomName,
                                  Callback<const std::string&> OnCallback);
 
+    /// Makes any way of closing the present message count as its button: for one with a single way on.
+    void InsistOnAction() { m_bInsist = true; }
+
     void Open() override;
-    /// Dismisses the message without running its action.
+    /// Dismisses the message without running its action, unless it insists.
     void Close() override;
     void OnClickOK();
 
@@ -29,6 +32,7 @@ private:
     Callback<> m_OnCallback;
     Callback<const std::string&> m_OnRoomName;
     std::string m_strRoomName;
+    bool m_bInsist = false;
 };
 
 }  // namespace wl

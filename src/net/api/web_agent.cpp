@@ -25,12 +25,12 @@ int ClientVersion() {
     return version;
 }
 
-void ShowBuiltInMessage(const char* korean, const char* english, Callback<> onOk) {
+Ref<PopupMessage> ShowBuiltInMessage(const char* korean, const char* english, Callback<> onOk) {
     const auto popup = UIManager::Instance().GetPopup<PopupMessage>(EUIDialog::PopupMessage);
-    if (!popup) return;
+    if (!popup) return nullptr;
     const bool bKorean = Application::DeviceLanguage() == Language::Korean;
     popup->SetMessage(bKorean ? korean : english, bKorean ? "확인" : "OK", std::move(onOk));
-    popup->Open();
+    return popup;
 }
 
 void AskToUpdate() {
@@ -55,8 +55,9 @@ void WebAgent::GoStore() {
 }
 
 void WebAgent::ShowUnreachable(Callback<> onOk) {
-    ShowBuiltInMessage("서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.",
+    const auto popup = ShowBuiltInMessage("서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.",
                        "The server cannot be reached. Please try again in a moment.", std::move(onOk));
+    if (popup) popup->InsistOnAction();
 }
 
 void WebAgent::Launch(Call call) {

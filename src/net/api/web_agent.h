@@ -49,7 +49,8 @@ public:
 
     /// Opens the game's store page and quits.
     static void GoStore();
-    /// The message that the server cannot be reached. It needs no string table.
+    /// The message that the server cannot be reached. It needs no string table, and `onOk` runs however
+    /// the player closes it.
     static void ShowUnreachable(Callback<> onOk = {});
 
     // The reactions to an expired session, another refusal and no answer, when there is no hook.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/room/room.h"
+#include "engine/services/identity.h"
 #include "support/room_test.h"
 
 namespace wl {
@@ -50,7 +51,7 @@ TEST_F(RoomConnection, EachRequestIsAnsweredInTheNextFrame) {
     Room::JoinLobby();
     EXPECT_THAT(NextFrame(), ElementsAre("lobby"));
 
-    const std::string name = Room::NewGuid();
+    const std::string name = NewGuid();
     EXPECT_THAT(name, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     Room::JoinOrCreate(name, 2);
     EXPECT_THAT(NextFrame(), ElementsAre("created", "joined"));
