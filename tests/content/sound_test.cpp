@@ -12,7 +12,7 @@ namespace {
 using SoundContentTest = EngineTest;
 
 TEST_F(SoundContentTest, EverySoundIdAndEverySoundOfARowHasAClip) {
-    LoadBuiltTables();
+    TORVA::TBL::LoadBuiltTables();
     std::vector<std::string> names;
     for (int id = static_cast<int>(ESoundID::bgm_title); id < static_cast<int>(ESoundID::FX_END); ++id) {
         if (ESoundID(id) != ESoundID::FX_START) names.push_back(EnumName(ESoundID(id)));

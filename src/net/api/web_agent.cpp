@@ -55,8 +55,9 @@ void WebAgent::GoStore() {
 }
 
 void WebAgent::ShowUnreachable(Callback<> onOk) {
-    const auto popup = ShowBuiltInMessage("서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.",
-                       "The server cannot be reached. Please try again in a moment.", std::move(onOk));
+    const auto popup =
+        ShowBuiltInMessage("서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.",
+                           "The server cannot be reached. Please try again in a moment.", std::move(onOk));
     if (popup) popup->InsistOnAction();
 }
 

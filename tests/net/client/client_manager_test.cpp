@@ -72,9 +72,9 @@ TEST_F(ClientManagerTest, ALeagueMatchAsksForARoomCleansUpAStaleOneAndRegistersI
     const std::string room = m_client.GetRoomName();
     EXPECT_EQ(room.size(), 36u);
     EXPECT_TRUE(m_other.JoinRoom(room));
-    EXPECT_THAT(Sent(),
-                ElementsAre(kLeagueFind, R"(ingame/find.do {"cleanRoom":true,"deck_key":[7,8],"room_name":""})",
-                            R"(ingame/create.do {"room_name":")" + room + R"(","deck_key":[7,8]})"));
+    EXPECT_THAT(Sent(), ElementsAre(kLeagueFind,
+                                    R"(ingame/find.do {"cleanRoom":true,"deck_key":[7,8],"room_name":""})",
+                                    R"(ingame/create.do {"room_name":")" + room + R"(","deck_key":[7,8]})"));
 }
 
 TEST_F(ClientManagerTest, AFriendlyBattleInvitesOrFollowsAndTheNextLeagueMatchForgetsIt) {
@@ -95,10 +95,11 @@ TEST_F(ClientManagerTest, AFriendlyBattleInvitesOrFollowsAndTheNextLeagueMatchFo
     Connect();
 
     EXPECT_EQ(Scenes::Current(), "Lobby");
-    EXPECT_THAT(Sent(), ElementsAre(R"(ingame/createWithFriend.do {"room_name":")" + room +
-                                        R"(","deck_key":[7,8],"friend_account_sid":42})",
-                                    R"(ingame/find.do {"cleanRoom":false,"deck_key":[7,8],"room_name":"theirs"})",
-                                    kLeagueFind));
+    EXPECT_THAT(Sent(),
+                ElementsAre(R"(ingame/createWithFriend.do {"room_name":")" + room +
+                                R"(","deck_key":[7,8],"friend_account_sid":42})",
+                            R"(ingame/find.do {"cleanRoom":false,"deck_key":[7,8],"room_name":"theirs"})",
+                            kLeagueFind));
 }
 
 TEST_F(ClientManagerTest, ThePlayerWhoStaysTakesOverAndReportsTheFinish) {
@@ -117,7 +118,8 @@ TEST_F(ClientManagerTest, ThePlayerWhoStaysTakesOverAndReportsTheFinish) {
     opponent->m_eTeam = ETeam::Blue;
     EntityManager::Instance().SetMatchPlayer(opponent);
     Succeed();
-    NetManager::Instance().RequestGameEnd(CEventFinishGame(ETeam::Red, ETeam::Neutral, ETeam::Red, ETeam::Blue));
+    NetManager::Instance().RequestGameEnd(
+        CEventFinishGame(ETeam::Red, ETeam::Neutral, ETeam::Red, ETeam::Blue));
     Step();
     EXPECT_EQ(Sent().back(), R"(ingame/finish.do {"room_name":"arena","match_account_sid":9,"win_team":0,)"
                              R"("occupation":2,"top_tower":0,"bottom_tower":1,"match_account_team":1})");
