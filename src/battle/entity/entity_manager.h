@@ -1,24 +1,118 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 
+#include "battle/entity/battle_types.h"
 #include "core/framework/base_singleton.h"
 
 namespace wl {
 
+class EntityController;
+class SummonerController;
+class TowerController;
 struct CMatchPlayer;
 
-/// What a match shares among its entities.
+using EntityList = std::vector<Ref<EntityController>>;
+
+/// The battle's registry: who is on which side, who is near what, and where the lanes run. It reads local
+/// state only. The lists that its searches return are copies, so hits may be dealt while walking one.
 class EntityManager : public BaseSingleton<EntityManager> {
 public:
+    void Init() override { Clear(); }
+    /// Forgets the entities and the lanes.
+    void Clear() override {}
+
+    // Registry
+
+    void AddController(EntityController& cEntityControl);
+    void DelController(EntityController& cEntityControl);
+    /// The caller changes the entity's own `TeamType`.
+    void ChangeTeam(EntityController& cEntityControl, ETeam eCur, ETeam eNext);
+    /// The live list, in order of registration; it includes the summoner.
+    const EntityList& GetControllerList(ETeam eTeam) const;
+    Ref<EntityController> FindController(int nViewID) const;
+    Ref<EntityController> FindController(int nViewID, ETeam eTeam) const;
+    EntityList FindControllerListByKey(ETeam eTeam, int nTableKey) const;
+
+    // Targets among the sides other than `eTeam`: minions before units before towers, then the nearest,
+    // measured to its edge. A `Near` attacker does not see fliers.
+
+    Ref<EntityController> FindTarget(const Vec3& vPos, ETeam eTeam, float fRange,
+                                     UnitAttackType eAtkType) const;
+    /// Of that kind only; but a `Range` attacker takes any kind, fliers first.
+    Ref<EntityController> FindTarget(const Vec3& vPos, ETeam eTeam, float fRange, UnitAttackType eAtkType,
+                                     EEntityType eKind) const;
+    Ref<EntityController> FindTargetNormal(const Vec3& vPos, ETeam eTeam, float fRange,
+                                           UnitAttackType eAtkType, EEntityType eKind) const;
+    Ref<EntityController> FindTargetOrder(const Vec3& vPos, ETeam eTeam, float fRange,
+                                          UnitAttackType eFirst) const;
+
+    // Areas, measured to the centres
+
+    /// Appends the visible enemies of that class to one list and the rest to the other; either may be null.
+    void FindUnitList(const Vec3& vPos, ETeam eTeam, float fRange, UnitAttackType eType,
+                      EntityList* listMatch, EntityList* listOther) const;
+    /// Living enemies, towers and hidden ones included.
+    EntityList FindSplashRange(const Vec3& vPos, ETeam eTeam, float fRange) const;
+    /// Living enemy minions and units.
+    EntityList FindTargetListInRange(const Vec3& vPos, ETeam eTeam, float fRange) const;
+    /// Living minions and units of that side.
+    EntityList FindTeamList(const Vec3& vPos, ETeam eTeam, float fRange) const;
+    /// Any entry of that side.
+    Ref<EntityController> GetNearest(const Vec3& vPos, ETeam eTeam) const;
+    /// The number of the player who owns the other side's summoner; 0 when there is none.
+    int GetNextMaster() const;
+
+    static bool IsNoTargetType(const EntityController& cEntity);
+    static bool IsIgnoreSplash(const EntityController& cEntity);
+
+    // Lanes
+
+    void AddWayPoint(ETeam eTeam, EMinionDirect eDir, const std::vector<Vec3>& list);
+    const std::vector<Vec3>& GetWayPointList(ETeam eTeam, EMinionDirect eDir) const;
+    /// The enemy's end of the middle lane. This and the next are empty while the lanes are unknown.
+    std::vector<Vec3> GetWayPointFinal(ETeam eTeam) const;
+    /// The entries of the top, bottom and middle lanes, then the enemy's end of the middle lane.
+    std::vector<Vec3> GetPatrolWayPointList(ETeam eTeam) const;
+    void OpenMiddleLine() { IsOpenMiddleLine = true; }
+
+    // The match
+
     void SetMatchPlayer(std::shared_ptr<CMatchPlayer> cPlayer) { m_MatchPlayer = std::move(cPlayer); }
     std::shared_ptr<CMatchPlayer> GetMatchPlayer() const { return m_MatchPlayer; }
-
-    /// Starts the thinking of every registered entity.
+    /// At the start and after a master switch: on the master, every entity begins to think.
     void AIStart() {}
+    void FinishGame();
+    /// Has the local summoner announce the result. `eBaseOccu` is the side that destroyed a base, if any.
+    void GameResult(ETeam eWinTeam, ETeam eBaseOccu);
+    /// Whether a kill at that point earns the side experience, which is then added to its total.
+    bool CheckKillExp(const Vec3& vPos, ETeam eAtkerTeam, int nAddValue);
 
-    /// The opponent; null until he is known.
-    std::shared_ptr<CMatchPlayer> m_MatchPlayer;
+    std::shared_ptr<CMatchPlayer> m_MatchPlayer;  ///< The opponent; null until he is known.
+    Ref<SummonerController> MyController;
+    Ref<TowerController> TowerTop;
+    Ref<TowerController> TowerBot;
+    bool IsOpenMiddleLine = false;
+    /// The result has reached this client, whoever announced it.
+    bool IsResultKnown = false;
+    int RedTotalExp = 0;
+    int BlueTotalExp = 0;
+
+private:
+    using Lanes = std::array<std::vector<Vec3>, 3>;
+
+    template <class F>
+    void ForEachEnemy(ETeam eTeam, F visit) const;
+    template <class F>
+    Ref<EntityController> FindBestTarget(const Vec3& vPos, ETeam eTeam, float fRange, UnitAttackType eAtkType,
+                                         F accepts) const;
+    EntityList AllControllers() const;
+
+    std::array<EntityList, 3> m_listController;
+    Lanes m_listWayPointBlue;
+    Lanes m_listWayPointRed;
 };
 
 }  // namespace wl

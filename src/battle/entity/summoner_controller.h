@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/entity/entity_controller.h"
+
+namespace wl {
+
+class CEventManager;
+class ClientManager;
+
+/// A player's invisible presence in the room, and the channel through which scenes and bots act on a match.
+/// Its instantiation data is the player's side.
+class SummonerController : public EntityController {
+public:
+    SummonerController();
+
+    /// Creates a summoner that this client owns. It is ready for use after its first-frame call.
+    static Ref<SummonerController> Create(ETeam eTeam);
+
+    void Initialize() override;
+    void AIUpdate() override;
+    void InitHUD() override {}
+
+    // For the owner
+
+    void SpawnCard(int nKey, int nLevel, const Vec3& vPos);
+    /// One minion for each point: top, bottom and, once it is open, middle.
+    void SpawnMinion(int nSpawnCount, int nLevel, const std::vector<Vec3>& listPos);
+    void UpgradeUnit(int nKey, int nLevel);
+    void PlayEmoticon(int nKey);
+    void SetPause(bool bFocus);
+
+    // For the master
+
+    void SendGameInfo();
+    void SendStartGame();
+    void SendGameStep(ETimeStep eStep);
+    void FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTopTower, ETeam eBotTower);
+
+    int GetOwner() const { return Owner(); }
+    /// Where member `nIndex` of a card that comes as a group stands, from the point of the play.
+    static Vec3 GetMultiUnitSpawnPos(int nKey, ETeam eTeam, int nIndex);
+
+    bool m_bFinished = false;
+
+private:
+    void RpcGameInfo(ETeam eTeam, bool bGameStart, float fPlayTime, ETimeStep eStep);
+    void RpcSpawnMinion(ETeam eTeam, int nSpawnCount, int nLevel, const std::vector<Vec3>& vPos);
+    void RpcSpawnCard(ETeam eTeam, int nKey, int nLevel, const Vec3& vPos);
+    void RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel);
+    void RpcPlayEmoticon(ETeam eTeam, int nKey);
+    void RpcStartGame();
+    void RpcHeartBeat();
+    void RpcGameStep(ETimeStep eStep);
+    void RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu);
+    void RpcPause(bool bPause);
+
+    void SpawnUnits(int nKey, int nLevel, const Vec3& vPos);
+    void SendHeartBeat();
+    void WatchHeartBeat();
+
+    Ref<CEventManager> m_EventMgr;
+    Ref<ClientManager> m_ClientMgr;
+    float m_fTimer = 0;  ///< Since the last heartbeat was sent.
+    int m_nMinionKey = 5001;
+    bool m_bRecvBeat = false;
+    float m_fHBTime = 0;  ///< Since the last one arrived.
+};
+
+}  // namespace wl
