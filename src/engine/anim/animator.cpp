@@ -99,7 +99,7 @@ void Animator::TakeTransition() {
         for (const AnimCondition& condition : transition.when) {
             if (IsTrigger(condition)) SetBool(condition.parameter, false);
         }
-        return Enter(transition.to, transition.fade);
+        if (!transition.to.empty()) return Enter(transition.to, transition.fade);
     }
 }
 

@@ -64,7 +64,7 @@ struct AnimCondition {
 struct AnimTransition {
     /// Empty for any state. Such a transition restarts its own state only by a trigger.
     std::string from = {};
-    std::string to;
+    std::string to;                        ///< Empty to stay in the state and only use up the triggers.
     std::vector<AnimCondition> when = {};  ///< All must hold.
     bool atClipEnd = false;                ///< Also waits until the clip has played through once.
     float fade = 0.1f;                     ///< Seconds over which the old pose gives way.

@@ -45,10 +45,16 @@ Axes Turned(const Axes& axes, float radians) {
     return {axes.right * cosine - axes.up * sine, axes.up * cosine + axes.right * sine};
 }
 
+/// Where to draw a particle so that the ground, or the body it sits in, does not cut it in half.
+Vec3 ClearOfSurfaces(const ParticleEmitter::Sample& particle, ParticleDef::Facing facing, const View& view) {
+    if (facing == ParticleDef::Facing::Ground) return particle.position + kLift;
+    if (facing == ParticleDef::Facing::Upright || view.lens.orthographic) return particle.position;
+    return MoveTowards(particle.position, view.position, particle.size / 2);
+}
+
 void AppendParticles(DrawList& list, const View& view, const ParticleEmitter& emitter) {
     const ParticleDef& def = emitter.Def();
     const Axes axes = AxesOf(emitter, view);
-    const Vec3 lift = def.facing == ParticleDef::Facing::Ground ? kLift : Vec3();
     for (int i = 0; i < emitter.Count(); ++i) {
         const ParticleEmitter::Sample particle = emitter.SampleAt(i);
         float angle = glm::radians(particle.angle);
@@ -56,7 +62,7 @@ void AppendParticles(DrawList& list, const View& view, const ParticleEmitter& em
             angle +=
                 std::atan2(glm::dot(particle.velocity, axes.right), glm::dot(particle.velocity, axes.up));
         }
-        AppendStamp(list, def.stamp, particle.position + lift, Turned(axes, angle),
+        AppendStamp(list, def.stamp, ClearOfSurfaces(particle, def.facing, view), Turned(axes, angle),
                     particle.size * Vec2(1, def.tallness), ToPixel(particle.color, def.additive));
     }
 }

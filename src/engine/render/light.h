@@ -8,9 +8,9 @@ namespace wl {
 /// Daylight: a sun, and soft light from the sky above and the ground below.
 struct LightDef {
     float intensity = 0.7f;  ///< Of the sun. At 0.7 a sunlit face shows about its own colour.
-    Color sun{0.78f, 0.72f, 0.58f, 1};
-    Color sky{0.60f, 0.64f, 0.74f, 1};
-    Color ground{0.46f, 0.43f, 0.44f, 1};
+    Color sun{0.68f, 0.62f, 0.48f, 1};
+    Color sky{0.68f, 0.71f, 0.80f, 1};
+    Color ground{0.60f, 0.55f, 0.54f, 1};
 };
 
 /// Lights the scene; the sun shines along its object's forward direction. The first active light

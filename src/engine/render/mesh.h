@@ -24,6 +24,8 @@ struct Mesh {
         float glow = 0;  ///< From 0, shaded by the light, to 1, always at its full colour.
     };
 
+    void Append(const Mesh& other);
+
     std::vector<Point> points;
     std::vector<Face> faces;
 };

@@ -35,12 +35,4 @@ void SetQuadSource(Layer layer, QuadSource source) {
     if (source) sources.emplace_back(layer, std::move(source));
 }
 
-MeshPtr SharedMesh(std::string_view name, const std::function<Mesh()>& build) {
-    return FindOrMake(RenderState::Current().meshes, name, [&] { return std::make_shared<Mesh>(build()); });
-}
-
-TexturePtr SharedTexture(std::string_view name, const std::function<TexturePtr()>& make) {
-    return FindOrMake(RenderState::Current().textures, name, make);
-}
-
 }  // namespace wl

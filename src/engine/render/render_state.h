@@ -1,13 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/mesh.h"
 #include "engine/render/quads.h"
 #include "engine/world/object.h"
 #include "engine/world/system.h"
@@ -68,8 +65,6 @@ public:
     Roster<Decal> decals;
     Roster<ParticleEmitter> emitters;
     std::vector<std::pair<Layer, QuadSource>> quadSources;
-    std::map<std::string, MeshPtr, std::less<>> meshes;
-    std::map<std::string, TexturePtr, std::less<>> textures;
     DrawList lastFrame;
     std::uint32_t emittersMade = 0;
 
@@ -77,12 +72,5 @@ private:
     std::unique_ptr<GlDevice> m_device;
     bool m_triedDevice = false;
 };
-
-/// The entry of that name, made first when there is none.
-template <class Map, class Make>
-typename Map::mapped_type FindOrMake(Map& map, std::string_view name, const Make& make) {
-    if (const auto found = map.find(name); found != map.end()) return found->second;
-    return map.emplace(name, make()).first->second;
-}
 
 }  // namespace wl

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/world/shared.h"
+
 namespace wl {
 
 TexturePtr Texture::Create(Image image, TextureDef def) {
@@ -43,6 +45,10 @@ void Texture::Write(int x, int y, const Image& patch) {
     }
     m_staleBegin = m_staleBegin == m_staleEnd ? top : std::min(m_staleBegin, top);
     m_staleEnd = std::max(m_staleEnd, bottom);
+}
+
+TexturePtr SharedTexture(std::string_view name, const std::function<TexturePtr()>& make) {
+    return Shared<TexturePtr>(name, make);
 }
 
 }  // namespace wl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "content/models/kit/motion.h"
+
+/// Ready-made motions for a creature about one unit tall. They move the parts of these names:
+///
+///     Base ─┬─ Body ─┬─ Head ─── Jaw, Eyes, Ear*
+///           │        ├─ Tail ─── TailTip
+///           │        └─ Arm* (also forelegs), Wing*, Cape
+///           └─ Leg*, MidLeg*
+///
+/// Each can be scaled with `*` and combined with `+`.
+namespace wl::Motions {
+
+// Loops
+
+/// Breathes, looks about and blinks.
+Motion Idle();
+/// On two legs.
+Motion Walk();
+/// On four, in diagonal pairs.
+Motion Trot();
+/// On four, in bounds.
+Motion Gallop();
+/// On six that stick out to the sides.
+Motion Scuttle();
+Motion Hop();
+/// Winds from side to side; add it to `Trot` or `Scuttle` for a lizard.
+Motion Slither();
+/// One wing beat, with the body riding on it.
+Motion Flap();
+Motion Dazed();
+/// Tugs at something that holds its feet.
+Motion Struggle();
+
+// Attacks. Each raises its event at the moment of the blow or the shot.
+
+Motion Bite(std::string event = "atk");
+/// With the right arm.
+Motion Swipe(std::string event = "atk");
+/// Rears up and comes down with both arms.
+Motion Slam(std::string event = "atk");
+/// With the head down.
+Motion Butt(std::string event = "atk");
+/// Whips the tail forward over the back.
+Motion Sting(std::string event = "fire");
+/// From the mouth, with a recoil.
+Motion Spit(std::string event = "fire");
+/// Overarm with the right: a throw, or a spell from a staff.
+Motion Throw(std::string event = "fire");
+/// Draws itself up and bellows.
+Motion Roar(std::string event = "event1");
+
+// Reactions
+
+Motion Flinch();
+/// Keels over onto its side, which lies `halfWidth` from its middle, `drop` below where it stood.
+Motion Collapse(float halfWidth = 0.3f, float drop = 0);
+/// Gets up from that.
+Motion Rise(float halfWidth = 0.3f, float drop = 0);
+
+}  // namespace wl::Motions
