@@ -80,5 +80,18 @@ BENCHMARK(FrameOfSixtyCreatures)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// A page of cards paints many of these in the frame in which it first opens.
+void PaintingAPortrait(benchmark::State& state) {
+    const TempFolder profile;
+    const Engine engine({.dataFolder = profile.Path()});
+    Rig rig;
+    kSunBear.build(rig, ColorsOf(ETeam::Blue));
+    const auto mesh = std::make_shared<Mesh>(rig.Posed({}, 0));
+    if (!Renderer::DrawOffscreen()) return state.SkipWithError("no GL");
+
+    for (auto _ : state) MakePortrait(mesh, {.width = kPortraitSize.x, .height = kPortraitSize.y})->Pixels();
+}
+BENCHMARK(PaintingAPortrait)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace wl

@@ -90,7 +90,7 @@ Shape ShoulderPad(const TeamColors& team) {
 }
 
 Shape Arm() {
-    const Shape limb = Loft({{{0.34f, 0.78f, 0.02f}, 0.11f},
+    const Shape limb = Loft({{{0.28f, 0.76f, 0.02f}, 0.12f},
                              {{0.46f, 0.56f, 0.05f}, 0.125f},
                              {{0.49f, 0.41f, 0.13f}, 0.14f, kPaw},
                              {{0.49f, 0.33f, 0.18f}, 0.09f}},
