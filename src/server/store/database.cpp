@@ -16,11 +16,13 @@ constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
 
+SqlValue ToSql(const Keys& keys) { return fmt::format("{}", fmt::join(keys, ",")); }
+
 Query::~Query() { m_statement.tryReset(); }
 
-void Query::Bind(const std::string& value) { m_statement.bind(++m_parameter, value); }
-void Query::Bind(const Keys& value) { Bind(fmt::format("{}", fmt::join(value, ","))); }
-void Query::BindInteger(int64_t value) { m_statement.bind(++m_parameter, value); }
+void Query::Bind(const SqlValue& value) {
+    std::visit([&](const auto& held) { m_statement.bind(++m_parameter, held); }, value);
+}
 
 bool Query::Step() {
     m_column = 0;
@@ -39,6 +41,8 @@ void Query::Read(Keys& value) {
         next = std::from_chars(next, end, value.emplace_back()).ptr;
     }
 }
+
+Database::Cell::Cell(const char* name, SqlValue held) : column(name), value(std::move(held)) {}
 
 Database::Database(const std::filesystem::path& file, bool durable) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
@@ -73,15 +77,22 @@ std::string Database::InsertSql(std::string_view table, std::string_view columns
     return fmt::format("INSERT INTO {} ({}) VALUES ({})", table, columns, values);
 }
 
-// The first assignment, "sid = ?", becomes the condition.
-std::string Database::UpdateSql(std::string_view table, std::string_view assignments) {
-    std::string numbered;
-    int parameter = 1;
-    for (const char c : assignments.substr(assignments.find(',') + 1)) {
-        numbered += c;
-        if (c == '?') numbered += std::to_string(++parameter);
+void Database::WriteChanges(const char* table, int64_t sid, const std::vector<Cell>& stored,
+                            const std::vector<Cell>& wanted) {
+    std::vector<const char*> columns;
+    std::vector<SqlValue> values;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i].value == stored[i].value) continue;
+        columns.push_back(wanted[i].column);
+        values.push_back(wanted[i].value);
     }
-    return fmt::format("UPDATE {} SET{} WHERE sid = ?1", table, numbered);
+    if (columns.empty()) return;
+
+    Query query(
+        Prepare(fmt::format("UPDATE {} SET {} = ? WHERE sid = ?", table, fmt::join(columns, " = ?, "))));
+    for (const SqlValue& value : values) query.Bind(value);
+    query.Bind(sid);
+    query.Step();
 }
 
 SQLite::Statement& Database::Prepare(const std::string& sql) {

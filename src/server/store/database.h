@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace SQLite {
@@ -21,6 +21,15 @@ namespace wl::server {
 /// Card or emoticon keys. A column holds them as text.
 using Keys = std::vector<int32_t>;
 
+using SqlValue = std::variant<int64_t, std::string>;
+
+inline SqlValue ToSql(const std::string& text) { return text; }
+SqlValue ToSql(const Keys& keys);
+template <class Number>
+SqlValue ToSql(const Number& number) {
+    return static_cast<int64_t>(number);
+}
+
 /// One run of a prepared statement: bind its parameters in order, then step and read columns in order.
 class Query {
 public:
@@ -29,12 +38,7 @@ public:
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
-    void Bind(const std::string& value);
-    void Bind(const Keys& value);
-    template <class Number>
-    void Bind(const Number& value) {
-        BindInteger(static_cast<int64_t>(value));
-    }
+    void Bind(const SqlValue& value);
 
     /// False when there is no further row.
     bool Step();
@@ -47,7 +51,6 @@ public:
     }
 
 private:
-    void BindInteger(int64_t value);
     int64_t ReadInteger();
 
     SQLite::Statement& m_statement;
@@ -70,9 +73,9 @@ public:
     /// The rows for which the condition holds. It may end in ORDER BY and LIMIT.
     template <class Row, class... Values>
     std::vector<Row> Where(const char* condition, const Values&... values) {
-        static const std::string kSelect = "SELECT " + Columns<Row>("") + " FROM " + Row::kTable + " WHERE ";
+        static const std::string kSelect = "SELECT " + Columns<Row>() + " FROM " + Row::kTable + " WHERE ";
         Query query(Prepare(kSelect + condition));
-        (query.Bind(values), ...);
+        (query.Bind(ToSql(values)), ...);
         std::vector<Row> rows;
         while (query.Step()) {
             Row::VisitFields(rows.emplace_back(), [&](const char*, auto& field) { query.Read(field); });
@@ -95,7 +98,7 @@ public:
     template <class Row, class... Values>
     int32_t Count(const char* condition, const Values&... values) {
         Query query(Prepare(std::string("SELECT count(*) FROM ") + Row::kTable + " WHERE " + condition));
-        (query.Bind(values), ...);
+        (query.Bind(ToSql(values)), ...);
         query.Step();
         int32_t count = 0;
         query.Read(count);
@@ -105,16 +108,19 @@ public:
     /// Returns the row with its new serial number.
     template <class Row>
     Row Insert(Row row) {
-        static const std::string kSql = InsertSql(Row::kTable, Columns<Row>(""));
-        Write(kSql, row);
+        static const std::string kSql = InsertSql(Row::kTable, Columns<Row>());
+        Query query(Prepare(kSql));
+        for (const Cell& cell : Cells(row)) query.Bind(cell.value);
+        query.Step();
         row.sid = LastSid();
         return row;
     }
 
+    /// Writes the columns that differ from the stored row: SQLite rewrites the index of every column that
+    /// an update names.
     template <class Row>
     void Update(const Row& row) {
-        static const std::string kSql = UpdateSql(Row::kTable, Columns<Row>(" = ?"));
-        Write(kSql, row);
+        WriteChanges(Row::kTable, row.sid, Cells(Get<Row>(row.sid).value()), Cells(row));
     }
 
     template <class Row>
@@ -125,25 +131,31 @@ public:
     }
 
 private:
+    struct Cell {
+        Cell(const char* name, SqlValue held);
+
+        const char* column;
+        SqlValue value;
+    };
+
     template <class Row>
-    static std::string Columns(const char* suffix) {
+    static std::vector<Cell> Cells(const Row& row) {
+        std::vector<Cell> cells;
+        Row::VisitFields(
+            row, [&](const char* name, const auto& field) { cells.emplace_back(name, ToSql(field)); });
+        return cells;
+    }
+
+    template <class Row>
+    static std::string Columns() {
         std::string columns;
-        const Row sample{};
-        Row::VisitFields(sample, [&](const char* name, const auto&) {
-            columns.append(columns.empty() ? "" : ", ").append(name).append(suffix);
-        });
+        for (const Cell& cell : Cells(Row{})) columns.append(columns.empty() ? "" : ", ").append(cell.column);
         return columns;
     }
 
-    template <class Row>
-    void Write(const std::string& sql, const Row& row) {
-        Query query(Prepare(sql));
-        Row::VisitFields(row, [&](const char*, const auto& field) { query.Bind(field); });
-        query.Step();
-    }
-
     static std::string InsertSql(std::string_view table, std::string_view columns);
-    static std::string UpdateSql(std::string_view table, std::string_view assignments);
+    void WriteChanges(const char* table, int64_t sid, const std::vector<Cell>& stored,
+                      const std::vector<Cell>& wanted);
     SQLite::Statement& Prepare(const std::string& sql);
     int64_t LastSid() const;
 
