@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/widget.h"
 
@@ -59,6 +60,8 @@ private:
 namespace Sprites {
 
 bool Exists(std::string_view name);
+/// Sorted.
+std::vector<std::string> Names();
 /// In UI units; zero when there is no such picture.
 Vec2 SizeOf(std::string_view name);
 

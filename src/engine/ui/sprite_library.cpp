@@ -51,6 +51,12 @@ SpriteImage* SpriteLibrary::Find(std::string_view name) {
     return found == m_images.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> SpriteLibrary::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : m_images) names.push_back(entry.first);
+    return names;
+}
+
 void SpriteLibrary::AddAtlas(const char* name) {
     const std::string indexFile = AssetFolder() / "sprites" / name;
     const std::optional<std::string> text = ReadFile(indexFile);
@@ -76,6 +82,8 @@ void SpriteLibrary::AddAtlas(const char* name) {
 }
 
 bool Sprites::Exists(std::string_view name) { return GetSystem<SpriteLibrary>().Find(name) != nullptr; }
+
+std::vector<std::string> Sprites::Names() { return GetSystem<SpriteLibrary>().Names(); }
 
 Vec2 Sprites::SizeOf(std::string_view name) {
     const SpriteImage* image = GetSystem<SpriteLibrary>().Find(name);

@@ -44,6 +44,7 @@ public:
 
     /// Null when there is none. The address holds for as long as the engine runs.
     SpriteImage* Find(std::string_view name);
+    std::vector<std::string> Names() const;
     void Add(std::string name, SpriteImage image) { m_images[std::move(name)] = std::move(image); }
 
 private:
