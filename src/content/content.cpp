@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/gallery.h"
 #include "content/ui/messages.h"
 #include "content/ui/ui_root.h"
 
@@ -8,6 +9,7 @@ namespace wl {
 void RegisterContent() {
     RegisterUiRoot();
     RegisterMessageDialogs();
+    RegisterGallery();
 }
 
 }  // namespace wl
