@@ -1,6 +1,7 @@
+#include "content/ui/theme/theme.h"
+
 #include <gmock/gmock.h>
 
-#include "content/ui/theme/theme.h"
 #include "core/common/com_util.h"
 #include "core/tables/table_emoticon.h"
 #include "core/tables/table_league.h"
@@ -26,7 +27,7 @@ protected:
 };
 
 TEST_F(Gallery, EverySheetHasItsPicturesFitsItsTextsAndIsEasyToHit) {
-    for (const char* sheet : {"Cards", "Icons", "Pictures", "Scripts", "Controls"}) {
+    for (const char* sheet : {"Cards", "Icons", "Pictures", "Scripts", "Creatures", "Controls"}) {
         Show(sheet);
         EXPECT_EQ(Find(std::string("Tab") + sheet).sprite, "Tab_Selected");
         for (const Ui::ShownWidget& shown : Ui::ShownWidgets()) {
@@ -62,7 +63,7 @@ TEST_F(Gallery, APopupBlocksThePageUntilItIsClosed) {
     }
 }
 
-TEST_F(Gallery, AToastFadesWithItsTextAndBlocksNothing) {
+TEST_F(Gallery, AToastBlocksNothingAndGoesByItself) {
     Tap("OpenToast");
     Wait(1.5);
     EXPECT_EQ(Text("m_lbText"), ComUtil::GetString(215));

@@ -24,6 +24,7 @@ constexpr Sheet kSheets[] = {
     {"Icons", 10902, "Icon_Star", GallerySheets::AddIcons},
     {"Pictures", 10903, "Icon_Missions", GallerySheets::AddPictures},
     {"Scripts", 10904, "Icon_Language", GallerySheets::AddScripts},
+    {"Creatures", 10905, "Icon_Paw", GallerySheets::AddCreatures},
 };
 
 class Gallery : public Component {

@@ -19,7 +19,8 @@ Object& AddPrizePopup() {
     Object& body = AddPopup(popup, {.size = {900, 680}, .key = 10907, .onClose = close}).body;
     AddRays(body, "Rays", {{0, 60}, {520, 520}});
     AddIcon(body, "Chest", {{0, 60}, {330, 300}}, "Gold_03");
-    AddButton(body, "Take", {{0, -220}, {400, 120}}, close, {.key = 62, .icon = "Icon_Check", .tone = Tone::Green});
+    AddButton(body, "Take", {{0, -220}, {400, 120}}, close,
+              {.key = 62, .icon = "Icon_Check", .tone = Tone::Green});
     popup.SetActive(false);
     return popup;
 }
@@ -33,9 +34,12 @@ void AddButtons(Object& column) {
               [] { UIManager::Instance().SetErrorMessage(ComUtil::GetString(102), {}); },
               {.key = 10908, .tone = Tone::Red});
     AddButton(column, "OpenToast", {{-138, 30}, {264, 104}},
-              [] { UIManager::Instance().OpenToastMsg(ComUtil::GetString(215)); }, {.key = 10909, .tone = Tone::Slate});
-    AddButton(column, "Buy", {{138, 30}, {264, 104}}, {}, {.text = "800", .icon = "Icon_Gold", .tone = Tone::Green});
-    AddButton(column, "Shop", {{-180, -120}, {180, 170}}, {}, {.key = 10911, .icon = "Icon_Shop", .tone = Tone::Slate});
+              [] { UIManager::Instance().OpenToastMsg(ComUtil::GetString(215)); },
+              {.key = 10909, .tone = Tone::Slate});
+    AddButton(column, "Buy", {{138, 30}, {264, 104}}, {},
+              {.text = "800", .icon = "Icon_Gold", .tone = Tone::Green});
+    AddButton(column, "Shop", {{-180, -120}, {180, 170}}, {},
+              {.key = 10911, .icon = "Icon_Shop", .tone = Tone::Slate});
     AddIconButton(column, "Refresh", {0, -120}, {}, "Icon_Refresh", Tone::Gold);
     AddIconButton(column, "Help", {110, -120}, {}, "Icon_Help", Tone::Slate);
     AddIconButton(column, "Locked", {220, -120}, {}, "Icon_Lock").button.SetInteractable(false);
@@ -66,18 +70,21 @@ void AddRows(Object& column) {
     for (int place = 1; place <= 20; ++place) {
         const std::string number = std::to_string(place);
         const Vec2 size{524, 108};
-        Object& row = AddPanel(grid, "Row" + number, {.size = size}, place == 4 ? "List_Bg_me" : "List_Bg").Obj();
+        Object& row =
+            AddPanel(grid, "Row" + number, {.size = size}, place == 4 ? "List_Bg_me" : "List_Bg").Obj();
         MakeTappable(row, size, {&picked, [&picked, number] { picked.SetText(number); }});
         AddIcon(row, "Medal", {{-204, 2}, {88, 88}}, place <= 3 ? medals[place - 1] : "Rank_Bg");
         AddText(row, "Place", {{-204, 6}, {60, 60}}, {.text = number, .fontSize = 34});
         AddFlag(row, "Flag", {{-110, 4}, {64, 48}}).SetSprite(countries[place % std::size(countries)]);
-        AddText(row, "Points", {{40, 4}, {200, 60}}, {.text = std::to_string(2100 - 85 * place), .align = Align::Left});
+        AddText(row, "Points", {{40, 4}, {200, 60}},
+                {.text = std::to_string(2100 - 85 * place), .align = Align::Left});
         AddIcon(row, "League", {{200, 6}, {92, 92}}, fmt::format("League_{}", 107 - (place - 1) / 3));
     }
 }
 
 /// A sideways list of the pictures named by a pattern and a range of numbers.
-void AddStrip(Object& sheet, const Box& box, const Vec2& cell, std::string_view pattern, int first, int last) {
+void AddStrip(Object& sheet, const Box& box, const Vec2& cell, std::string_view pattern, int first,
+              int last) {
     Object& grid = AddList(sheet, "Strip", box, {.cell = cell + 12.f, .columns = 0}).grid.Obj();
     for (int number = first; number <= last; ++number) {
         const std::string name = fmt::format(fmt::runtime(pattern), number);
@@ -111,14 +118,16 @@ void AddCards(Object& sheet) {
 }
 
 void AddIcons(Object& sheet) {
-    Object& grid = AddList(sheet, "IconList", {.size = kSize}, {.cell = {170, 146}, .columns = 10}).grid.Obj();
+    Object& grid =
+        AddList(sheet, "IconList", {.size = kSize}, {.cell = {170, 146}, .columns = 10}).grid.Obj();
     for (const std::string& name : Sprites::Names()) {
         const Vec2 size = Sprites::SizeOf(name);
         const bool isFlag = name.size() == 2;
         if (isFlag || size.x > 160 || size.y > 160) continue;
         Object& cell = grid.AddChild(name);
         AddIcon(cell, "Icon", {{0, 16}, glm::min(size, 100.f)}, name);
-        AddText(cell, "Name", {{0, -52}, {166, 30}}, {.text = name, .style = TextStyle::Hint, .fontSize = 19});
+        AddText(cell, "Name", {{0, -52}, {166, 30}},
+                {.text = name, .style = TextStyle::Hint, .fontSize = 19});
     }
 }
 
@@ -135,14 +144,14 @@ void AddPictures(Object& sheet) {
 void AddScripts(Object& sheet) {
     Object& grid = AddGroup(sheet, "Samples");
     grid.Add<Grid>(GridDef{.cell = {440, 376}, .columns = 4, .align = Align::Center});
-    for (const char* text : {"Hold both towers to send your animals deep into the enemy's forest.",
-                             "두 타워를 모두 점령하면 적의 숲 깊숙이 동물들을 보낼 수 있습니다.",
-                             "両方のタワーを占領すると、敵の森の奥まで動物を送り込めます。",
-                             "占领两座塔楼，就能把动物送进敌人的森林深处。",
-                             "佔領兩座塔樓，就能把動物送進敵人的森林深處。",
-                             "ยึดหอคอยทั้งสองเพื่อส่งสัตว์ของคุณเข้าไปในป่าของศัตรู",
-                             "Chiếm cả hai tháp để đưa muông thú tiến sâu vào rừng của đối thủ.",
-                             "Захватите обе башни, чтобы отправить зверей в глубь вражеского леса."}) {
+    for (const char* text :
+         {"Hold both towers to send your animals deep into the enemy's forest.",
+          "두 타워를 모두 점령하면 적의 숲 깊숙이 동물들을 보낼 수 있습니다.",
+          "両方のタワーを占領すると、敵の森の奥まで動物を送り込めます。",
+          "占领两座塔楼，就能把动物送进敌人的森林深处。", "佔領兩座塔樓，就能把動物送進敵人的森林深處。",
+          "ยึดหอคอยทั้งสองเพื่อส่งสัตว์ของคุณเข้าไปในป่าของศัตรู",
+          "Chiếm cả hai tháp để đưa muông thú tiến sâu vào rừng của đối thủ.",
+          "Захватите обе башни, чтобы отправить зверей в глубь вражеского леса."}) {
         Object& inset = AddInset(grid, "Sample", {.size = {424, 360}}).Obj();
         AddText(inset, "Plain", {{0, 78}, {380, 170}}, {.text = text, .style = TextStyle::Ink});
         AddText(inset, "Outlined", {{0, -90}, {380, 150}}, {.text = text, .style = TextStyle::Small});

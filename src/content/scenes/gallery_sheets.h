@@ -12,5 +12,6 @@ void AddCards(Object& sheet);
 void AddIcons(Object& sheet);
 void AddPictures(Object& sheet);
 void AddScripts(Object& sheet);
+void AddCreatures(Object& sheet);
 
 }  // namespace wl::GallerySheets

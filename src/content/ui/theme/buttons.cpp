@@ -10,11 +10,30 @@ namespace {
 /// A button's lip and shadow take up its bottom, which puts the middle of its face this much higher.
 constexpr float kFaceLift = 7;
 constexpr float kTabGap = 8;
+constexpr float kIconGap = 10;
 
 struct FaceLayout {
     Box icon;
     Box caption;
     float fontSize;
+    bool sideBySide = false;
+};
+
+/// Keeps an icon just before its caption, whose length changes with the text and the language.
+class BeforeCaption : public Component {
+public:
+    BeforeCaption(Label& caption, float side) : m_caption(caption), m_side(side) {}
+
+private:
+    void OnLateFrame() override {
+        const Vec3 at = m_caption->Obj().LocalPosition();
+        const bool alone = !m_caption->Obj().IsActiveSelf() || m_caption->Text().empty();
+        const float x = alone ? 0 : at.x + m_caption->TextRect().min.x - kIconGap - m_side / 2;
+        Obj().SetLocalPosition({x, at.y, 0});
+    }
+
+    Ref<Label> m_caption;
+    float m_side;
 };
 
 FaceLayout LayOutFace(const Vec2& size, bool hasIcon) {
@@ -28,9 +47,15 @@ FaceLayout LayOutFace(const Vec2& size, bool hasIcon) {
         return {icon, {{0, kFaceLift + (kLine - room.y) / 2 + 2}, {room.x + 12, kLine}}, 28};
     }
     const float side = room.y * 0.86f;
-    return {{{(side - room.x) / 2 + 2, kFaceLift}, Vec2(side)},
-            {{side / 2, kFaceLift}, {room.x - side - 8, room.y}},
-            fontSize};
+    const float lane = side + kIconGap;
+    const Box icon{{(side - room.x) / 2, kFaceLift}, Vec2(side)};
+    return {icon, {{lane / 2, kFaceLift}, {room.x - lane, room.y}}, fontSize, true};
+}
+
+void AddFaceIcon(ButtonParts& parts, const FaceLayout& layout, const std::string& icon) {
+    if (icon.empty()) return;
+    parts.icon = AddIcon(parts.root, "Icon", layout.icon, icon);
+    if (layout.sideBySide) parts.icon->Obj().Add<BeforeCaption>(*parts.caption, layout.icon.size.x);
 }
 
 ButtonParts AddBareButton(Object& parent, std::string name, const Box& box, Callback<> onClick,
@@ -52,9 +77,9 @@ ButtonParts AddButton(Object& parent, std::string name, const Box& box, Callback
     const std::string sprite = look.sprite.empty() ? Toned("Button", look.tone) : look.sprite;
     ButtonParts parts = AddBareButton(parent, std::move(name), box, std::move(onClick), sprite);
     const FaceLayout layout = LayOutFace(box.size, !look.icon.empty());
-    if (!look.icon.empty()) parts.icon = AddIcon(parts.root, "Icon", layout.icon, look.icon);
     parts.caption = AddText(parts.root, look.captionName, layout.caption,
                             {.key = look.key, .text = look.text, .fontSize = layout.fontSize});
+    AddFaceIcon(parts, layout, look.icon);
     return parts;
 }
 
@@ -79,11 +104,11 @@ std::vector<ButtonParts> AddTabs(Object& parent, const Box& box, const std::vect
         ButtonParts& parts =
             row.emplace_back(AddBareButton(parent, tab.name, place, tab.onClick, "Tab_Normal"));
         FaceLayout layout = LayOutFace(place.size, !tab.icon.empty());
-        layout.icon.at.y = layout.caption.at.y = 3;
-        if (!tab.icon.empty()) parts.icon = AddIcon(parts.root, "Icon", layout.icon, tab.icon);
+        if (layout.sideBySide || tab.icon.empty()) layout.caption.at.y = 3;
         // No outline: the caption turns dark on a tab that is not selected.
         parts.caption = AddText(parts.root, tab.captionName, layout.caption,
                                 {.key = tab.key, .style = TextStyle::InkBold});
+        AddFaceIcon(parts, layout, tab.icon);
         place.at.x += step;
     }
     SelectTab(row, 0);

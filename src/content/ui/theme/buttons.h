@@ -30,7 +30,7 @@ struct ButtonParts {
 /// Makes any object a button, such as a card or a row; `size` is that of its touch target.
 Button& MakeTappable(Object& object, const Vec2& size, Callback<> onClick);
 
-/// The icon stands left of the caption, or above it on a button that is nearly as high as wide.
+/// The icon keeps to the left of the caption, or stands above it on a button that is nearly as high as wide.
 ButtonParts AddButton(Object& parent, std::string name, const Box& box, Callback<> onClick,
                       const ButtonLook& look = {});
 
