@@ -54,12 +54,12 @@ TEST_F(Gallery, APopupBlocksThePageUntilItIsClosed) {
         Show("Controls");
         Tap(in);
         Wait(0.5);
-        Show("Scripts");
-        EXPECT_FALSE(Sees("Samples"));
+        Show("Creatures");
+        EXPECT_FALSE(Sees("ShowNext"));
 
         Tap(out);
-        Show("Scripts");
-        EXPECT_TRUE(Sees("Samples"));
+        Show("Creatures");
+        EXPECT_TRUE(Sees("ShowNext"));
     }
 }
 
