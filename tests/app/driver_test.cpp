@@ -11,7 +11,7 @@ TEST_F(DriverTest, ABadCommandIsRefusedAndChangesNothing) {
     RemotePlayer& player = AddPlayer({"--scene", "Gallery", "--fps", "50"});
     player.Wait(1);
     for (const char* command : {"", "jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap 5", "tap 5 x",
-                                "type", "scene Nowhere", "shot /no/such/folder.png"}) {
+                                "type", "scene Nowhere", "shot /dev/null/picture.png"}) {
         EXPECT_THROW(player.Do(command), std::runtime_error) << command;
     }
     player.TakeErrors();
