@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/common/com_util.h"
+#include "drive/battle_commands.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -120,6 +121,8 @@ Json Driver::Dispatch(std::string_view command, Arguments& arguments) {
     if (command == "type") return Type(arguments);
     if (command == "back") return Back(arguments);
     if (command == "project") return Project(arguments);
+    if (command == "battle") return DescribeBattle(arguments);
+    if (command == "play") return PlayCard(arguments);
     if (command == "scene") return ChangeScene(arguments);
     if (command == "shot") return Shoot(arguments);
     if (command == "log") return TakeLog(arguments);

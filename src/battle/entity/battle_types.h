@@ -43,4 +43,8 @@ constexpr bool IsLevel(int nLevel) { return nLevel >= 0 && nLevel <= 1000; }
 /// Damage and HP are whole numbers: this rounds toward zero, and is safe for any finite value.
 constexpr int Truncate(double value) { return static_cast<int>(std::clamp(value, -1e9, 1e9)); }
 
+/// Sums of HP that no number from the network can overflow.
+constexpr int Plus(int a, int b) { return Truncate(static_cast<double>(a) + b); }
+constexpr int Minus(int a, int b) { return Truncate(static_cast<double>(a) - b); }
+
 }  // namespace wl

@@ -16,7 +16,7 @@ public:
 
 protected:
     /// The common set-up, at full HP. False when the row is missing.
-    [[nodiscard]] bool InitBuilding(int nKey, ETeam eTeam);
+    bool InitBuilding(int nKey, ETeam eTeam);
 };
 
 }  // namespace wl

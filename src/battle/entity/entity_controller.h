@@ -188,6 +188,8 @@ protected:
     /// Ends at once on the master. Elsewhere it waits, since the master may leave with its work undone.
     static Routine CoUntilMaster();
 
+    /// Logs a remote call whose arguments do not fit. Returns `bFits`.
+    static bool Accept(bool bFits, std::string_view strCall);
     bool IsShelteredFrom(UnitAttackType eAtkType) const;
     void ShowHP();
     void ShowGauge(bool bShow);
@@ -203,6 +205,7 @@ protected:
     Ref<EntityManager> m_EntityMgr;
     Ref<ResourceManager> m_ResMgr;
 
+    void OnDestroy() override;
     /// Lets a class put right what a routine of its own left half done.
     virtual void OnRoutinesStopped() {}
 

@@ -22,7 +22,7 @@ class EntityManager : public BaseSingleton<EntityManager> {
 public:
     void Init() override { Clear(); }
     /// Forgets the entities and the lanes.
-    void Clear() override {}
+    void Clear() override;
 
     // Registry
 
@@ -32,6 +32,8 @@ public:
     void ChangeTeam(EntityController& cEntityControl, ETeam eCur, ETeam eNext);
     /// The live list, in order of registration; it includes the summoner.
     const EntityList& GetControllerList(ETeam eTeam) const;
+    /// A copy of all three lists.
+    EntityList AllControllers() const;
     Ref<EntityController> FindController(int nViewID) const;
     Ref<EntityController> FindController(int nViewID, ETeam eTeam) const;
     EntityList FindControllerListByKey(ETeam eTeam, int nTableKey) const;
@@ -83,7 +85,7 @@ public:
     void SetMatchPlayer(std::shared_ptr<CMatchPlayer> cPlayer) { m_MatchPlayer = std::move(cPlayer); }
     std::shared_ptr<CMatchPlayer> GetMatchPlayer() const { return m_MatchPlayer; }
     /// At the start and after a master switch: on the master, every entity begins to think.
-    void AIStart() {}
+    void AIStart();
     void FinishGame();
     /// Has the local summoner announce the result. `eBaseOccu` is the side that destroyed a base, if any.
     void GameResult(ETeam eWinTeam, ETeam eBaseOccu);
@@ -108,7 +110,7 @@ private:
     template <class F>
     Ref<EntityController> FindBestTarget(const Vec3& vPos, ETeam eTeam, float fRange, UnitAttackType eAtkType,
                                          F accepts) const;
-    EntityList AllControllers() const;
+    void Remove(EntityController& cEntityControl, ETeam eTeam);
 
     std::array<EntityList, 3> m_listController;
     Lanes m_listWayPointBlue;

@@ -37,6 +37,8 @@ private:
     void EndFlash();
     /// Moves the gauge; returns the side that it now calls for.
     ETeam PushGauge(ETeam eTeam, int nAtkValue);
+    /// How far the leading side has come, or what is left of an owned tower, from 0 to 1.
+    float HeldShare() const;
     void SetColorsOf(ETeam eTeam);
     void ApplyColors();
 

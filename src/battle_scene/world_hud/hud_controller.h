@@ -11,6 +11,7 @@ namespace wl {
 class Label;
 class Slider;
 class Sprite;
+class Widget;
 
 /// The widgets that float over an entity: one fixed set, such as a gauge with a level badge, or a queue of
 /// labels and sprites that pop up and expire.
@@ -74,6 +75,8 @@ private:
     CHUDComponents* FixedEntry();
     /// The entry that a call should fill; null when there is none.
     CHUDComponents* EntryToShow(float fStayDuration, float fScale);
+    void Show(Widget& widget) const;
+    Label* ShowText(std::string_view strText, float fScale, float fStayDuration);
     void Animate();
     void Stack();
 

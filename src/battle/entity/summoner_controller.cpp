@@ -1,0 +1,247 @@
+#include "battle/entity/summoner_controller.h"
+
+#include "battle/entity/entity_manager.h"
+#include "battle/entity/entity_models.h"
+#include "core/common/com_type.h"
+#include "core/common/com_util.h"
+#include "core/events/event_manager.h"
+#include "core/events/events.h"
+#include "core/player/ingame_state.h"
+#include "core/tables/table_card_deck.h"
+#include "core/tables/table_emoticon.h"
+#include "core/ui/ui_manager.h"
+#include "engine/world/clock.h"
+#include "engine/world/log.h"
+#include "net/client/client_manager.h"
+
+namespace wl {
+namespace {
+
+using namespace TORVA::TBL;
+
+constexpr int kFirstMinionKey = 5001;
+constexpr int kLastMinionKey = 5002;
+constexpr int kPangolinKey = 1005;
+constexpr int kBeeKey = 1017;
+
+std::string ModelPath(int nKey, ETeam eTeam) {
+    return ComType::MODEL_PATH + ComUtil::GetModelName(nKey, eTeam);
+}
+
+IngameState* GameState() {
+    const Ref<SceneBase> scene = ClientManager::Instance().GetCurScene();
+    return scene ? scene->GetGameState() : nullptr;
+}
+
+void ShowWaitPopup(bool bShow) { UIManager::Instance().ActiveWaitPopup(bShow); }
+
+}  // namespace
+
+SummonerController::SummonerController() {
+    using Self = SummonerController;
+    AllowPlayerOwner();
+    Handle("RpcSpawnMinion", Sender::Owner, &Self::RpcSpawnMinion);
+    Handle("RpcSpawnCard", Sender::Owner, &Self::RpcSpawnCard);
+    Handle("RpcUpgradeUnit", Sender::Owner, &Self::RpcUpgradeUnit);
+    Handle("RpcPlayEmoticon", Sender::Owner, &Self::RpcPlayEmoticon);
+    Handle("RpcHeartBeat", Sender::Owner, &Self::RpcHeartBeat);
+    Handle("RpcPause", Sender::Owner, &Self::RpcPause);
+    Handle("RpcGameInfo", Sender::Master, &Self::RpcGameInfo);
+    Handle("RpcStartGame", Sender::Master, &Self::RpcStartGame);
+    Handle("RpcGameStep", Sender::Master, &Self::RpcGameStep);
+    Handle("RpcFinishGame", Sender::Master, &Self::RpcFinishGame);
+}
+
+Ref<SummonerController> SummonerController::Create(ETeam eTeam) {
+    constexpr Vec3 kOutOfSight{0, 1000, 0};
+    const std::string path = fmt::format("{}{}", ComType::PREFABS_PATH, "PrefSummoner");
+    const Ref<Object> object = Room::CreateOwnObject(path, kOutOfSight, {}, {eTeam});
+    if (!object) return nullptr;
+    const Ref<SummonerController> summoner = object->Get<SummonerController>();
+    summoner->TeamType = eTeam;
+    return summoner;
+}
+
+void SummonerController::Initialize() {
+    m_EventMgr = CEventManager::Instance();
+    m_ClientMgr = ClientManager::Instance();
+    EntityType = EEntityType::Summoner;
+    if (!ReadData(TeamType) || !InitModel(std::make_unique<EntitySummoner>())) return;
+    EntityController::Initialize();
+
+    if (IsMaster()) {
+        SendGameInfo();
+    } else if (const Ref<SceneBase> scene = m_ClientMgr->GetCurScene(); scene && !IsMine()) {
+        scene->InitSummoner(OpponentOf(TeamType));
+    }
+}
+
+// The match
+
+void SummonerController::SendGameInfo() {
+    IngameState* state = GameState();
+    if (!state || !IsMaster()) return;
+    state->bChkTolvan = true;
+    CallOthers("RpcGameInfo", TeamType, state->bGameStart, state->fPlayTime, state->eStep);
+}
+
+void SummonerController::RpcGameInfo(ETeam eTeam, bool bGameStart, float fPlayTime, ETimeStep eStep) {
+    if (!Accept(IsSide(eTeam) && fPlayTime >= 0 && eStep != ETimeStep::MAX, "RpcGameInfo")) return;
+    Log::Info("RpcGameInfo === TeamType:{} GameStart: {}", EnumName(eTeam), bGameStart);
+    IngameState* state = GameState();
+    if (!state) return;
+    state->bChkTolvan = true;
+    state->fPlayTime = fPlayTime;
+    state->eStep = eStep;
+    state->bGameStart = bGameStart;
+}
+
+void SummonerController::SendStartGame() {
+    if (IsMaster()) CallAll("RpcStartGame");
+}
+
+void SummonerController::RpcStartGame() { m_EventMgr->ExcuteEvent(CEventStartGame()); }
+
+void SummonerController::SendGameStep(ETimeStep eStep) {
+    if (IsMaster()) CallAll("RpcGameStep", eStep);
+}
+
+void SummonerController::RpcGameStep(ETimeStep eStep) {
+    if (Accept(eStep != ETimeStep::MAX, "RpcGameStep")) m_EventMgr->ExcuteEvent(CEventIngameStep(eStep));
+}
+
+void SummonerController::FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTopTower, ETeam eBotTower) {
+    ShowWaitPopup(false);
+    if (!IsMaster() || m_bFinished) return;
+    m_bFinished = true;
+    CallAll("RpcFinishGame", eWinTeam, eBaseTower, eTopTower, eBotTower);
+    EntityManager::Instance().FinishGame();
+}
+
+void SummonerController::RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu) {
+    const bool bFits = IsSide(eWinTeam) && IsSide(eBaseOccu) && IsSide(eTopOccu) && IsSide(eBotOccu);
+    if (!Accept(bFits, "RpcFinishGame")) return;
+    m_EntityMgr->IsResultKnown = true;
+    m_EventMgr->ExcuteEvent(CEventFinishGame(eWinTeam, eBaseOccu, eTopOccu, eBotOccu));
+    m_bFinished = true;
+    ShowWaitPopup(false);
+}
+
+// Plays
+
+void SummonerController::SpawnCard(int nKey, int nLevel, const Vec3& vPos) {
+    if (!m_bFinished) CallAll("RpcSpawnCard", TeamType, nKey, nLevel, vPos);
+}
+
+void SummonerController::RpcSpawnCard(ETeam eTeam, int nKey, int nLevel, const Vec3& vPos) {
+    if (!Accept(eTeam == TeamType && IsLevel(nLevel), "RpcSpawnCard") || !IsMaster()) return;
+    const table_card_deck::Row card = table_card_deck::Data::GetItem(nKey);
+    if (!card) return;
+
+    const auto eType = static_cast<EDeckCardType>(card->_type);
+    if (eType == EDeckCardType::Unit) SpawnUnits(nKey, nLevel, vPos);
+    if (eType == EDeckCardType::Skill) {
+        Room::CreateRoomObject(ComType::PREFABS_PATH + ComUtil::GetSkillName(nKey), vPos, {},
+                               {nKey, eTeam, nLevel});
+    }
+}
+
+void SummonerController::SpawnUnits(int nKey, int nLevel, const Vec3& vPos) {
+    const table_unit::Row unit = table_unit::Data::GetItem(nKey);
+    if (!unit) return Log::Error("Missing Table Data.. Key:{}", nKey);
+
+    const int nCount = nKey == kPangolinKey || nKey == kBeeKey ? Truncate(unit->_skill_active_1) : 1;
+    const Quat qFacing = YawRotation(TeamType == ETeam::Blue ? 180 : 0);
+    for (int i = 0; i < nCount; ++i) {
+        Room::CreateRoomObject(ModelPath(nKey, TeamType), vPos + GetMultiUnitSpawnPos(nKey, TeamType, i),
+                               qFacing, {nKey, TeamType, nLevel});
+    }
+}
+
+Vec3 SummonerController::GetMultiUnitSpawnPos(int nKey, ETeam eTeam, int nIndex) {
+    // As Blue has them, with the leader in front.
+    constexpr Vec3 kBees[] = {{0, 0, 0}, {-1, 0, 1}, {1, 0, 1}};
+    constexpr Vec3 kPangolins[] = {{0, 0, -1}, {-0.8f, 0, 0.4f}, {0.8f, 0, 0.4f}};
+    if ((nKey != kBeeKey && nKey != kPangolinKey) || nIndex < 0 || nIndex >= std::ssize(kBees)) return {};
+
+    const Vec3 offset = nKey == kBeeKey ? kBees[nIndex] : kPangolins[nIndex];
+    return {offset.x, 0, eTeam == ETeam::Blue ? offset.z : -offset.z};
+}
+
+void SummonerController::SpawnMinion(int nSpawnCount, int nLevel, const std::vector<Vec3>& listPos) {
+    if (!m_bFinished) CallAll("RpcSpawnMinion", TeamType, nSpawnCount, nLevel, listPos);
+}
+
+void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nLevel,
+                                        const std::vector<Vec3>& vPos) {
+    const bool bFits =
+        eTeam == TeamType && IsLevel(nLevel) && std::ssize(vPos) <= static_cast<int>(EMinionDirect::End);
+    if (!Accept(bFits, "RpcSpawnMinion") || !IsMaster() || m_bFinished) return;
+
+    for (std::size_t lane = 0; lane < vPos.size(); ++lane) {
+        const auto& points =
+            EntityManager::Instance().GetWayPointList(eTeam, static_cast<EMinionDirect>(lane));
+        NetValues data{m_nMinionKey, eTeam, nLevel};
+        data.insert(data.end(), points.begin(), points.end());
+        Room::CreateRoomObject(ModelPath(m_nMinionKey, eTeam), vPos[lane], {}, std::move(data));
+    }
+    m_nMinionKey = m_nMinionKey < kLastMinionKey ? m_nMinionKey + 1 : kFirstMinionKey;
+}
+
+void SummonerController::UpgradeUnit(int nKey, int nLevel) {
+    if (!m_bFinished) CallAll("RpcUpgradeUnit", TeamType, nKey, nLevel);
+}
+
+void SummonerController::RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel) {
+    if (!Accept(eTeam == TeamType && IsLevel(nLevel), "RpcUpgradeUnit")) return;
+    if (!table_card_deck::Data::GetItem(nKey)) return;
+    for (const auto& cEntity : EntityManager::Instance().FindControllerListByKey(eTeam, nKey)) {
+        cEntity->SetLevel(nLevel);
+    }
+}
+
+void SummonerController::PlayEmoticon(int nKey) { CallAll("RpcPlayEmoticon", TeamType, nKey); }
+
+void SummonerController::RpcPlayEmoticon(ETeam eTeam, int nKey) {
+    if (!Accept(eTeam == TeamType, "RpcPlayEmoticon")) return;
+    const table_emoticon::Row row = table_emoticon::Data::GetItem(nKey);
+    if (!row) return;
+    const std::string strShown =
+        row->_emoticon_type != 0 ? ComUtil::GetString(row->_name_string) : row->_icon;
+    Log::Info("Emoticon of {}: {}", EnumName(eTeam), strShown);
+}
+
+// Signs of life
+
+void SummonerController::AIUpdate() {
+    if (m_bFinished) return;
+    if (IsMine()) SendHeartBeat();
+    if (!IsMaster() && m_bRecvBeat) WatchHeartBeat();
+}
+
+void SummonerController::SendHeartBeat() {
+    m_fTimer += Clock::Delta();
+    if (m_fTimer <= ComType::HEART_BEAT_TIME) return;
+    m_fTimer = 0;
+    CallOthers("RpcHeartBeat");
+}
+
+void SummonerController::WatchHeartBeat() {
+    constexpr float kLongestSilence = 3;
+    m_fHBTime += Clock::Delta();
+    if (m_fHBTime <= kLongestSilence) return;
+    ShowWaitPopup(true);
+    m_bRecvBeat = false;
+}
+
+void SummonerController::RpcHeartBeat() {
+    if (!m_bRecvBeat) ShowWaitPopup(false);
+    m_bRecvBeat = true;
+    m_fHBTime = 0;
+}
+
+void SummonerController::SetPause(bool bFocus) { CallAll("RpcPause", bFocus); }
+
+void SummonerController::RpcPause(bool bPause) { ShowWaitPopup(!bPause); }
+
+}  // namespace wl
