@@ -2,7 +2,10 @@
 
 #include "content/prefabs/entities.h"
 #include "content/scenes/gallery.h"
+#include "content/scenes/startup_scenes.h"
+#include "content/ui/match/match_pages.h"
 #include "content/ui/messages.h"
+#include "content/ui/startup/startup_ui.h"
 #include "content/ui/ui_root.h"
 #include "content/ui/world_gauges.h"
 
@@ -13,6 +16,14 @@ void RegisterContent() {
     RegisterWorldGauges();
     RegisterEntities();
     RegisterMessageDialogs();
+    RegisterStartupScenes();
+    RegisterTitlePages();
+    RegisterStartupPopups();
+    RegisterAdvertUi();
+    RegisterMatchingPage();
+    RegisterResultPages();
+    RegisterMatchBanners();
+    RegisterRewardEffects();
     RegisterGallery();
 }
 

@@ -14,7 +14,9 @@ void GameTest::RestartGame(EngineDef def) {
 }
 
 RemotePlayer& GameTest::AddPlayer(std::vector<std::string> options) {
-    const std::string profile = m_otherProfiles.Path() / std::to_string(m_others.size());
+    const std::filesystem::path profile = m_otherProfiles.Path() / std::to_string(m_others.size());
+    std::filesystem::create_directory(profile);
+    EXPECT_TRUE(WriteFileAtomically(profile / "preferences.json", R"({"TERMS": 1})"));
     return m_others.emplace_back(m_server.Address(), profile, std::move(options));
 }
 

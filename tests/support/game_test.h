@@ -23,7 +23,7 @@ protected:
     void Load(std::string_view scene);
     /// Quits and starts again on the same profile, with no scene loaded.
     void RestartGame(EngineDef def = {});
-    /// Another client of the same server, on a new profile, at its first scene.
+    /// Another client of the same server, at its first scene, on a new profile with the terms accepted.
     RemotePlayer& AddPlayer(std::vector<std::string> options = {});
 
 private:

@@ -1,0 +1,61 @@
+#include "lobby/startup/page_sign_in_base.h"
+
+#include "core/common/com_util.h"
+#include "core/player/data_manager.h"
+#include "core/ui/ui_manager.h"
+#include "engine/services/identity.h"
+#include "engine/world/log.h"
+#include "lobby/popups/popup_message.h"
+#include "net/client/client_manager.h"
+#include "net/client/net_manager.h"
+#include "net/services/google_play.h"
+
+namespace wl {
+namespace {
+
+constexpr int kStringSignInRefused = 10015;
+
+}  // namespace
+
+void PageSignInBase::Open() {
+    UIBase::Open();
+    CEventManager::Instance().AddListener(this, &PageSignInBase::ResponseLogin);
+    CEventManager::Instance().AddListener(this, &PageSignInBase::OnLoginFailed);
+}
+
+void PageSignInBase::Close() {
+    CEventManager::Instance().DelListeners(this);
+    UIBase::Close();
+}
+
+void PageSignInBase::SignInAsGuest() { ReqAccountLogin({.account_id = DeviceId()}).SendRequest(); }
+
+void PageSignInBase::SignInByGameServices() {
+    World::FindComponent<GooglePlay>()->Login({this, &PageSignInBase::GoogleCB});
+}
+
+void PageSignInBase::GoogleCB(bool ret) {
+    if (!ret) return OnGameServicesFailed();
+    ReqAccountLogin({.account_id = GameServices::UserId()}).SendRequest();
+}
+
+void PageSignInBase::ResponseLogin(const CResAccountLogin& param) {
+    const ResAccountLogin& account = param.data;
+    if (account.result != eResult::Success) {
+        Log::Error("ResponseLogin Error Code:{}", EnumName(account.result));
+        m_UIMgr->SetErrorMessage(ComUtil::GetString(kStringSignInRefused), &StartOver);
+        m_UIMgr->GetPopup<PopupMessage>(EUIDialog::PopupMessage)->InsistOnAction();
+        return;
+    }
+    m_NetMgr->session = account.session;
+    m_DataMgr->InitAccount(account);
+    OnSignedIn(account);
+}
+
+void PageSignInBase::AskForNickname() { m_UIMgr->GetPopup(EUIDialog::PopupNickname)->Open(); }
+
+void PageSignInBase::GoToScene(ESceneType eScene) {
+    ClientManager::Instance().m_CurScene->SetNextScene(eScene);
+}
+
+}  // namespace wl
