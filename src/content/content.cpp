@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/prefabs/cards.h"
 #include "content/prefabs/entities.h"
 #include "content/scenes/gallery.h"
 #include "content/scenes/startup_scenes.h"
@@ -25,6 +26,9 @@ void RegisterContent() {
     RegisterMatchBanners();
     RegisterRewardEffects();
     RegisterGallery();
+    RegisterUnits();
+    RegisterSkills();
+    RegisterWeapons();
 }
 
 }  // namespace wl

@@ -5,6 +5,7 @@
 namespace wl {
 
 Ref<Object> ShowEffect(std::string_view strEffect, const Vec3& vPos, const Quat& qRot) {
+    if (strEffect.empty()) return nullptr;
     return ResourceManager::Instance().CreateObject(EResourceLoadType::Effect, strEffect, vPos, qRot);
 }
 

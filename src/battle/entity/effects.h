@@ -6,7 +6,7 @@
 
 namespace wl {
 
-/// Shows the effect of that name on this client. Empty when there is none.
+/// Shows the effect of that name on this client. Empty when there is none, as for an empty name.
 Ref<Object> ShowEffect(std::string_view strEffect, const Vec3& vPos, const Quat& qRot = {});
 /// The same at a point of a model, where it stays. Nothing without the point.
 Ref<Object> ShowEffectAt(std::string_view strEffect, Object* tfPoint, const Quat& qRot = {});
