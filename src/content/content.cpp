@@ -5,6 +5,7 @@
 #include "content/scenes/gallery.h"
 #include "content/scenes/startup_scenes.h"
 #include "content/ui/match/match_pages.h"
+#include "content/ui/battle/battle_ui.h"
 #include "content/ui/messages.h"
 #include "content/ui/startup/startup_ui.h"
 #include "content/ui/ui_root.h"
@@ -15,6 +16,7 @@ namespace wl {
 void RegisterContent() {
     RegisterUiRoot();
     RegisterWorldGauges();
+    RegisterBattleUi();
     RegisterEntities();
     RegisterMessageDialogs();
     RegisterStartupScenes();

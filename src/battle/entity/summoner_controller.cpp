@@ -2,6 +2,7 @@
 
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/entity_models.h"
+#include "battle_scene/hud/battle_hud.h"
 #include "core/common/com_type.h"
 #include "core/common/com_util.h"
 #include "core/events/event_manager.h"
@@ -208,7 +209,8 @@ void SummonerController::RpcPlayEmoticon(ETeam eTeam, int nKey) {
     if (!row) return;
     const std::string strShown =
         row->_emoticon_type != 0 ? ComUtil::GetString(row->_name_string) : row->_icon;
-    Log::Info("Emoticon of {}: {}", EnumName(eTeam), strShown);
+    if (const auto hud = BattleHud::OnScreen())
+        hud->DisplayEmoticon(static_cast<int>(eTeam), row->_emoticon_type, strShown);
 }
 
 // Signs of life

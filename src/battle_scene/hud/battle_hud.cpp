@@ -1,0 +1,127 @@
+#include "battle_scene/hud/battle_hud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "battle_scene/hand/battle_card_deck.h"
+#include "battle_scene/hand/battle_resource_gauge.h"
+#include "battle_scene/hud/battle_emoticon_slot.h"
+#include "core/common/com_type.h"
+#include "core/events/event_manager.h"
+#include "core/events/events.h"
+#include "core/player/data_manager.h"
+#include "core/player/ingame_state.h"
+#include "core/resources/resource_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/ui_manager.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/world/world.h"
+
+namespace wl {
+namespace {
+
+constexpr int kStartingResource = 6;
+constexpr float kCountdownSeconds = 10;
+
+}  // namespace
+
+Ref<BattleHud> BattleHud::OnScreen() {
+    for (const Ref<BattleHud>& hud : World::FindComponents<BattleHud>()) {
+        if (hud->IsActivate()) return hud;
+    }
+    return nullptr;
+}
+
+void BattleHud::Initialize() {
+    UIBase::Initialize();
+    m_EventMgr = CEventManager::Instance();
+}
+
+void BattleHud::Open() {
+    UIBase::Open();
+    InitPlayers();
+    InitCardDeck();
+    m_Gauge->Initialize({this, &BattleHud::OnCallbackUpdateCost});
+    OnCallbackUpdateCost(kStartingResource);
+}
+
+std::vector<int> BattleHud::GetDeckKeys() const { return m_DataMgr->GetReadyDeckList(); }
+
+void BattleHud::InitCardDeck() {
+    m_listCard = {BattleCard(ComType::FIXED_MINION_KEY)};
+    for (int nKey : GetDeckKeys()) {
+        if (BattleCard cCard(nKey); cCard.nKey != 0) m_listCard.push_back(std::move(cCard));
+    }
+    m_CardDeck->Initialize(m_listCard);
+}
+
+void BattleHud::OnCallbackUpdateCost(int nCost) {
+    m_nTotalCost = nCost;
+    m_Gauge->SetCost(nCost);
+    m_CardDeck->RefreshSlot(m_nTotalCost, m_listCard, false);
+}
+
+void BattleHud::SetUseCost(int nCost) {
+    m_nTotalCost -= nCost;
+    m_Gauge->SetCost(m_nTotalCost);
+    m_CardDeck->RefreshSlot(m_nTotalCost, m_listCard, true);
+}
+
+void BattleHud::SetCardUpgrade(int nIndex, int nLevel) {
+    BattleCard& cCard = m_listCard.at(nIndex);
+    cCard.nLevel = nLevel;
+    SetUseCost(cCard.nUpgradeCost);
+    m_CardDeck->SetUpgrade(nIndex, nLevel);
+}
+
+void BattleHud::SetCardResetPosition() { m_CardDeck->ResetSlotPosition(); }
+
+void BattleHud::RunSlotCoolTime(int nIndex) { m_CardDeck->SetSlotCoolTime(nIndex); }
+
+void BattleHud::AddExp(int nValue) { m_Gauge->AddExp(nValue); }
+
+void BattleHud::SpawnCardCancel() { m_EventMgr->ExcuteEvent(CEventSpawnCancel()); }
+
+void BattleHud::SetGameMode(ETimeStep eStep) {
+    if (eStep == ETimeStep::ResDubble) m_Gauge->SetMultiply(2);
+}
+
+void BattleHud::DisplayPlayTime() {
+    m_fPlayTime = std::max(ComType::GAME_STEP_FINISH - m_GameState->fPlayTime, 0.f);
+    const int nSeconds = static_cast<int>(m_fPlayTime);
+    m_txtPlayTime->SetText(fmt::format("{:02}:{:02}", nSeconds / 60, nSeconds % 60));
+    if (m_fPlayTime > kCountdownSeconds) return;
+    m_sprCountdown->Obj().SetActive(true);
+    m_sprCountdown->SetSprite(fmt::format("Count_{:02}", static_cast<int>(std::ceil(m_fPlayTime))));
+}
+
+void BattleHud::DisplayMessage(const std::string& strText, float fDisplayTime) {
+    m_lbMessage->SetText(strText);
+    StartRoutine(CoMsgProc(fDisplayTime));
+}
+
+Routine BattleHud::CoMsgProc(float fDisplayTime) {
+    m_goMessage->SetActive(true);
+    SoundManager::Instance().MakeSFX("ingame_battle_message");
+    ResourceManager::Instance().CreateObject(EResourceLoadType::Effect, "ef_qel_ui_redwin", Vec3(0));
+    co_await Seconds(fDisplayTime);
+    m_goMessage->SetActive(false);
+    m_goManaUp->SetActive(true);
+}
+
+std::vector<int> BattleHud::GetEmoticonKeys() const { return m_DataMgr->GetReadyEmotList(); }
+
+void BattleHud::OnClickEmoticon(int nIndex) { m_EventMgr->ExcuteEvent(CEventPlayEmoticon(nIndex)); }
+
+void BattleHud::DisplayEmoticon(int nTeam, int nType, const std::string& strName) {
+    Object& anchor = *m_goplayEmoticon.at(nTeam);
+    for (const Ref<Object>& previous : anchor.Children()) previous->SetActive(false);
+    anchor.DestroyChildren();
+    const auto slot = m_UIMgr->AddComponentTo<BattleEmoticonSlot>(anchor, EUIComponent::BattleEmoticonSlot);
+    nType != 0 ? slot->PlayText(strName) : slot->PlayIcon(strName);
+}
+
+}  // namespace wl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle_scene/hud/duel_hud.h"
+
+namespace wl {
+
+class ClientManager;
+
+/// The HUD of a match against another player or the league's bot.
+class UIBattleMain : public DuelHud {
+public:
+    void Initialize() override;
+
+private:
+    void InitPlayers() override;
+
+    Ref<ClientManager> m_ClientMgr;
+};
+
+}  // namespace wl

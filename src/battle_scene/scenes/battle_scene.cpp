@@ -1,0 +1,208 @@
+#include "battle_scene/scenes/battle_scene.h"
+
+#include "battle/entity/entity_manager.h"
+#include "battle/entity/summoner_controller.h"
+#include "battle/entity/tower_controller.h"
+#include "battle_scene/camera/cam_shake.h"
+#include "battle_scene/hud/battle_hud.h"
+#include "battle_scene/placement/ground_event.h"
+#include "bot/common/bot_base.h"
+#include "core/common/com_type.h"
+#include "core/events/event_manager.h"
+#include "core/player/user_info.h"
+#include "core/resources/resource_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/ui/ui_manager.h"
+#include "engine/anim/path_follower.h"
+#include "engine/render/light.h"
+#include "engine/room/room.h"
+#include "net/client/client_manager.h"
+
+namespace wl {
+namespace {
+
+constexpr Vec3 kCameraStart{-41, 70, 0};
+constexpr float kBattleLight = 0.7f;
+constexpr float kLightStep = 0.01f;
+
+std::vector<Vec3> LanePoints(const Object& side, std::string_view strLane) {
+    std::vector<Vec3> points;
+    for (const Ref<Object>& point : side.FindChild(strLane)->Children()) points.push_back(point->Position());
+    return points;
+}
+
+const char* OutcomeEffect(ETeam eWinTeam, ETeam eMyTeam) {
+    if (eWinTeam == eMyTeam) return "ef_ui_qel_winFire";
+    return eWinTeam == ETeam::Neutral ? "ef_ui_qel_text_draw" : "ef_ui_qel_text_lose";
+}
+
+}  // namespace
+
+void BattleScene::Initialize() {
+    SceneBase::Initialize();
+    m_eCurScene = ESceneType::Game;
+    m_CamFollow->Obj().SetPosition(kCameraStart);
+    m_EntityMgr = EntityManager::Instance();
+    m_ClientMgr->ConnectTolvan();
+    InitBlueWayPoint();
+    InitRedWayPoint();
+    CachedWayPoint();
+}
+
+void BattleScene::InitEvent() {
+    SceneBase::InitEvent();
+    m_EventMgr->AddListener(this, &BattleScene::OnEventIngameStep);
+    m_EventMgr->AddListener(this, &BattleScene::OnMatchDecided);
+    m_EventMgr->AddListener(this, &BattleScene::OnEventSpawnCard);
+    m_EventMgr->AddListener(this, &BattleScene::OnEventSpawnMinion);
+    m_EventMgr->AddListener(this, &BattleScene::OnEventSpawnGround);
+    m_EventMgr->AddListener(this, &BattleScene::OnEventSpawnCancel);
+    m_EventMgr->AddListener(this, &BattleScene::OnEventCardUpgrade);
+    m_EventMgr->AddListener(this, &BattleScene::OnEventGainExp);
+    m_EventMgr->AddListener(this, &BattleScene::OnEventPlayEmoticon);
+    m_EventMgr->AddListener(this, &BattleScene::OnEventTowerOccupation);
+}
+
+void BattleScene::Clear() {
+    SceneBase::Clear();
+    EntityManager::Instance().Clear();
+}
+
+void BattleScene::InitSummoner(ETeam eTeam) {
+    m_eMyTeam = eTeam;
+    m_EntityMgr->MyController = m_MyController = SummonerController::Create(eTeam);
+}
+
+void BattleScene::ShakeCam() { m_CamShake->Act(); }
+
+void BattleScene::InitBlueWayPoint() {
+    m_aWayPointBlueTop = LanePoints(*m_WayPointBlue, "Top");
+    m_aWayPointBlueMid = LanePoints(*m_WayPointBlue, "Mid");
+    m_aWayPointBlueBot = LanePoints(*m_WayPointBlue, "Bot");
+}
+
+void BattleScene::InitRedWayPoint() {
+    m_aWayPointRedTop = LanePoints(*m_WayPointRed, "Top");
+    m_aWayPointRedMid = LanePoints(*m_WayPointRed, "Mid");
+    m_aWayPointRedBot = LanePoints(*m_WayPointRed, "Bot");
+}
+
+void BattleScene::CachedWayPoint() {
+    for (ETeam eTeam : {ETeam::Blue, ETeam::Red}) {
+        for (EMinionDirect eDir : {EMinionDirect::Top, EMinionDirect::Middle, EMinionDirect::Bottom}) {
+            m_EntityMgr->AddWayPoint(eTeam, eDir, GetWayPointList(eTeam, eDir));
+        }
+    }
+}
+
+std::vector<Vec3> BattleScene::GetWayPointList(ETeam eTeam, EMinionDirect eDir) const {
+    const bool bRed = eTeam == ETeam::Red;
+    if (!bRed && eTeam != ETeam::Blue) return {};
+    switch (eDir) {
+        case EMinionDirect::Top:
+            return bRed ? m_aWayPointRedTop : m_aWayPointBlueTop;
+        case EMinionDirect::Middle:
+            return bRed ? m_aWayPointRedMid : m_aWayPointBlueMid;
+        case EMinionDirect::Bottom:
+            return bRed ? m_aWayPointRedBot : m_aWayPointBlueBot;
+        default:
+            return {};
+    }
+}
+
+Routine BattleScene::CoWaitForRoom() {
+    while (!Room::IsInRoom()) co_await Seconds(ComType::AI_UPDATE_TIME);
+}
+
+Routine BattleScene::CoWaitForSummoner() {
+    while (!m_MyController) co_await Seconds(ComType::AI_UPDATE_TIME);
+}
+
+Routine BattleScene::CoFlyIn() {
+    m_CamFollow->SetEnabled(true);
+    co_await Seconds(0.6f);
+    do {
+        co_await EndOfFrame();
+        m_MapLight->intensity -= kLightStep;
+    } while (m_MapLight->intensity > kBattleLight);
+}
+
+void BattleScene::SetOpponent(const ResInGameOtherAccount& cRecord) {
+    m_EntityMgr->m_MatchPlayer = std::make_shared<CMatchPlayer>();
+    m_EntityMgr->m_MatchPlayer->Init(cRecord);
+    m_GameState.bChkMatchPlayer = true;
+}
+
+void BattleScene::SetUpBot(BotBase& bot, ETeam eTeam) {
+    m_Bot = bot;
+    SummonerController& summoner = *SummonerController::Create(eTeam);
+    summoner.Obj().StartNow();
+    bot.Join(summoner, m_GameState);
+}
+
+Ref<Object> BattleScene::CreateUIEffect(std::string_view strName) {
+    const Ref<Object> effect =
+        ResourceManager::Instance().CreateObject(EResourceLoadType::Effect, strName, Vec3(0));
+    if (effect) {
+        effect->SetParent(m_UIEffect);
+        effect->SetLocalScale(Vec3(1));
+    }
+    return effect;
+}
+
+void BattleScene::AnnounceStart() {
+    m_EntityMgr->AIStart();
+    PlayUiSound(ESoundID::ingame_start);
+    CreateUIEffect("ef_ui_startcount");
+    m_ClientMgr->IsAbNormalGameEnd = true;
+}
+
+void BattleScene::StartMatch(EUIDialog eHud) {
+    m_GameState.bGameStart = true;
+    m_GameState.fPlayTime = 0;
+    m_GameState.eStep = ETimeStep::None;
+    m_GameState.bStepFlag = {};
+    RunMatch(eHud);
+}
+
+void BattleScene::RunMatch(EUIDialog eHud) {
+    m_BattleMain = m_UIMgr->OpenStackPage<BattleHud>(eHud);
+    m_BattleMain->m_GameState = &m_GameState;
+    m_Ground->Initialize();
+    m_CamShake->Initialize();
+    m_GameTimer.ResetTime(m_GameState.fPlayTime);
+    m_ClockRoutine = StartRoutine(CoIngameProc());
+}
+
+// A clock left running would decide the match a second time if this client became the master.
+void BattleScene::OnMatchDecided(const CEventFinishGame& cEvent) {
+    m_ClockRoutine.Stop();
+    if (IsMatchRunning()) {
+        UpdatePlayTime();
+        m_BattleMain->SpawnCardCancel();
+    }
+    OnEventFinishGame(cEvent);
+}
+
+Routine BattleScene::CoShowOutcome(ETeam eWinTeam) {
+    const Ref<Object> effect = CreateUIEffect(OutcomeEffect(eWinTeam, m_eMyTeam));
+    co_await Seconds(1);
+    if (m_Bot) m_Bot->StopGame();
+    co_await Seconds(4);
+    if (effect) effect->Destroy();
+}
+
+void BattleScene::LeaveRoom() {
+    m_ClientMgr->IsDisconnectNoMove = true;
+    m_ClientMgr->DisconnectTolvan();
+}
+
+void BattleScene::OnFinishGameResultUI() {
+    if (!m_ClientMgr->IsTolvanConnect()) SetNextScene(ESceneType::Lobby);
+}
+
+int BattleScene::CountLaneTowers(ETeam eTeam) const {
+    return (m_EntityMgr->TowerTop->TeamType == eTeam) + (m_EntityMgr->TowerBot->TeamType == eTeam);
+}
+
+}  // namespace wl

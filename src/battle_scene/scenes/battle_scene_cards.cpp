@@ -1,0 +1,73 @@
+// What the player does with the hand. The hand has checked the price and the cooldown.
+
+#include "battle/entity/entity_manager.h"
+#include "battle/entity/summoner_controller.h"
+#include "battle/entity/tower_controller.h"
+#include "battle_scene/hud/battle_hud.h"
+#include "battle_scene/placement/ground_event.h"
+#include "battle_scene/scenes/battle_scene.h"
+#include "bot/common/bot_base.h"
+#include "core/tables/table_master_skill.h"
+
+namespace wl {
+
+void BattleScene::OnEventSpawnMinion(const CEventCallMinion& cEvent) {
+    constexpr int kMinionSlot = 0;
+    const auto StartOf = [this](EMinionDirect eDir) { return GetWayPointList(m_eMyTeam, eDir).at(0); };
+    std::vector listPos{StartOf(EMinionDirect::Top), StartOf(EMinionDirect::Bottom)};
+    if (m_GameState.HasStep(ETimeStep::OpenMiddle)) listPos.push_back(StartOf(EMinionDirect::Middle));
+
+    m_Ground->CloseUnitSpawnArea();
+    m_BattleMain->RunSlotCoolTime(kMinionSlot);
+    m_BattleMain->SetUseCost(cEvent.nCost);
+    m_MyController->SpawnMinion(cEvent.nSpawnCount, cEvent.nLevel, listPos);
+}
+
+void BattleScene::OnEventSpawnCard(const CEventCardCall& cEvent) {
+    const BattleCard& cCard = m_BattleMain->GetCardInfo(cEvent.nIndex);
+    m_BattleMain->RunSlotCoolTime(cEvent.nIndex);
+    m_BattleMain->SetUseCost(cCard.nCost);
+    m_MyController->SpawnCard(cCard.nKey, cCard.nLevel, cEvent.vPos);
+}
+
+void BattleScene::OnEventSpawnGround(const CEventSpawnGround& cEvent) {
+    m_Ground->CloseUnitSpawnArea();
+    if (!cEvent.bOpen) return;
+    if (cEvent.eType == EDeckCardType::Unit) {
+        m_Ground->OpenUnitSpawnArea(cEvent.nIndex, m_eMyTeam, m_EntityMgr->TowerTop->TeamType,
+                                    m_EntityMgr->TowerBot->TeamType, "");
+    } else if (cEvent.eType == EDeckCardType::Skill) {
+        const int nKey = m_BattleMain->GetCardInfo(cEvent.nIndex).nKey;
+        const auto row = TORVA::TBL::table_master_skill::Data::GetItem(nKey);
+        if (row) m_Ground->OpenSkillArea(cEvent.nIndex, row->_skill_area_effect, m_eMyTeam);
+    }
+}
+
+void BattleScene::OnEventSpawnCancel(const CEventSpawnCancel&) {
+    m_Ground->CloseUnitSpawnArea();
+    m_BattleMain->SetCardResetPosition();
+}
+
+void BattleScene::OnEventCardUpgrade(const CEventCardUpgrade& cEvent) {
+    const BattleCard& cCard = m_BattleMain->GetCardInfo(cEvent.nIndex);
+    m_Ground->CloseUnitSpawnArea();
+    m_BattleMain->SetCardUpgrade(cEvent.nIndex, cEvent.nLevel);
+    if (cCard.eCardType != EDeckCardType::Skill) m_MyController->UpgradeUnit(cCard.nKey, cEvent.nLevel);
+}
+
+// A human opponent's client credits his own gauge.
+void BattleScene::OnEventGainExp(const CEventGainExp& cEvent) {
+    if (!m_MyController || !IsMatchRunning()) return;
+    if (cEvent.eTeam == m_eMyTeam) {
+        m_BattleMain->AddExp(cEvent.nGetExp);
+    } else if (m_Bot) {
+        m_Bot->AddExp(cEvent.nGetExp);
+    }
+}
+
+void BattleScene::OnEventPlayEmoticon(const CEventPlayEmoticon& cEvent) {
+    const std::vector<int> listKey = m_BattleMain->GetEmoticonKeys();
+    if (cEvent.nIndex < std::ssize(listKey)) m_MyController->PlayEmoticon(listKey.at(cEvent.nIndex));
+}
+
+}  // namespace wl
