@@ -2,10 +2,11 @@
 
 #include "content/prefabs/cards.h"
 #include "content/prefabs/entities.h"
+#include "content/scenes/battle_scenes.h"
 #include "content/scenes/gallery.h"
 #include "content/scenes/startup_scenes.h"
-#include "content/ui/match/match_pages.h"
 #include "content/ui/battle/battle_ui.h"
+#include "content/ui/match/match_pages.h"
 #include "content/ui/messages.h"
 #include "content/ui/startup/startup_ui.h"
 #include "content/ui/ui_root.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
     RegisterResultPages();
     RegisterMatchBanners();
     RegisterRewardEffects();
+    RegisterBattleScenes();
     RegisterGallery();
     RegisterUnits();
     RegisterSkills();
