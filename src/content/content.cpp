@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/models/creatures/creatures.h"
 #include "content/prefabs/cards.h"
 #include "content/prefabs/entities.h"
 #include "content/scenes/battle_scenes.h"
@@ -15,6 +16,7 @@
 namespace wl {
 
 void RegisterContent() {
+    RegisterCreatureCards();
     RegisterUiRoot();
     RegisterWorldGauges();
     RegisterBattleUi();

@@ -1,5 +1,7 @@
 #include "content/prefabs/entities.h"
 
+#include <stdexcept>
+
 #include "battle/entity/anim_skill_end.h"
 #include "battle/entity/minion_controller.h"
 #include "battle/entity/summoner_controller.h"
@@ -15,10 +17,9 @@ namespace wl {
 namespace {
 
 const CreatureDef& LookNamed(std::string_view name) {
-    for (const CreatureDef* creature : AllCreatures()) {
-        if (creature->name == name) return *creature;
-    }
-    return kSunBear;
+    const CreatureDef* creature = FindCreature(name);
+    if (!creature) throw std::invalid_argument(fmt::format("no creature is named {}", name));
+    return *creature;
 }
 
 void BuildUnit(Object& root, const CreatureDef& look, ETeam eTeam, const UnitTemplateDef& def) {

@@ -46,10 +46,17 @@ View ViewOf(const Mesh& mesh, const PortraitDef& def) {
 /// Centres and scales what the view sees of the mesh so that it fills the picture, outline included.
 Mat4 Framing(const Mesh& mesh, const View& view, const PortraitDef& def) {
     const Mat4 worldToClip = view.WorldToClip();
-    const Box seen = BoxAround(mesh, [&](const Vec3& point) {
+    const auto project = [&](const Vec3& point) {
         const Vec4 clip = worldToClip * Vec4(point, 1);
         return Vec3(clip) / clip.w;
-    });
+    };
+    Box seen;
+    if (def.span > 0) {
+        for (const Vec3& side : {kRight, -kRight, kUp, -kUp})
+            seen.Include(project(def.focus + view.rotation * side * (def.span / 2)));
+    } else {
+        seen = BoxAround(mesh, project);
+    }
     const Vec2 room = 2.f - 4 * (def.outlineWidth + 1) / Vec2(def.width, def.height);
     const Vec2 fit = room / Vec2(seen.max - seen.min);
     const float scale = std::min(fit.x, fit.y) * def.zoom;

@@ -145,7 +145,8 @@ Motion PortraitPose() {
 const CreatureDef kSunBear{.name = "sun_bear",
                            .build = Build,
                            .clips = Clips,
-                           .portrait = {.yaw = 20, .pitch = 8, .zoom = 1.18f, .shift = {0, -0.2f}},
+                           .portrait = {.yaw = 20, .pitch = 8, .focus = {0, 0.95f, 0.2f}, .span = 1.15f},
+                           .backdrop = Hex(0xf0a030),
                            .portraitPose = PortraitPose};
 
 }  // namespace wl

@@ -1,5 +1,8 @@
 #include "content/models/kit/creature.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/animator.h"
 #include "engine/render/decal.h"
 #include "engine/world/object.h"
@@ -74,6 +77,21 @@ AnimatorDef CreatureAnimator(const CreatureClips& clips, SkillBehaviour skillBeh
                    {.name = "Stun", .clip = clips.stun},
                    {.name = "Hold", .clip = clips.hold}},
         .transitions = CreatureTransitions()};
+}
+
+CreatureClips FlierClips(const Motion& flight, float beatSeconds, const Motion& attack, float hover) {
+    const auto aloft = [&](const Motion& motion, float seconds) {
+        return motion + flight.Repeated(std::max(1, static_cast<int>(std::lround(seconds / beatSeconds))));
+    };
+    constexpr float kHalfWidth = 0.22f;
+    return {.idle = aloft(Motions::Idle().Sway("Base", {0, 0.05f, 0}), 2.4f).Loop(2.4f),
+            .move = aloft(Motion().Hold("Body", {10, 0, 0}).Swing("Base", {0, 0, 5}), 1.4f).Loop(1.4f),
+            .attack = aloft(attack, 0.7f).Once(0.7f),
+            .hit = aloft(Motions::Flinch(), 0.4f).Once(0.4f),
+            .die = Motions::Plummet(kHalfWidth, hover).Once(0.8f),
+            .revive = aloft(Motions::Soar(kHalfWidth, hover), 0.8f).Once(0.8f),
+            .stun = (aloft({}, 1.1f) * 0.4f + Motions::Dazed()).Loop(1.1f),
+            .hold = aloft(Motions::Struggle(), 0.7f).Loop(0.7f)};
 }
 
 void AddCreature(Object& root, const CreatureDef& def, ETeam team, SkillBehaviour skillBehaviour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/team.h"
+#include "content/models/kit/features.h"
 #include "content/models/kit/motions.h"
 #include "content/models/kit/palette.h"
 #include "content/models/kit/rig.h"
@@ -25,6 +26,10 @@ struct CreatureClips {
     bool skillIsAttack = false;  ///< Tags the skill "Attack", for one that stands in for a blow.
 };
 
+/// The clips of a flier that is raised by `hover`: `flight` is one wing beat of `beatSeconds`, and goes on
+/// under everything but its fall.
+CreatureClips FlierClips(const Motion& flight, float beatSeconds, const Motion& attack, float hover);
+
 struct CreatureDef {
     const char* name;  ///< Its models are named with "_red" and "_blue" after this.
     /// Builds it in a side's colours, with the points "FXDummy_breast" and "FXDummy_fire".
@@ -35,7 +40,8 @@ struct CreatureDef {
     float hover = 0;         ///< How far a flier's model is raised above its object.
     float footprint = 0.5f;  ///< The radius of its shadow.
 
-    PortraitDef portrait;  ///< How the card shows it; the size is the card's own.
+    PortraitDef portrait;            ///< How the card shows it; the size is the card's own.
+    Color backdrop = Hex(0x3f9a5a);  ///< Of its card.
     /// The portrait shows the start of this motion; without one, the rest pose.
     Motion (*portraitPose)() = nullptr;
 };

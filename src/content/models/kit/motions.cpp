@@ -4,13 +4,7 @@ namespace wl::Motions {
 namespace {
 
 constexpr float kWoundUp = 0.34f;
-constexpr float kImpact = 0.5f;
 constexpr Vec3 kEyesShut{0, -0.85f, 0};
-
-/// Slowly to the wind-up, quickly into the blow, and back to rest.
-Track<Vec3> Strike(const Vec3& windUp, const Vec3& blow) {
-    return {{0, {}}, {kWoundUp, windUp}, {kImpact, blow}, {0.64f, blow * 0.9f}, {1, {}}};
-}
 
 /// Suddenly there, and slowly back.
 Track<Vec3> Jolt(const Vec3& peak) { return {{0, {}}, {0.2f, peak}, {1, {}}}; }
@@ -25,25 +19,42 @@ Motion Trailing() {
         .Swing("Cape", {7, 0, 0}, -0.2f, 2);
 }
 
-/// Lying on its side for as far as `down` says, from 0 to 1.
-Motion Fallen(const Curve& down, float halfWidth, float drop) {
-    const auto toward = [&](const Vec3& pose) {
-        std::vector<Track<Vec3>::Key> keys;
-        for (const Curve::Key& key : down.Keys()) keys.push_back({key.time, pose * key.value});
-        return Track<Vec3>(keys, Blend::Smooth);
-    };
+/// As much of the pose as `share` says at each moment, from 0 to 1.
+Track<Vec3> Toward(const Curve& share, const Vec3& pose) {
+    std::vector<Track<Vec3>::Key> keys;
+    for (const Curve::Key& key : share.Keys()) keys.push_back({key.time, pose * key.value});
+    return {keys, Blend::Smooth};
+}
+
+/// A flier lying flat on its belly, for as far as `down` says.
+Motion Grounded(const Curve& down, float halfHeight, float drop) {
+    return Motion()
+        .Move("Base", Toward(down, {0, halfHeight - drop, 0}))
+        .Turn("Body", Toward(down, {14, 0, 10}))
+        .Turn("Head", Toward(down, {22, 30, 20}))
+        .Turn("Jaw", Toward(down, {26, 0, 0}))
+        .Turn("Wing*", Toward(down, {0, 14, -20}))
+        .Grow("Eyes", Toward(down, kEyesShut));
+}
+
+/// Lying on its side, for as far as `down` says.
+Motion Fallen(const Curve& down, float halfWidth) {
+    const auto toward = [&](const Vec3& pose) { return Toward(down, pose); };
     return Motion()
         .Turn("Base", toward({0, 0, 88}))
-        .Move("Base", toward({halfWidth * 1.3f, halfWidth - drop, 0}))
+        .Move("Base", toward({halfWidth * 1.3f, halfWidth, 0}))
         .Turn("Head", toward({-16, 0, 10}))
         .Turn("Jaw", toward({26, 0, 0}))
         .Turn("Arm*", toward({-45, 0, -12}))
         .Turn("LegR", toward({-30, 0, -10}))
-        .Turn("Wing*", toward({0, 30, 55}))
         .Grow("Eyes", toward(kEyesShut));
 }
 
 }  // namespace
+
+Track<Vec3> Strike(const Vec3& windUp, const Vec3& blow) {
+    return {{0, {}}, {kWoundUp, windUp}, {kImpact, blow}, {0.64f, blow * 0.9f}, {1, {}}};
+}
 
 Motion Idle() {
     return Motion()
@@ -244,16 +255,41 @@ Motion Flinch() {
         .Grow("Eyes", Jolt(kEyesShut));
 }
 
-Motion Collapse(float halfWidth, float drop) {
-    return Fallen({{0.15f, 0}, {0.6f, 1}, {0.74f, 0.88f}, {0.9f, 1}}, halfWidth, drop)
+Motion Collapse(float halfWidth) {
+    return Fallen({{0.15f, 0}, {0.6f, 1}, {0.74f, 0.88f}, {0.9f, 1}}, halfWidth)
         .Move("Base", {{0, {}}, {0.25f, {0, 0.2f, -0.08f}}, {0.6f, {0, 0, -0.12f}}})
         .Turn("Body", {{0, {}}, {0.2f, {-22, 0, 0}}, {0.7f, {}}});
 }
 
-Motion Rise(float halfWidth, float drop) {
-    return Fallen({{0, 1}, {0.6f, 0}}, halfWidth, drop)
+Motion Rise(float halfWidth) {
+    return Fallen({{0, 1}, {0.6f, 0}}, halfWidth)
         .Move("Base", {{0.2f, {}}, {0.55f, {0, 0.25f, 0}}, {0.8f, {}}})
         .Grow("Base", {{0.75f, {}}, {0.85f, {0.08f, -0.12f, 0.08f}}, {1, {}}});
+}
+
+Motion Capsize(float height) {
+    const Curve over{{0.1f, 0}, {0.55f, 1}};
+    Motion motion =
+        Motion()
+            .Turn("Base", {{0.1f, {}}, {0.55f, {0, 0, 192}}, {0.75f, {0, 0, 168}}, {1, {0, 0, 174}}})
+            .Move("Base", {{0, {}}, {0.35f, kUp * (height + 0.3f)}, {0.58f, kUp * height}})
+            .Turn("Jaw", Toward(over, {26, 0, 0}))
+            .Grow("Eyes", Toward(over, kEyesShut));
+    for (const char* pair : {"Arm*", "MidLeg*", "Leg*"}) {
+        motion.Turn(pair, {{0.5f, {}}, {0.65f, {25, 0, -20}}, {0.8f, {-25, 0, 0}}, {1, {0, 0, -22}}});
+    }
+    return motion;
+}
+
+Motion Plummet(float halfHeight, float drop) {
+    return Grounded({{0.2f, 0}, {0.68f, 1}, {0.8f, 0.9f}, {0.92f, 1}}, halfHeight, drop)
+        .Turn("Base", {{0.1f, {}}, {0.75f, {0, 330, 0}}})
+        .Turn("Wing*", {{0, {}}, {0.3f, {0, 0, 65}}, {0.6f, {0, 0, 80}}, {0.85f, {}}});
+}
+
+Motion Soar(float halfHeight, float drop) {
+    return Grounded({{0, 1}, {0.7f, -0.25f}, {1, 0}}, halfHeight, drop)
+        .Turn("Body", {{0, {}}, {0.45f, {-45, 0, 0}}, {1, {}}});
 }
 
 }  // namespace wl::Motions

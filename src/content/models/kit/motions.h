@@ -12,6 +12,11 @@
 /// Each can be scaled with `*` and combined with `+`.
 namespace wl::Motions {
 
+/// Slowly to the wind-up, quickly into the blow, and back to rest: the timing of every attack.
+Track<Vec3> Strike(const Vec3& windUp, const Vec3& blow);
+/// When that blow lands.
+inline constexpr float kImpact = 0.5f;
+
 // Loops
 
 /// Breathes, looks about and blinks.
@@ -54,9 +59,15 @@ Motion Roar(std::string event = "event1");
 // Reactions
 
 Motion Flinch();
-/// Keels over onto its side, which lies `halfWidth` from its middle, `drop` below where it stood.
-Motion Collapse(float halfWidth = 0.3f, float drop = 0);
+/// Keels over onto its side, which lies `halfWidth` from its middle.
+Motion Collapse(float halfWidth = 0.3f);
 /// Gets up from that.
-Motion Rise(float halfWidth = 0.3f, float drop = 0);
+Motion Rise(float halfWidth = 0.3f);
+/// Flips onto its back, which is `height` above its feet, and kicks its last.
+Motion Capsize(float height);
+/// Spins down to the ground, `drop` below, and lies there with its wings spread.
+Motion Plummet(float halfHeight, float drop);
+/// Flies up from there.
+Motion Soar(float halfHeight, float drop);
 
 }  // namespace wl::Motions
