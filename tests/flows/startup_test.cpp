@@ -150,6 +150,7 @@ TEST_F(StartupTest, AServerThatIsDownCanBeTriedAgainAtTheDownloadAndAtTheSignIn)
     WaitFor("PageLogin");
     m_server.Stop();
     ChooseGuest(*this);
+    EXPECT_TRUE(NetManager::Instance().IsWaiting);
     retryOnceItIsBack("PopupMessage/Close");
     WaitFor("PopupNickname", 3);
 }

@@ -1,10 +1,8 @@
 #include "battle_scene/result/page_battle_result.h"
 
 #include "base/enum_names.h"
-#include "core/common/com_util.h"
 #include "core/player/data_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/ui/ui_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
@@ -16,19 +14,9 @@
 namespace wl {
 namespace {
 
-constexpr int kStringResultRefused = 10211;
-constexpr Color kLoserColor = Hex(0xb9c8e0);
-
 bool IsSide(ETeam eTeam) { return eTeam == ETeam::Red || eTeam == ETeam::Blue; }
 
 void ShowNumber(Label& label, int nValue) { label.SetText(std::to_string(nValue)); }
-
-void ShowResult(Label& label, ETeam eTeam, ETeam eWinner) {
-    if (!IsSide(eWinner)) return label.SetText("DRAW");
-    if (eTeam == eWinner) return label.SetText("WIN");
-    label.SetText("LOSE");
-    label.SetColor(kLoserColor);
-}
 
 void SlideToMiddle(Object& panel) { PositionTween::Run(panel, 0.2f, {0, panel.LocalPosition().y, 0}); }
 
@@ -55,11 +43,6 @@ void PageBattleResult::Close() {
 void PageBattleResult::Init(const CResInGameFinish& cInfo, Ref<Object> uiEffect, wl::Callback<> onLeave) {
     m_UIEffect = uiEffect;
     Callback = std::move(onLeave);
-    if (cInfo.data.result != eResult::Success) {
-        m_goGoLobby->SetActive(true);
-        return m_UIMgr->SetErrorMessage(ComUtil::GetString(kStringResultRefused), Callback);
-    }
-
     m_ResData = cInfo.data;
     m_DataMgr->SetExp(m_ResData.total_exp);
     m_DataMgr->SetLeaguePoint(m_ResData.total_league_point);
@@ -106,10 +89,17 @@ void PageBattleResult::ShowPlayers() {
     ShowNumber(*m_BlueLeaguePoint, m_ResData.blue_league_point);
 }
 
+void PageBattleResult::ShowResult(Label& label, ETeam eTeam) const {
+    if (!IsSide(m_ResData.win_team)) return label.SetText("DRAW");
+    if (eTeam == m_ResData.win_team) return label.SetText("WIN");
+    label.SetText("LOSE");
+    label.SetColor(kDefeatColor);
+}
+
 void PageBattleResult::ShowOutcome() {
     const ETeam eWinner = m_ResData.win_team;
-    ShowResult(*m_RedResult, ETeam::Red, eWinner);
-    ShowResult(*m_BlueResult, ETeam::Blue, eWinner);
+    ShowResult(*m_RedResult, ETeam::Red);
+    ShowResult(*m_BlueResult, ETeam::Blue);
     // The winner's towers come later, as trophies.
     ShowIcons(m_RedIcon, eWinner == ETeam::Red ? 0 : LaneTowersOf(ETeam::Red));
     ShowIcons(m_BlueIcon, eWinner == ETeam::Blue ? 0 : LaneTowersOf(ETeam::Blue));

@@ -13,8 +13,7 @@ public:
     void Initialize() override;
     void Open() override;
     void Close() override;
-    /// Stores the account's new totals and plays the intro. An answer that is not `Success` changes nothing
-    /// and only brings a message, whose button calls `onLeave`.
+    /// Stores the account's new totals and plays the intro. The answer must be a `Success`.
     void Init(const CResInGameFinish& cInfo, Ref<Object> uiEffect, wl::Callback<> onLeave);
 
     void OnClickGoAds();
@@ -41,6 +40,7 @@ private:
     Routine CoAwardTrophies();
     Routine CoAddGold(int gold);
     void ShowPlayers();
+    void ShowResult(Label& label, ETeam eTeam) const;
     void ShowOutcome();
     int LaneTowersOf(ETeam eTeam) const;
     int ShownGold() const;

@@ -69,6 +69,7 @@ Routine PageMissionResult::CoInitAni() {
     BG->Obj().SetActive(true);
     PlayUiSound(win ? ESoundID::victory_jingle : ESoundID::lose_jingle);
     m_TxtResult->SetText(win ? "Clear" : "Fail");
+    if (!win) m_TxtResult->SetColor(kDefeatColor);
     ShowIcons(m_Icon, 0);
     co_await Seconds(1);
 

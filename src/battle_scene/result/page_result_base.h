@@ -29,6 +29,7 @@ protected:
 
     /// The pause between the server's answer and showing its reward.
     static constexpr float kRewardDelay = 0.8f;
+    static constexpr Color kDefeatColor = Hex(0xb9c8e0);
 
     /// Tells analytics of the advert on the way out.
     virtual void ReportAdvert() = 0;

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kStringSignInRefused = 10015;
 
+// Behind the blind: a second sign-in would end the session that the first one brings.
+void SendLogin(std::string strAccountId) {
+    NetManager::Instance().ShowConnectServer();
+    ReqAccountLogin({.account_id = std::move(strAccountId)}).SendRequest();
+}
+
 }  // namespace
 
 void PageSignInBase::Open() {
@@ -28,7 +34,7 @@ void PageSignInBase::Close() {
     UIBase::Close();
 }
 
-void PageSignInBase::SignInAsGuest() { ReqAccountLogin({.account_id = DeviceId()}).SendRequest(); }
+void PageSignInBase::SignInAsGuest() { SendLogin(DeviceId()); }
 
 void PageSignInBase::SignInByGameServices() {
     World::FindComponent<GooglePlay>()->Login({this, &PageSignInBase::GoogleCB});
@@ -36,10 +42,11 @@ void PageSignInBase::SignInByGameServices() {
 
 void PageSignInBase::GoogleCB(bool ret) {
     if (!ret) return OnGameServicesFailed();
-    ReqAccountLogin({.account_id = GameServices::UserId()}).SendRequest();
+    SendLogin(GameServices::UserId());
 }
 
 void PageSignInBase::ResponseLogin(const CResAccountLogin& param) {
+    m_NetMgr->HideConnectServer();
     const ResAccountLogin& account = param.data;
     if (account.result != eResult::Success) {
         Log::Error("ResponseLogin Error Code:{}", EnumName(account.result));

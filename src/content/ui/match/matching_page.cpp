@@ -14,22 +14,22 @@ PageMatching::MatchInfo AddSide(Object& root, ETeam eTeam) {
     const bool bBlue = eTeam == ETeam::Blue;
     const float side = bBlue ? -1 : 1;
     PageMatching::MatchInfo info;
-    Object& card = AddPanel(root, bBlue ? "Blue" : "Red", {{side * 525, -60}, {790, 800}}).Obj();
+    Object& card = AddPanel(root, bBlue ? "Blue" : "Red", {{side * 520, -50}, {780, 700}}).Obj();
     info.goRoot = card;
 
     Object& banner =
-        AddPanel(card, "Banner", {{0, 384}, {850, 124}}, Toned("Ribbon", bBlue ? Tone::Blue : Tone::Red))
+        AddPanel(card, "Banner", {{0, 334}, {840, 124}}, Toned("Ribbon", bBlue ? Tone::Blue : Tone::Red))
             .Obj();
     info.lbNickname = AddText(banner, "lbNickname", {{0, 12}, {660, 84}}, {.style = TextStyle::Title});
-    info.sprCountry = AddFlag(card, "sprCountry", {{-90, 276}, {80, 60}});
-    info.lbLevel = AddText(card, "lbLevel", {{90, 276}, {220, 64}},
+    info.sprCountry = AddFlag(card, "sprCountry", {{-90, 228}, {80, 60}});
+    info.lbLevel = AddText(card, "lbLevel", {{90, 228}, {220, 64}},
                            {.align = Align::Left, .color = kGold, .fontSize = 46});
 
-    AddPanel(card, "Well", {{0, -66}, {730, 580}}, "Panel_Well");
+    AddPanel(card, "Well", {{0, -64}, {724, 480}}, "Panel_Well");
     // Room for the seven cards of a full hand.
-    Object& deck = AddGroup(card, "gridDeck", {0, -70});
+    Object& deck = AddGroup(card, "gridDeck", {0, -68});
     deck.SetLocalScale(Vec3(0.76f));
-    info.gridDeck = deck.Add<Grid>(GridDef{.cell = {232, 330}, .columns = 4, .align = Align::Center});
+    info.gridDeck = deck.Add<Grid>(GridDef{.cell = {230, 286}, .columns = 4, .align = Align::Center});
 
     SlideIn(card, {side * 1100, 0});
     card.SetActive(false);
@@ -38,7 +38,7 @@ PageMatching::MatchInfo AddSide(Object& root, ETeam eTeam) {
 
 Object& AddVersus(Object& root) {
     Object& versus = AddGroup(root, "m_goVS", {0, -40});
-    AddGlow(versus, {{0, 0}, {620, 620}}, Hex(0xffd24a, 0.8f));
+    AddGlow(versus, {{0, 0}, {480, 620}}, Hex(0xffd24a, 0.8f));
     Pulse(AddIcon(versus, "Emblem", {}, "Versus").Obj(), 0.08f, 0.45f);
     ZoomIn(versus, 0, 0.35f, 0.2f);
     versus.SetActive(false);
@@ -66,7 +66,7 @@ void BuildPageMatching(Object& root) {
     AddBackdrop(root, Hex(0x6f82ad));
 
     page.m_goWait = AddSearch(root);
-    page.m_goWaitText = AddText(root, "m_goWaitText", {{0, -70}, {1200, 90}},
+    page.m_goWaitText = AddText(root, "m_goWaitText", {{0, -68}, {1200, 90}},
                                 {.key = 10200, .style = TextStyle::Title, .fontSize = 64})
                             .Obj();
     page.m_lbTimer = AddCounter(root, "m_lbTimer", {{14, 462}, {230, 72}}, "Icon_Clock");

@@ -15,12 +15,13 @@ using namespace Theme;
 constexpr float kButtonRow = -446;
 
 Object& AddLobbyButton(Object& root, PageResultBase& page) {
-    Object& button = AddButton(root, "OnClickGoLobby", {{0, kButtonRow}, {500, 130}},
+    Object& group = AddGroup(root, "m_goGoLobby");
+    Object& button = AddButton(group, "OnClickGoLobby", {{0, kButtonRow}, {500, 130}},
                                {&page, &PageResultBase::OnClickGoLobby}, {.key = 10205, .icon = "Icon_Home"})
                          .root;
     PopWhenShown(button);
-    button.SetActive(false);
-    return button;
+    group.SetActive(false);
+    return group;
 }
 
 /// Three places in a row, each an `empty` socket under an `earned` icon that the page shows or hides.
@@ -86,13 +87,11 @@ void BuildPageBattleResult(Object& root) {
              page.m_RedIcon, page.m_RedExp, page.m_RedCoin, page.m_RedLeaguePoint) = AddSide(root, Tone::Red);
 
     // The bonus appears with the lobby button, by when the page has withdrawn it from a league match.
-    page.m_goGoLobby = AddGroup(root, "m_goGoLobby");
-    AddLobbyButton(*page.m_goGoLobby, page).SetActive(true);
+    page.m_goGoLobby = AddLobbyButton(root, page);
     page.m_goGoAds = AddButton(*page.m_goGoLobby, "OnClickGoAds", {{560, kButtonRow}, {440, 116}},
                                {&page, &PageBattleResult::OnClickGoAds},
                                {.key = 10206, .icon = "Icon_Advert", .tone = Tone::Green})
                          .root;
-    page.m_goGoLobby->SetActive(false);
 }
 
 void BuildPageMissionResult(Object& root) {

@@ -36,8 +36,10 @@ Object& AddSummoner(Object& root, std::string name, float side, float inset) {
     Object& corner = AddAnchor(root, "Corner", bLeft ? Align::BottomLeft : Align::BottomRight);
     Object& summoner = AddGroup(corner, std::move(name), {-side * inset, 0});
     Object& picture =
-        AddIcon(summoner, "Picture", {.at = {-side * 30, 310}}, bLeft ? "Title_Master_1" : "Title_Master_3")
+        AddIcon(summoner, "Picture", {.at = {-side * 10, 280}}, bLeft ? "Title_Master_1" : "Title_Master_3")
             .Obj();
+    picture.SetLocalScale(Vec3(-side, 1, 1) *
+                          0.9f);  // Mirrored on the right, so the weapons face each other.
     picture.SetLocalRotation(Euler(0, 0, side * 4));
     Bob(picture, 12, bLeft ? 1.3f : 1.55f);
     return summoner;
@@ -70,10 +72,10 @@ void BuildPageLogin(Object& root) {
     SlideIn(AddSummoner(root, "LeftSummoner", kLeft, 256), {-680, 0});
     SlideIn(AddSummoner(root, "RightSummoner", kRight, 256), {680, 0});
 
-    Object& choices = AddPanel(root, "Choices", {{0, -260}, {800, 360}}, "Panel_Glass").Obj();
-    AddButton(choices, "OnClickGuestLogin", {{0, 76}, {720, 136}}, {&page, &PageLogin::OnClickGuestLogin},
+    Object& choices = AddPanel(root, "Choices", {{0, -260}, {760, 360}}, "Panel_Glass").Obj();
+    AddButton(choices, "OnClickGuestLogin", {{0, 76}, {690, 136}}, {&page, &PageLogin::OnClickGuestLogin},
               {.key = 10012, .icon = "Icon_Play"});
-    AddButton(choices, "OnClickGoogleLogin", {{0, -84}, {720, 112}}, {&page, &PageLogin::OnClickGoogleLogin},
+    AddButton(choices, "OnClickGoogleLogin", {{0, -84}, {690, 112}}, {&page, &PageLogin::OnClickGoogleLogin},
               {.key = 10011, .icon = "Icon_Player", .tone = Tone::Blue});
 }
 
