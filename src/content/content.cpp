@@ -4,6 +4,7 @@
 #include "content/prefabs/cards.h"
 #include "content/prefabs/entities.h"
 #include "content/scenes/battle_scenes.h"
+#include "content/effects/effects.h"
 #include "content/scenes/gallery.h"
 #include "content/scenes/startup_scenes.h"
 #include "content/ui/battle/battle_ui.h"
@@ -35,6 +36,7 @@ void RegisterContent() {
     RegisterUnits();
     RegisterSkills();
     RegisterWeapons();
+    RegisterEffects();
 }
 
 }  // namespace wl
