@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -18,6 +19,11 @@ public:
     const MeshPtr& GetMesh() const { return m_mesh; }
     void SetMesh(MeshPtr mesh) { m_mesh = std::move(mesh); }
     Material& GetMaterial() { return m_material; }
+
+    /// Promises that nothing of the mesh is further than this from its object, so that a camera that
+    /// looks elsewhere can skip it. Without the promise it is always drawn.
+    void SetReach(float radius) { m_reach = radius; }
+    const std::optional<float>& Reach() const { return m_reach; }
 
     /// The objects that carry the mesh's parts 1, 2 and so on. A part whose object is switched off or
     /// gone is not drawn.
@@ -40,6 +46,7 @@ private:
 
     MeshPtr m_mesh;
     Material m_material;
+    std::optional<float> m_reach;
     std::vector<Ref<Object>> m_parts;
     std::vector<Ref<MeshEffect>> m_effects;
 };

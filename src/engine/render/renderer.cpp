@@ -47,6 +47,7 @@ std::vector<QueuedMesh> QueueMeshes(const View& view, LayerMask layers) {
     std::vector<QueuedMesh> queue;
     for (const MeshRenderer* renderer : RenderState::Current().renderers.Active(layers)) {
         if (!renderer->GetMesh()) continue;
+        if (renderer->Reach() && !view.MaySee(renderer->Obj().Position(), *renderer->Reach())) continue;
         queue.push_back({renderer, renderer->Appearance(), view.DistanceTo(renderer->Obj().Position())});
     }
     std::stable_sort(queue.begin(), queue.end(),

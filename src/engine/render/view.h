@@ -18,6 +18,12 @@ struct View {
         return lens.Projection(aspect) * glm::inverse(PoseMatrix(position, rotation));
     }
     float DistanceTo(const Vec3& point) const { return glm::dot(point - position, rotation * kForward); }
+    /// False only when nothing within `radius` of the point is in the picture.
+    bool MaySee(const Vec3& point, float radius) const {
+        const Vec3 seen = (point - position) * rotation;
+        const Vec2 half = lens.HalfExtent(aspect, seen.z + radius) + radius;
+        return glm::abs(seen.x) <= half.x && glm::abs(seen.y) <= half.y;
+    }
 };
 
 }  // namespace wl

@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "content/effects/kit/elements.h"
+#include "content/models/kit/rig.h"
+#include "content/scenes/battlefield/scenery.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/world/shared.h"
+
+namespace wl::Scenery {
+namespace {
+
+/// The land is cut into square plots, so that the camera can skip those it does not see.
+constexpr float kPlotSize = 6;
+constexpr float kPlotReach = 6.5f;
+/// What the camera sees from the start of its flight on a very wide screen.
+constexpr Vec2 kLandMin{-24, -72};
+constexpr Vec2 kLandMax{48, 72};
+/// Further from the field than this, land is only seen in that flight.
+constexpr float kNearby = 9;
+
+constexpr float kRiverHalfWidth = 0.95f;
+
+struct Plot {
+    Vec2 middle;
+    MeshPtr mesh;
+};
+
+float DistanceToField(Vec2 place) {
+    return glm::length(glm::max(glm::abs(place) - Vec2(Field::kHalfWidth, Field::kHalfLength), Vec2(0)));
+}
+
+Color FloorColor(Vec2 place) { return Lerp(Hex(0x6fb648), kForestFloor, DistanceToField(place) / 4); }
+
+/// One runs along the near edge of the field; the other bends in to touch the far edge.
+std::vector<Trail> RiverCourses() {
+    return {Winding({{-20, -74}, {-6, -50}, {-15, -32}, {-6, -19}, {-7.6f, -13}, {-8.5f, -6}, {-7.7f, 0}, {-8.5f, 6}, {-7.6f, 13},
+                     {-4, 18}, {-13, 34}, {-3, 52}, {-12, 74}}, 0.7f),
+            Winding({{50, -30}, {32, -12}, {20, -16}, {12, -7.5f}, {8, -4.6f}, {7.7f, 0}, {8, 4.2f}, {12, 7}, {22, 8}, {30, 24}, {50, 22}}, 0.7f)};
+}
+
+/// The water is drawn toward the camera, so that the far bank shows and the river looks sunken.
+Shape River(const Trail& course) {
+    const Shape water = Coat(4, Ribbon(course, kRiverHalfWidth, Hex(0xd8f8ff), 0.08f)) +
+                        Coat(5, Ribbon(course, kRiverHalfWidth - 0.1f, kShallows, 0.1f)) +
+                        Coat(6, Ribbon(course, kRiverHalfWidth - 0.42f, kDeepWater, 0.16f).Mottled(0.02f));
+    return Coat(3, Ribbon(course, kRiverHalfWidth + 0.2f, kEarth, 0.08f).Mottled(0.07f)) + water.Moved(kRight * -0.17f);
+}
+
+/// Decides what stands where, the same way every time.
+class Forester {
+public:
+    Shape PlotAt(Vec2 corner) const {
+        const bool nearby = DistanceToField(corner + kPlotSize / 2) <= kNearby;
+        Shape plot = Terrain(corner, corner + kPlotSize, glm::ivec2(nearby ? 4 : 1), [](Vec2) { return 0.f; }, kWhite)
+                         .Blended([](Vec3 point) { return FloorColor({point.x, point.z}); })
+                         .Mottled(0.015f);
+        for (const Vec2& spot : Spots(corner, nearby ? 4 : 2)) plot += nearby ? Tree(spot) : DistantTree(spot);
+        if (nearby) {
+            for (const Vec2& spot : Spots(corner, 7)) plot += Undergrowth(spot);
+        }
+        return plot;
+    }
+
+private:
+    /// A grid of places in a plot, each pushed off its spot.
+    static std::vector<Vec2> Spots(Vec2 corner, int perSide) {
+        const float step = kPlotSize / static_cast<float>(perSide);
+        std::vector<Vec2> spots;
+        for (int i = 0; i < perSide * perSide; ++i) {
+            const Vec2 spot = corner + (Vec2(i % perSide, i / perSide) + 0.5f) * step;
+            spots.push_back(spot + 0.36f * step * Vec2(Scatter(OnGround(spot)), Scatter(OnGround(spot), 1)));
+        }
+        return spots;
+    }
+
+    /// From 0 to 1.
+    static float Chance(Vec2 spot, int seed) { return 0.5f + 0.5f * Scatter(OnGround(spot), seed); }
+
+    static Shape Plant(const std::vector<Shape>& kinds, Vec2 spot, float size) {
+        const auto pick = static_cast<std::size_t>(Chance(spot, 2) * static_cast<float>(kinds.size()));
+        return kinds[std::min(pick, kinds.size() - 1)]
+            .Scaled(size * (0.8f + 0.4f * Chance(spot, 3)))
+            .Turned({0, 360 * Chance(spot, 4), 0})
+            .Moved(OnGround(spot));
+    }
+
+    static Shape Shade(Vec2 spot, float radius, float height) {
+        return Coat(1, CastShadow(spot, radius, height, FloorColor(spot) * Color(0.68f, 0.76f, 0.88f, 1)));
+    }
+
+    /// Negative in the water.
+    float DistanceToBank(Vec2 spot) const {
+        return std::min(DistanceToTrail(m_rivers[0], spot), DistanceToTrail(m_rivers[1], spot)) - kRiverHalfWidth;
+    }
+
+    Shape Tree(Vec2 spot) const {
+        if (DistanceToField(spot) < 1.05f || DistanceToBank(spot) < 0.7f || Chance(spot, 5) < 0.1f) return {};
+        return Plant(m_trees, spot, 0.9f) + Shade(spot, 0.8f, 2.2f);
+    }
+
+    Shape DistantTree(Vec2 spot) const {
+        if (DistanceToBank(spot) < 1.2f) return {};
+        return Plant(m_distantTrees, spot, 1.55f);
+    }
+
+    Shape Undergrowth(Vec2 spot) const {
+        const float toField = DistanceToField(spot);
+        if (toField < 0.4f || toField > 4.5f) return {};
+        const float toBank = DistanceToBank(spot);
+        const float luck = Chance(spot, 6);
+        if (toBank < -0.4f) return luck < 0.14f ? Plant(m_afloat, spot, 1) : Shape();
+        if (toBank < 0.35f) return luck < 0.5f ? Plant(m_waterside, spot, 0.75f) : Shape();
+        if (toField < 1.2f && luck < 0.7f) return Plant(m_hedge, spot, 1) + Shade(spot, 0.42f, 0.7f);
+        return luck < 0.5f ? Plant(m_herbs, spot, 1.25f) : Shape();
+    }
+
+    static constexpr Color kFir = Hex(0x2f9459);
+    static constexpr Color kOak = Hex(0x5cb83e);
+    static constexpr Color kLime = Hex(0x8ccb3c);
+    static constexpr Color kAutumn = Hex(0xe8b03a);
+
+    std::vector<Trail> m_rivers = RiverCourses();
+    std::vector<Shape> m_trees{Pine(kFir), Broadleaf(kOak),  Pine(Hex(0x3aa552)), Broadleaf(kLime), Pine(kFir),
+                               Broadleaf(kOak), Broadleaf(kAutumn), Pine(Hex(0x288860)), Broadleaf(Hex(0x48ac48))};
+    std::vector<Shape> m_distantTrees{DistantPine(kFir), DistantBroadleaf(kOak), DistantPine(Hex(0x3aa552)),
+                                      DistantBroadleaf(kLime), DistantPine(kFir), DistantBroadleaf(Hex(0x48ac48))};
+    std::vector<Shape> m_hedge{Bush(kOak), Rocks(), BerryBush(kOak, Hex(0xffe8f0)), Bush(Hex(0x3aa552)), Bush(kLime), Stump(),
+                               BerryBush(Hex(0x3aa552), Hex(0xff7ab0))};
+    std::vector<Shape> m_herbs{Tuft(kLime), Mushrooms(), Flowers(kWhite), Tuft(kOak), Flowers(Hex(0xd0a8ff))};
+    std::vector<Shape> m_waterside{Rocks(), Tuft(kLime).Scaled({2, 3, 2}), Rocks()};
+    std::vector<Shape> m_afloat{LilyPad()};
+};
+
+std::vector<Plot> PlantForest() {
+    const Forester forester;
+    std::vector<Plot> plots;
+    for (float x = kLandMin.x; x < kLandMax.x; x += kPlotSize) {
+        for (float z = kLandMin.y; z < kLandMax.y; z += kPlotSize) {
+            const Vec2 middle = Vec2(x, z) + kPlotSize / 2;
+            if (DistanceToField(middle) == 0) continue;
+            plots.push_back({middle, std::make_shared<Mesh>(forester.PlotAt({x, z}).Moved(-OnGround(middle)).ToMesh())});
+        }
+    }
+    return plots;
+}
+
+/// Glints that drift down the stretches of river beside the field.
+void AddRipples(Object& parent) {
+    for (const auto& [x, halfLength] : {std::pair{7.65f, 3.f}, {-8.25f, 11.f}}) {
+        const Fx::Spray glints = Fx::Spray(Stamp::Disc, 0.07f, {1.2f, 2}).Haze(Fx::Faint(kWhite, 0.8f)).Tall(7).Flat();
+        Fx::Emit(parent, {glints.Stream(halfLength).InBox({0.4f, 0, halfLength}).At(kRight * x).Toward(-kForward, 0.35f)});
+    }
+}
+
+}  // namespace
+
+void AddSurroundings(Object& parent) {
+    for (const Plot& plot : Shared<std::vector<Plot>>("Scenery/Forest", PlantForest)) {
+        parent.AddChild("Plot", OnGround(plot.middle)).Add<MeshRenderer>(plot.mesh).SetReach(kPlotReach);
+    }
+    AddShape(parent.AddChild("Rivers"), "Scenery/Rivers", [] {
+        Shape rivers;
+        for (const Trail& course : RiverCourses()) rivers += River(course);
+        return rivers;
+    });
+    AddRipples(parent);
+}
+
+}  // namespace wl::Scenery
