@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 
@@ -20,7 +22,7 @@ struct View {
     float DistanceTo(const Vec3& point) const { return glm::dot(point - position, rotation * kForward); }
     /// False only when nothing within `radius` of the point is in the picture.
     bool MaySee(const Vec3& point, float radius) const {
-        const Vec3 seen = (point - position) * rotation;
+        const Vec3 seen = glm::conjugate(rotation) * (point - position);
         const Vec2 half = lens.HalfExtent(aspect, seen.z + radius) + radius;
         return glm::abs(seen.x) <= half.x && glm::abs(seen.y) <= half.y;
     }

@@ -5,6 +5,7 @@
 #include "battle/entity/waypoint_markers.h"
 #include "content/scenes/battlefield/layout.h"
 #include "content/scenes/battlefield/looks.h"
+#include "content/scenes/battlefield/scenery.h"
 #include "core/common/com_type.h"
 #include "engine/anim/path_follower.h"
 #include "engine/nav/nav_area.h"
@@ -142,12 +143,12 @@ void AddCamera(Battlefield& field) {
     Object& eye = rig.AddChild("Main Camera");
     eye.SetLocalRotation(Euler(kCameraPitch, 90, 0));
     field.camera = eye.Add<Camera>(CameraDef{
-        .lens = {.fieldOfView = kCameraFieldOfView, .fitAspect = 16 / 9.f}, .background = Hex(0x3f7d3a)});
+        .lens = {.fieldOfView = kCameraFieldOfView, .fitAspect = 16 / 9.f}, .background = Scenery::kForestFloor});
 }
 
 Light& AddSun() {
     Object& sun = World::Create("MapLight");
-    sun.SetRotation(Euler(55, 125, 0));
+    sun.SetRotation(LookRotation(Scenery::kSunlight));
     return sun.Add<Light>(LightDef{.intensity = 1});
 }
 
