@@ -1,10 +1,10 @@
 #include "content/content.h"
 
+#include "content/effects/effects.h"
 #include "content/models/creatures/creatures.h"
 #include "content/prefabs/cards.h"
 #include "content/prefabs/entities.h"
 #include "content/scenes/battle_scenes.h"
-#include "content/effects/effects.h"
 #include "content/scenes/gallery.h"
 #include "content/scenes/startup_scenes.h"
 #include "content/ui/battle/battle_ui.h"

@@ -8,7 +8,7 @@ namespace wl::Fx {
 namespace {
 
 Shape BarkShield() {
-    const std::vector<Vec3> outline{{-0.26f, 0.3f, 0}, {0, 0.38f, 0},  {0.26f, 0.3f, 0},
+    const std::vector<Vec3> outline{{-0.26f, 0.3f, 0},  {0, 0.38f, 0},  {0.26f, 0.3f, 0},
                                     {0.24f, -0.08f, 0}, {0, -0.36f, 0}, {-0.24f, -0.08f, 0}};
     return Blade(outline, 0.2f, Palette::kWood) + Blade(outline, 0.1f, kGold).Scaled(1.25f).Glowing(0.6f) +
            Ball({}, {0.08f, 0.08f, 0.14f}, kGold, 5);
@@ -16,17 +16,20 @@ Shape BarkShield() {
 
 void Shield(Object& root, const LookSpec& spec) {
     MarkArea(root, spec, Faint(kGold, 0.55f));
-    Object& shields = AddProp(root, BarkShield().Turned({-30, 0, 0}).Moved({0, 0.6f, spec.radius * 0.8f}).Around(6));
+    Object& shields =
+        AddProp(root, BarkShield().Turned({-30, 0, 0}).Moved({0, 0.6f, spec.radius * 0.8f}).Around(6));
     Spin(shields, kUp, 110);
     Sprout(shields, spec.seconds);
-    Emit(root, {Shockwave(spec.radius, kFlash), Twinkles(0.5f, kGold).Burst(16).InDisc(spec.radius).Up({1, 2.5f})});
+    Emit(root,
+         {Shockwave(spec.radius, kFlash), Twinkles(0.5f, kGold).Burst(16).InDisc(spec.radius).Up({1, 2.5f})});
 }
 
 void HealingSpring(Object& root, const LookSpec& spec) {
     MarkArea(root, spec, Hex(0x50f0d0, 0.55f));
     const Shape stones = Ball({0, 0.04f, 0.45f}, {0.17f, 0.12f, 0.13f}, kStone, 5).Around(8).Mottled(0.1f);
     Sprout(AddProp(root, stones + Dome({}, {0.45f, 0.08f, 0.45f}, kIce).Glowing()), spec.seconds);
-    const Spray drops = Spray(Stamp::Disc, {0.1f, 0.2f}, 0.7f).Mixed({kIce, kSnow}).Up({4, 5}, 12).Falling(13);
+    const Spray drops =
+        Spray(Stamp::Disc, {0.1f, 0.2f}, 0.7f).Mixed({kIce, kSnow}).Up({4, 5}, 12).Falling(13);
     Emit(root, {Shockwave(spec.radius, Pale(kHeal), 0.8f).Every(1), drops.Stream(44, spec.seconds),
                 Crosses(0.38f).Stream(spec.radius * 6, spec.seconds).InDisc(spec.radius * 0.9f)});
 }
@@ -34,21 +37,26 @@ void HealingSpring(Object& root, const LookSpec& spec) {
 void Tailwind(Object& root, const LookSpec& spec) {
     MarkArea(root, spec, Faint(kBreeze, 0.35f));
     const Spray gusts = Gusts(spec.radius * 0.9f, 0.6f).Haze(Faint(kBreeze, 0.55f));
-    Emit(root, {gusts.Burst(1).Stream(4, spec.seconds).Raised(0.1f).Up(0.8f), Gusts(spec.radius * 0.4f).Stream(6, spec.seconds).Up(1.5f),
-                Leaves().Burst(14).Stream(44, spec.seconds).InDisc(spec.radius * 0.9f).Up({0.5f, 2}).Circling(200)});
+    Emit(
+        root,
+        {gusts.Burst(1).Stream(4, spec.seconds).Raised(0.1f).Up(0.8f),
+         Gusts(spec.radius * 0.4f).Stream(6, spec.seconds).Up(1.5f),
+         Leaves().Burst(14).Stream(44, spec.seconds).InDisc(spec.radius * 0.9f).Up({0.5f, 2}).Circling(200)});
 }
 
 Shape WallPillar(float width, const Color& cap) {
     const Shape lower = Box({0, 0.27f, 0}, {width, 0.54f, 0.62f}, kStone, 0.07f);
     const Shape upper = Box({0, 0.76f, 0}, {width * 0.94f, 0.46f, 0.54f}, Shaded(kStone, 1.12f), 0.07f);
-    return (lower + upper).Roughened(0.025f).Mottled() + Box({0, 1.05f, 0}, {width * 0.6f, 0.16f, 0.36f}, cap, 0.04f);
+    return (lower + upper).Roughened(0.025f).Mottled() +
+           Box({0, 1.05f, 0}, {width * 0.6f, 0.16f, 0.36f}, cap, 0.04f);
 }
 
 void StoneWall(Object& root, const LookSpec& spec) {
     constexpr int kPillars = 5;
     const Color side = ColorsOf(spec.team).main;
     const float width = spec.radius * 2 / kPillars;
-    AddMark(root, StripMark(spec.radius + 0.15f, 0.9f, side, Faint(kMud, 0.8f)).Moved({0, 0, -0.45f}), spec.seconds);
+    AddMark(root, StripMark(spec.radius + 0.15f, 0.9f, side, Faint(kMud, 0.8f)).Moved({0, 0, -0.45f}),
+            spec.seconds);
     for (int i = 0; i < kPillars; ++i) {
         const float place = static_cast<float>(i - kPillars / 2);
         Object& pillar = AddProp(root, WallPillar(width, side), kRight * place * width);

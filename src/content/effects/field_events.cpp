@@ -31,7 +31,9 @@ void AddFortressFall(Object& root, ETeam team) {
 /// Shown at the world's origin, below the ground, while the centre piece takes 0.6 s to come up.
 Sprays MiddleOpens() {
     const Vec3 area = Field::kCenterWallSize * Vec3(0.5f, 0, 0.6f);
-    const auto overCut = [&](const Spray& spray) { return spray.InBox(area).At(kUp * (Field::kGroundY + 0.3f)); };
+    const auto overCut = [&](const Spray& spray) {
+        return spray.InBox(area).At(kUp * (Field::kGroundY + 0.3f));
+    };
     return {
         Shockwave(4, kFlash, 0.7f).Raised(Field::kGroundY).After(0.6f),
         overCut(Debris(0, 4, kIce)).Stream(70, 1.2f),
@@ -49,9 +51,10 @@ void RegisterFieldEvents() {
     OneShot("ef_qel_spwan1_bl", Arrival(kIce));
     OneShot("ef_qel_spwan1_re", Arrival(kFire));
     OneShot("ef_qel_spwan1_gr", Arrival(kHeal));
-    OneShot("ef_lvup_001", {Shockwave(0.9f, kGold), Beam(1.3f, 3.5f, kGold),
-                            Twinkles(0.4f, kGold).Burst(8).OnRing(0.55f).Up({1, 2.5f}),
-                            Spray(Stamp::Arrow, 0.6f, 0.6f).Tint(kGold).Stream(7, 1.05f).Raised(0.7f).Up(2.6f)});
+    OneShot("ef_lvup_001",
+            {Shockwave(0.9f, kGold), Beam(1.3f, 3.5f, kGold),
+             Twinkles(0.4f, kGold).Burst(8).OnRing(0.55f).Up({1, 2.5f}),
+             Spray(Stamp::Arrow, 0.6f, 0.6f).Tint(kGold).Stream(7, 1.05f).Raised(0.7f).Up(2.6f)});
 
     OneShot("ef_qel_centerup", MiddleOpens());
     OneShot("ef_qel_baseex_re", FortressCracks(ETeam::Red));

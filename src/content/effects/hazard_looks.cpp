@@ -20,10 +20,13 @@ Spray Filling(const LookSpec& spec, const Spray& spray, float density) {
 }
 
 Shape ThornyVine() {
-    const Shape stem = SmoothLoft(
-        {{{-0.3f, -0.05f, 0}, 0.12f}, {{-0.22f, 0.45f, 0.1f}, 0.1f}, {{0.15f, 0.62f, 0}, 0.07f}, {{0.34f, 0.3f, -0.1f}, 0.f}},
-        kLeaf, 4);
-    return stem.Graded(Hex(0x1d6a34), Hex(0x55c040)) + Spike({-0.22f, 0.42f, 0.1f}, {-0.48f, 0.62f, 0.16f}, 0.06f, kFlash, 3) +
+    const Shape stem = SmoothLoft({{{-0.3f, -0.05f, 0}, 0.12f},
+                                   {{-0.22f, 0.45f, 0.1f}, 0.1f},
+                                   {{0.15f, 0.62f, 0}, 0.07f},
+                                   {{0.34f, 0.3f, -0.1f}, 0.f}},
+                                  kLeaf, 4);
+    return stem.Graded(Hex(0x1d6a34), Hex(0x55c040)) +
+           Spike({-0.22f, 0.42f, 0.1f}, {-0.48f, 0.62f, 0.16f}, 0.06f, kFlash, 3) +
            Spike({0.05f, 0.62f, 0}, {0.1f, 0.9f, 0}, 0.06f, kFlash, 3) +
            Feather({-0.28f, 0.15f, 0}, {-0.3f, 0.3f, -0.5f}, 0.28f, Hex(0x8fdc48));
 }
@@ -37,7 +40,8 @@ void Tanglevine(Object& root, const LookSpec& spec) {
 void ColdSnap(Object& root, const LookSpec& spec) {
     MarkArea(root, spec, Hex(0xbdeaff, 0.95f));
     Grow(root, spec, IceCluster(), 2.2f);
-    const Spray emblem = Spray(Stamp::Flake, spec.radius * 1.5f, spec.seconds).Tint(Faint(kWhite, 0.55f)).Flat();
+    const Spray emblem =
+        Spray(Stamp::Flake, spec.radius * 1.5f, spec.seconds).Tint(Faint(kWhite, 0.55f)).Flat();
     Emit(root, {emblem.Spinning(8).Burst(1), Shockwave(spec.radius, kWhite), DustRing(spec.radius, kSnow),
                 Filling(spec, Snowflakes(0.32f), 4).Raised(1.6f).Up(-1.5f).Circling(40)});
 }
@@ -73,13 +77,16 @@ void StickyBog(Object& root, const LookSpec& spec) {
     Grow(root, spec, Reeds(), 1);
     const Color froth = Hex(0xc09a5c);
     Emit(root, {Filling(spec, Spray(Stamp::Ring, {0.5f, 0.9f}, 0.9f).Tint(froth).Spreading().Flat(), 1),
-                Filling(spec, Bubbles(0.36f, froth).Up(0.1f), 1.6f), Debris(14, 4, kMud).InDisc(spec.radius * 0.7f)});
+                Filling(spec, Bubbles(0.36f, froth).Up(0.1f), 1.6f),
+                Debris(14, 4, kMud).InDisc(spec.radius * 0.7f)});
 }
 
 Shape Skull() {
     const Shape socket = Ball({0.14f, 0, 0.26f}, {0.1f, 0.11f, 0.08f}, Palette::kInk, 6);
-    const Shape teeth = Box({-0.12f, -0.32f, 0.14f}, {0.1f, 0.2f, 0.16f}, Palette::kIvory).Repeated(3, {0.12f, 0, 0});
-    return (Ball({0, 0.04f, 0}, {0.36f, 0.32f, 0.32f}, Palette::kIvory) + teeth + socket.Paired()).Glowing(0.5f);
+    const Shape teeth =
+        Box({-0.12f, -0.32f, 0.14f}, {0.1f, 0.2f, 0.16f}, Palette::kIvory).Repeated(3, {0.12f, 0, 0});
+    return (Ball({0, 0.04f, 0}, {0.36f, 0.32f, 0.32f}, Palette::kIvory) + teeth + socket.Paired())
+        .Glowing(0.5f);
 }
 
 void ToxicCloud(Object& root, const LookSpec& spec) {
@@ -87,20 +94,25 @@ void ToxicCloud(Object& root, const LookSpec& spec) {
     // Turned up toward the camera.
     Object& skull = AddProp(root, Skull().Scaled(1.2f).Turned({-50, -90, 0}));
     Sprout(skull, spec.seconds);
-    Animate(skull, [](Object& self, float time) { self.SetLocalPosition(kUp * (1.9f + 0.12f * std::sin(time * 3))); });
+    Animate(skull, [](Object& self, float time) {
+        self.SetLocalPosition(kUp * (1.9f + 0.12f * std::sin(time * 3)));
+    });
     const Spray cloud = Mist(1.1f, Faint(kWhite, 0.55f)).Mixed({kToxic, Hex(0x6cc81e), Hex(0x9450c8)});
-    Emit(root, {Filling(spec, cloud, 3.5f).Burst(6).Circling(25), Filling(spec, Bubbles(0.3f, Pale(kToxic)), 2.5f)});
+    Emit(root, {Filling(spec, cloud, 3.5f).Burst(6).Circling(25),
+                Filling(spec, Bubbles(0.3f, Pale(kToxic)), 2.5f)});
 }
 
 void Wildfire(Object& root, const LookSpec& spec) {
-    AddMark(root, StripMark(spec.radius, spec.length, ColorsOf(spec.team).main, Hex(0x5a1c10, 0.85f)), spec.seconds);
+    AddMark(root, StripMark(spec.radius, spec.length, ColorsOf(spec.team).main, Hex(0x5a1c10, 0.85f)),
+            spec.seconds);
     const auto alongStrip = [&](const Spray& spray, float density) {
         return spray.Stream(density * spec.length, spec.seconds)
             .InBox({spec.radius * 0.65f, 0, spec.length / 2 - 0.25f})
             .At({0, 0.15f, spec.length / 2});
     };
-    Emit(root, {alongStrip(Spray(Stamp::Glow, 1.3f, 0.7f).Haze(kFire).Flat(), 2), alongStrip(Smoke(0.6f), 0.7f).Raised(0.8f),
-                alongStrip(Flames(0.62f), 15), alongStrip(Embers(), 4)});
+    Emit(root, {alongStrip(Spray(Stamp::Glow, 1.3f, 0.7f).Haze(kFire).Flat(), 2),
+                alongStrip(Smoke(0.6f), 0.7f).Raised(0.8f), alongStrip(Flames(0.62f), 15),
+                alongStrip(Embers(), 4)});
 }
 
 /// Broken bands of air, wider the higher they are, each whirling at its own pace.
@@ -114,10 +126,12 @@ void AddFunnel(Object& root, float radius, float seconds) {
         const Shape band = Lathe({{width, 0}, {width * 1.25f, 0.42f}}, air, 14).Blended([&](Vec3 point) {
             return Faint(air, 0.55f + 0.45f * point.x / width);
         });
-        Object& ring = AddProp(funnel, band, {}, {.glow = 0.7f, .transparency = Transparency::Alpha, .twoSided = true});
+        Object& ring =
+            AddProp(funnel, band, {}, {.glow = 0.7f, .transparency = Transparency::Alpha, .twoSided = true});
         Spin(ring, kUp, 900 - 400 * share);
         Animate(ring, [share](Object& self, float time) {
-            self.SetLocalPosition(YawRotation(time * 260 + share * 300) * kForward * 0.2f * share + kUp * share * 2.7f);
+            self.SetLocalPosition(YawRotation(time * 260 + share * 300) * kForward * 0.2f * share +
+                                  kUp * share * 2.7f);
         });
     }
     Sprout(funnel, seconds);
@@ -127,7 +141,10 @@ void Whirlwind(Object& root, const LookSpec& spec) {
     MarkArea(root, spec, Faint(kStorm, 0.35f));
     AddFunnel(root, spec.radius * 0.42f, spec.seconds);
     const auto drawnIn = [&](const Spray& spray, float rate) {
-        return spray.Stream(rate, spec.seconds).OnRing(spec.radius * 0.9f).Outward(-spec.radius * 0.8f).Circling(220);
+        return spray.Stream(rate, spec.seconds)
+            .OnRing(spec.radius * 0.9f)
+            .Outward(-spec.radius * 0.8f)
+            .Circling(220);
     };
     Emit(root, {Gusts(spec.radius, 0.7f).Haze(Faint(kBreeze, 0.45f)).Sizes({1, 0.4f}).Stream(4, spec.seconds),
                 drawnIn(Mist(0.5f, Faint(kDust, 0.7f)), 12), drawnIn(Leaves().Up({0.3f, 2}), 22)});

@@ -27,7 +27,8 @@ void Circle(std::string_view name, float radius, const Color& color) {
 void Strip(std::string_view name, float length, const Color& color) {
     Lasting(name, [=](Object& root) {
         AddMark(root, StripMark(kStripHalfWidth, length, kWhite, Faint(color, 0.5f)));
-        const Shape arrows = Chevron(0.35f).Moved({0, 0, 0.5f}).Repeated(static_cast<int>(length) - 1, kForward);
+        const Shape arrows =
+            Chevron(0.35f).Moved({0, 0, 0.5f}).Repeated(static_cast<int>(length) - 1, kForward);
         Animate(AddMark(root, arrows), [](Object& self, float time) {
             self.SetLocalPosition({0, self.LocalPosition().y, std::fmod(time * 1.5f, 1.f)});
         });

@@ -14,13 +14,16 @@ constexpr float kThunderDelay = 1.5f;
 /// Marks the area, and fills it from the middle as the blow draws near.
 void AddWarning(Object& root, const LookSpec& spec, float delay, const Color& color) {
     MarkArea(root, {.team = spec.team, .radius = spec.radius, .seconds = delay + 0.4f}, Faint(color, 0.4f));
-    Object& fill = AddMark(root, Band(0, spec.radius - 0.1f, Faint(color, 0.1f), Faint(color, 0.5f)), delay + 0.2f);
+    Object& fill =
+        AddMark(root, Band(0, spec.radius - 0.1f, Faint(color, 0.1f), Faint(color, 0.5f)), delay + 0.2f);
     Animate(fill, [delay](Object& self, float time) { self.SetLocalScale(Vec3(Clamp01(time / delay))); });
 }
 
 /// Shows the object's mesh only between the two times.
 void ShowBetween(Object& object, float from, float to) {
-    Animate(object, [=](Object& self, float time) { self.Get<MeshRenderer>()->SetEnabled(time >= from && time < to); });
+    Animate(object, [=](Object& self, float time) {
+        self.Get<MeshRenderer>()->SetEnabled(time >= from && time < to);
+    });
 }
 
 Shape Boulder(float radius, const Color& color) {
@@ -35,7 +38,8 @@ void Meteor(Object& root, const LookSpec& spec) {
     ShowBetween(rock, 0, kMeteorFallSeconds);
     Spin(rock, kRight, 400);
     Animate(rock, [](Object& self, float time) {
-        self.SetLocalPosition(Lerp(Vec3(0, 9, -8), Vec3(0, 0.3f, 0), std::pow(time / kMeteorFallSeconds, 1.6f)));
+        self.SetLocalPosition(
+            Lerp(Vec3(0, 9, -8), Vec3(0, 0.3f, 0), std::pow(time / kMeteorFallSeconds, 1.6f)));
     });
     const auto trail = [](const Spray& spray, float rate) {
         return spray.Stream(rate, kMeteorFallSeconds + spray.Def().life.max).InBall(0.3f).Up(0);
@@ -44,7 +48,8 @@ void Meteor(Object& root, const LookSpec& spec) {
 
     Emit(root, {Cracks(spec.radius * 0.9f, 2.6f), DustRing(spec.radius)}, kMeteorFallSeconds);
     Emit(root, Explosion(spec.radius), kMeteorFallSeconds);
-    Emit(root, {Debris(16, 7, kMud), Flames(0.4f).Stream(14, 2.2f).InDisc(spec.radius * 0.6f)}, kMeteorFallSeconds);
+    Emit(root, {Debris(16, 7, kMud), Flames(0.4f).Stream(14, 2.2f).InDisc(spec.radius * 0.6f)},
+         kMeteorFallSeconds);
 }
 
 /// A zigzag from a cloud at that height down to `foot`.
@@ -65,18 +70,24 @@ void Thunderbolt(Object& root, const LookSpec& spec) {
     constexpr float kCloudHeight = 4.2f;
     AddWarning(root, spec, kThunderDelay, kStorm);
 
-    const Shape puffs = Ball({0.7f, 0, 0}, {0.62f, 0.4f, 0.55f}, kStorm, 7).Around(5) + Ball({0, 0.25f, 0}, {0.75f, 0.55f, 0.75f}, kStorm);
-    Object& cloud = AddProp(root, puffs.Scaled({0.8f, 1, 1.15f}).Graded(kStorm, Hex(0x8f96c8)), kUp * kCloudHeight);
+    const Shape puffs = Ball({0.7f, 0, 0}, {0.62f, 0.4f, 0.55f}, kStorm, 7).Around(5) +
+                        Ball({0, 0.25f, 0}, {0.75f, 0.55f, 0.75f}, kStorm);
+    Object& cloud =
+        AddProp(root, puffs.Scaled({0.8f, 1, 1.15f}).Graded(kStorm, Hex(0x8f96c8)), kUp * kCloudHeight);
     Sprout(cloud, kThunderDelay + 0.8f);
     Emit(root, {Arcs(0.55f, kVolt).Stream(12, kThunderDelay).InDisc(1.2f).Raised(kCloudHeight)});
 
-    const Shape forks = Lightning(kCloudHeight, {spec.radius * 0.35f, 0, spec.radius * 0.6f}, 0.07f).Around(3);
+    const Shape forks =
+        Lightning(kCloudHeight, {spec.radius * 0.35f, 0, spec.radius * 0.6f}, 0.07f).Around(3);
     Object& bolt = AddProp(root, Lightning(kCloudHeight, {}, 0.18f) + forks);
     ShowBetween(bolt, kThunderDelay, kThunderDelay + 0.35f);
-    Animate(bolt, [](Object& self, float time) { self.SetLocalRotation(YawRotation(std::floor(time * 14) * 160)); });
+    Animate(bolt, [](Object& self, float time) {
+        self.SetLocalRotation(YawRotation(std::floor(time * 14) * 160));
+    });
     Emit(root,
          {Cracks(spec.radius * 0.8f, 2.2f), Shockwave(spec.radius, kVolt), Sparks(18, 9, kVolt).Raised(0.3f),
-          Arcs(0.7f, kVolt).Stream(40, 0.9f).InDisc(spec.radius * 0.85f).Raised(0.2f), Flash(spec.radius * 2.2f, kVolt)},
+          Arcs(0.7f, kVolt).Stream(40, 0.9f).InDisc(spec.radius * 0.85f).Raised(0.2f),
+          Flash(spec.radius * 2.2f, kVolt)},
          kThunderDelay);
 }
 
@@ -97,8 +108,14 @@ void RollingBoulder(Object& root, const LookSpec& spec) {
 
 void Snowball(Object& root, const LookSpec& spec) {
     const Shape icicles = Spike({}, {0.45f, spec.radius * 1.3f, 0}, 0.4f, kIce).Around(2);
-    AddRollingBall(root, spec, Boulder(spec.radius, kSnow) + icicles + icicles.Turned({120, 0, 0}) + icicles.Turned({240, 0, 0}));
-    Emit(root, {Spray(Stamp::Smoke, spec.radius * 2, 0.8f).Tint(Hex(0xcdf0ff, 0.7f)).Flat().Angled({0, 360}).Stream(14),
+    AddRollingBall(
+        root, spec,
+        Boulder(spec.radius, kSnow) + icicles + icicles.Turned({120, 0, 0}) + icicles.Turned({240, 0, 0}));
+    Emit(root, {Spray(Stamp::Smoke, spec.radius * 2, 0.8f)
+                    .Tint(Hex(0xcdf0ff, 0.7f))
+                    .Flat()
+                    .Angled({0, 360})
+                    .Stream(14),
                 Snowflakes(0.36f).Stream(24).InBall(spec.radius).At({0, spec.radius, -0.5f}).Up(1, 60)});
     Emit(root, {DustRing(1, kSnow)}, spec.seconds - 0.2f);
 }

@@ -21,11 +21,12 @@ protected:
 /// Whether something else ends the effect: a shot, a condition, a skill or the aiming finger.
 bool HasKeeper(const std::string& name) {
     const std::set<std::string> kept{
-        "ef_qel_fire1", "ef_qel_dmk_lezra_fire", "ef_scolpion_skill_t", "ef_qel_argentavis_skill",
-        "ef_qel_bolton_skill_t", "ef_qel_bbuck_skill_t", "ef_qel_tower_red_fire", "ef_qel_tower_blue_fire",
-        "ef_basetower_fire_red", "ef_basetower_fire_blue", "ef_qel_burn", "ef_qel_poison1", "ef_qel_debuff_atk",
-        "ef_qel_debuff_Bog", "ef_qel_master_wind", "ef_qel_master_freezing", "ef_qel_stun", "ef_qel_bbuck_skill_p",
-        "ef_qel_master_hold", "ef_qel_s_guard", "ef_MotionTrail", "ef_skill_arround"};
+        "ef_qel_fire1",          "ef_qel_dmk_lezra_fire",  "ef_scolpion_skill_t",   "ef_qel_argentavis_skill",
+        "ef_qel_bolton_skill_t", "ef_qel_bbuck_skill_t",   "ef_qel_tower_red_fire", "ef_qel_tower_blue_fire",
+        "ef_basetower_fire_red", "ef_basetower_fire_blue", "ef_qel_burn",           "ef_qel_poison1",
+        "ef_qel_debuff_atk",     "ef_qel_debuff_Bog",      "ef_qel_master_wind",    "ef_qel_master_freezing",
+        "ef_qel_stun",           "ef_qel_bbuck_skill_p",   "ef_qel_master_hold",    "ef_qel_s_guard",
+        "ef_MotionTrail",        "ef_skill_arround"};
     return kept.contains(name) || name.starts_with("look_") || name.starts_with("ef_area_");
 }
 

@@ -38,7 +38,10 @@ Spray Twinkles(float size, const Color& color) {
 Spray Snowflakes(float size) { return Spray(Stamp::Flake, About(size), {0.6f, 0.9f}).Popping().Tumbling(); }
 
 Spray Bubbles(float size, const Color& color) {
-    return Spray(Stamp::Bubble, About(size), {0.6f, 0.9f}).Tint(color).Sizes({0.3f, 0.9f, 1.1f}).Up({0.5f, 1});
+    return Spray(Stamp::Bubble, About(size), {0.6f, 0.9f})
+        .Tint(color)
+        .Sizes({0.3f, 0.9f, 1.1f})
+        .Up({0.5f, 1});
 }
 
 Spray Leaves() {
@@ -49,7 +52,10 @@ Spray Leaves() {
 }
 
 Spray Crosses(float size) {
-    return Spray(Stamp::Plus, About(size), {0.6f, 0.9f}).Mixed({kHeal, Pale(kHeal), kWhite}).Popping().Up({1, 1.8f});
+    return Spray(Stamp::Plus, About(size), {0.6f, 0.9f})
+        .Mixed({kHeal, Pale(kHeal), kWhite})
+        .Popping()
+        .Up({1, 1.8f});
 }
 
 Spray Arcs(float size, const Color& color) {
@@ -57,11 +63,18 @@ Spray Arcs(float size, const Color& color) {
 }
 
 Spray Gusts(float radius, float life) {
-    return Spray(Stamp::Slash, {radius * 1.4f, radius * 2}, life).Haze(Faint(kBreeze, 0.75f)).Flat().Spinning(620);
+    return Spray(Stamp::Slash, {radius * 1.4f, radius * 2}, life)
+        .Haze(Faint(kBreeze, 0.75f))
+        .Flat()
+        .Spinning(620);
 }
 
 Spray Flash(float size, const Color& color) {
-    return Spray(Stamp::Spark, size, 0.2f).Ramp({kWhite, color}).Sizes({0.6f, 1, 0.5f}).Angled({0, 90}).Burst(1);
+    return Spray(Stamp::Spark, size, 0.2f)
+        .Ramp({kWhite, color})
+        .Sizes({0.6f, 1, 0.5f})
+        .Angled({0, 90})
+        .Burst(1);
 }
 
 Spray Shockwave(float radius, const Color& color, float seconds) {
@@ -102,7 +115,11 @@ Spray DustRing(float radius, const Color& color) {
 }
 
 Spray Cracks(float radius, float seconds) {
-    return Spray(Stamp::Crack, radius * 2, seconds).Tint(Hex(0x2e2018, 0.8f)).Flat().Angled({0, 360}).Burst(1);
+    return Spray(Stamp::Crack, radius * 2, seconds)
+        .Tint(Hex(0x2e2018, 0.8f))
+        .Flat()
+        .Angled({0, 360})
+        .Burst(1);
 }
 
 Spray Beam(float width, float height, const Color& color) {
@@ -124,7 +141,11 @@ Sprays Explosion(float radius, const Color& ring) {
         Spray(Stamp::Blob, radius * 1.7f, 1.8f).Tint(Faint(kSoot, 0.5f)).Flat().Burst(1),
         Shockwave(radius, ring),
         Smoke(radius * 0.55f).Burst(puffs / 2).InDisc(radius * 0.5f).Raised(0.5f).After(0.25f),
-        fireball.Burst(puffs).InDisc(radius * 0.25f).Up({0.5f, radius * 3}).Outward({0, radius * 3}).Slowing(6),
+        fireball.Burst(puffs)
+            .InDisc(radius * 0.25f)
+            .Up({0.5f, radius * 3})
+            .Outward({0, radius * 3})
+            .Slowing(6),
         Sparks(puffs, radius * 5, kGold).Raised(0.4f),
         Flash(radius * 2.2f, kGold).Raised(0.3f),
     };

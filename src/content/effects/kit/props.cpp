@@ -35,17 +35,22 @@ float Remaining(float time, float seconds) { return Clamp01((seconds - time) / k
 Shape Border(float halfWidth, float length, float inset, const Color& color) {
     const auto outline = [&](float in) {
         const float x = halfWidth - in;
-        return std::vector<Vec3>{{-x, 0, in}, {-x, 0, length - in}, {x, 0, length - in}, {x, 0, in}, {-x, 0, in}};
+        return std::vector<Vec3>{
+            {-x, 0, in}, {-x, 0, length - in}, {x, 0, length - in}, {x, 0, in}, {-x, 0, in}};
     };
     return Sheet({outline(0), outline(inset)}, color);
 }
 
 }  // namespace
 
-void Animate(Object& object, std::function<void(Object&, float)> pose) { object.Add<Animated>(std::move(pose)); }
+void Animate(Object& object, std::function<void(Object&, float)> pose) {
+    object.Add<Animated>(std::move(pose));
+}
 
 void Spin(Object& object, const Vec3& axis, float degreesPerSecond) {
-    Animate(object, [=](Object& self, float time) { self.SetLocalRotation(AngleAxis(degreesPerSecond * time, axis)); });
+    Animate(object, [=](Object& self, float time) {
+        self.SetLocalRotation(AngleAxis(degreesPerSecond * time, axis));
+    });
 }
 
 void Sprout(Object& object, float seconds, float delay) {
@@ -64,7 +69,8 @@ Object& AddProp(Object& parent, const Shape& shape, const Vec3& position, const 
 void AddGrowth(Object& parent, const Shape& shape, int count, float radius, float seconds) {
     for (int i = 0; i < count; ++i) {
         const float share = (static_cast<float>(i) + 0.7f) / static_cast<float>(count);
-        const Vec3 spot = YawRotation(kGoldenAngle * static_cast<float>(i)) * kForward * radius * std::sqrt(share);
+        const Vec3 spot =
+            YawRotation(kGoldenAngle * static_cast<float>(i)) * kForward * radius * std::sqrt(share);
         Object& prop = AddProp(parent, shape, spot);
         prop.SetLocalRotation(YawRotation(180 * Scatter(spot)));
         prop.SetLocalScale(Vec3(1 + 0.25f * Scatter(spot, 1)));
@@ -91,7 +97,8 @@ Shape CircleMark(float radius, const Color& rim, const Color& wash) {
 
 Shape StripMark(float halfWidth, float length, const Color& rim, const Color& wash) {
     return Border(halfWidth, length, std::min(halfWidth, length / 2), wash) +
-           Border(halfWidth, length, kRimWidth + 0.04f, Pale(rim)) + Border(halfWidth, length, kRimWidth, rim);
+           Border(halfWidth, length, kRimWidth + 0.04f, Pale(rim)) +
+           Border(halfWidth, length, kRimWidth, rim);
 }
 
 Object& AddMark(Object& parent, const Shape& shape) {

@@ -18,7 +18,8 @@ void Spin(Object& object, const Vec3& axis, float degreesPerSecond);
 void Sprout(Object& object, float seconds, float delay = 0);
 
 /// A child that shows the shape.
-Object& AddProp(Object& parent, const Shape& shape, const Vec3& position = {}, const MaterialDef& material = {});
+Object& AddProp(Object& parent, const Shape& shape, const Vec3& position = {},
+                const MaterialDef& material = {});
 /// Props that spring up one after another at even spots of a disc, each at its own size and heading.
 void AddGrowth(Object& parent, const Shape& shape, int count, float radius, float seconds);
 

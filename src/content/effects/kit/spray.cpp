@@ -15,7 +15,8 @@ Spray Spray::Ramp(std::vector<Color> colors) const {
 }
 
 Spray Spray::Stream(float rate, float seconds) const {
-    return With(&ParticleDef::rate, rate).With(&ParticleDef::duration, std::max(seconds - m_def.life.max, 0.1f));
+    return With(&ParticleDef::rate, rate)
+        .With(&ParticleDef::duration, std::max(seconds - m_def.life.max, 0.1f));
 }
 
 Spray Spray::Toward(const Vec3& direction, Between speed, float spread) const {

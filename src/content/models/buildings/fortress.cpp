@@ -25,34 +25,44 @@ constexpr Vec3 kGone{-1};
 
 Shape Roof(float radius, float eaves, float tip, const TeamColors& team) {
     const float height = tip - eaves;
-    const Shape tiles = Lathe({{radius, eaves}, {radius * 0.55f, eaves + height * 0.36f}, {0, tip}}, team.main);
+    const Shape tiles =
+        Lathe({{radius, eaves}, {radius * 0.55f, eaves + height * 0.36f}, {0, tip}}, team.main);
     return tiles.Graded(Lerp(team.dark, team.main, 0.6f), Lerp(team.main, team.light, 0.5f)).Mottled(0.05f) +
-           Lathe({{radius, eaves - 0.07f}, {radius, eaves}}, team.dark) + Ball(kUp * tip, Vec3(radius * 0.15f), Palette::kGold, 5);
+           Lathe({{radius, eaves - 0.07f}, {radius, eaves}}, team.dark) +
+           Ball(kUp * tip, Vec3(radius * 0.15f), Palette::kGold, 5);
 }
 
 Shape Walls(const TeamColors& team) {
     const float width = kWallHalf * 2;
-    const Shape merlons = Box({-0.3f, kWallHeight + 0.08f, kWallHalf - 0.08f}, {0.19f, 0.2f, 0.18f}, kMasonry).Repeated(3, kRight * 0.3f);
+    const Shape merlons = Box({-0.3f, kWallHeight + 0.08f, kWallHalf - 0.08f}, {0.19f, 0.2f, 0.18f}, kMasonry)
+                              .Repeated(3, kRight * 0.3f);
     const Shape brick = Box({0.36f, 0.42f, kWallHalf}, {0.24f, 0.12f, 0.05f}, Shaded(kMasonry, 0.85f));
     const Shape gate = Ball({0, 0.25f, kWallHalf}, {0.44f, 0.62f, 0.12f}, kRock) +
                        Ball({0, 0.22f, kWallHalf + 0.07f}, {0.33f, 0.5f, 0.1f}, Palette::kLeather);
     const float x = kWallHalf + 0.04f;
     const Shape banner =
-        Blade({{x, 0.92f, -0.24f}, {x, 0.92f, 0.24f}, {x, 0.42f, 0.24f}, {x, 0.24f, 0}, {x, 0.42f, -0.24f}}, 0.04f, team.main) +
+        Blade({{x, 0.92f, -0.24f}, {x, 0.92f, 0.24f}, {x, 0.42f, 0.24f}, {x, 0.24f, 0}, {x, 0.42f, -0.24f}},
+              0.04f, team.main) +
         Ball({x, 0.66f, 0}, {0.05f, 0.12f, 0.11f}, Palette::kGold, 4);
     return Box(kUp * kWallHeight / 2.f, {width, kWallHeight, width}, kMasonry) +
            Box(kUp * kWallHeight, {width - 0.34f, 0.02f, width - 0.34f}, Palette::kWood) +
-           Box(kUp * 0.1f, {width + 0.2f, 0.2f, width + 0.2f}, kRock, 0.05f) + (merlons + brick).Around(4) + gate + banner.Paired();
+           Box(kUp * 0.1f, {width + 0.2f, 0.2f, width + 0.2f}, kRock, 0.05f) + (merlons + brick).Around(4) +
+           gate + banner.Paired();
 }
 
 Shape Turret() {
-    const Shape shaft = Lathe({{0.33f, 0.24f}, {0.3f, 1}, {0.37f, 1.1f}, {0.37f, kTurretHeight}, {0.2f, kTurretHeight - 0.1f}}, kMasonry);
+    const Shape shaft = Lathe(
+        {{0.33f, 0.24f}, {0.3f, 1}, {0.37f, 1.1f}, {0.37f, kTurretHeight}, {0.2f, kTurretHeight - 0.1f}},
+        kMasonry);
     return (Lathe({{0.41f, 0}, {0.39f, 0.22f}, {0.33f, 0.26f}}, kRock) + shaft).Mottled() +
-           Box({0, 0.74f, 0.29f}, {0.09f, 0.24f, 0.04f}, kOpening).Around(4) + Lathe({{0.3f, kTurretHeight - 0.06f}, {0, kTurretHeight - 0.06f}}, kOpening);
+           Box({0, 0.74f, 0.29f}, {0.09f, 0.24f, 0.04f}, kOpening).Around(4) +
+           Lathe({{0.3f, kTurretHeight - 0.06f}, {0, kTurretHeight - 0.06f}}, kOpening);
 }
 
 Shape Keep() {
-    const Shape shaft = Lathe({{0.56f, kWallHeight}, {0.52f, 1.7f}, {0.64f, 1.85f}, {0.64f, kKeepHeight}, {0, kKeepHeight}}, kMasonry);
+    const Shape shaft =
+        Lathe({{0.56f, kWallHeight}, {0.52f, 1.7f}, {0.64f, 1.85f}, {0.64f, kKeepHeight}, {0, kKeepHeight}},
+              kMasonry);
     return shaft.Mottled() + Box({0, 1.42f, 0.5f}, {0.17f, 0.32f, 0.05f}, Hex(0xffd76a)).Glowing().Around(4);
 }
 
@@ -83,7 +93,8 @@ Shape Rubble(int count, float inner, float outer, float size, const TeamColors& 
         const Vec3 spot = YawRotation(137.5f * static_cast<float>(i)) * kForward * Lerp(inner, outer, share);
         const Color color = i % 5 == 0 ? team.main : Shaded(kMasonry, 0.8f + 0.15f * Scatter(spot));
         const Shape stone = Box({}, Vec3(1.3f, 0.8f, 1) * size * (1.2f - 0.5f * share), color);
-        heap += stone.Turned({30 * Scatter(spot, 1), 180 * Scatter(spot, 2), 0}).Moved(spot + kUp * (outer - Lerp(inner, outer, share)) * 0.42f);
+        heap += stone.Turned({30 * Scatter(spot, 1), 180 * Scatter(spot, 2), 0})
+                    .Moved(spot + kUp * (outer - Lerp(inner, outer, share)) * 0.42f);
     }
     return heap;
 }
@@ -94,20 +105,25 @@ void BuildFortress(Rig& rig, const TeamColors& team) {
     for (const auto& [name, z] : {std::pair{"Front", kWallHalf}, {"Rear", -kWallHalf}}) {
         const Vec3 foot{kWallHalf, 0, z};
         body.Pair(std::string(name) + "Turret", foot, Turret().Moved(foot))
-            .Pair(std::string(name) + "Roof", foot + kUp * kTurretHeight, Roof(0.46f, kTurretHeight, 1.95f, team).Moved(foot));
+            .Pair(std::string(name) + "Roof", foot + kUp * kTurretHeight,
+                  Roof(0.46f, kTurretHeight, 1.95f, team).Moved(foot));
     }
     body.Child("Keep", kUp * kWallHeight, Keep())
         .Child("Roof", kUp * kKeepHeight, Roof(0.8f, kKeepHeight, kRoofTip, team))
         .Child("Flag", kUp * kRoofTip, Flag(team));
 
-    const Shape cracks = Crack(0.4f, kWallHeight, kWallHalf + 0.04f) + Crack(-0.38f, 0.85f, kWallHalf + 0.04f);
+    const Shape cracks =
+        Crack(0.4f, kWallHeight, kWallHalf + 0.04f) + Crack(-0.38f, 0.85f, kWallHalf + 0.04f);
     body.Child("Cracks", {}, cracks.Around(4) + Crack(0, 1.8f, 0.57f).Around(4).Turned({0, 45, 0}));
     rig.Base().Child("Chips", {}, Rubble(12, 1.35f, 1.6f, 0.22f, team));
-    rig.Base().Child("Ruin", {}, Rubble(26, 0, 1.4f, 0.46f, team) + Dome({}, {1.15f, 0.5f, 1.15f}, Shaded(kRock, 0.6f)));
+    rig.Base().Child("Ruin", {},
+                     Rubble(26, 0, 1.4f, 0.46f, team) + Dome({}, {1.15f, 0.5f, 1.15f}, Shaded(kRock, 0.6f)));
 }
 
 /// Goes from one value to another between two moments of a motion.
-Track<Vec3> Change(float from, float to, const Vec3& before, const Vec3& after) { return {{from, before}, {to, after}}; }
+Track<Vec3> Change(float from, float to, const Vec3& before, const Vec3& after) {
+    return {{from, before}, {to, after}};
+}
 
 /// The harm of a hard siege, done between two moments.
 Motion Battered(float from, float to) {
@@ -150,9 +166,12 @@ std::shared_ptr<const AnimatorDef> FortressAnimator() {
     const Motion damaged = Battered(-2, -1);
     return std::make_shared<AnimatorDef>(AnimatorDef{
         .states = {{.name = "Whole", .clip = (flying + whole + noRuin).Loop(1.6f)},
-                   {.name = "Cracking", .clip = (Shudder() + Battered(0.1f, 0.4f) + noRuin).Event(0.05f, "event_step1").Once(0.7f)},
+                   {.name = "Cracking",
+                    .clip =
+                        (Shudder() + Battered(0.1f, 0.4f) + noRuin).Event(0.05f, "event_step1").Once(0.7f)},
                    {.name = "Damaged", .clip = (flying + damaged + noRuin).Loop(1.6f)},
-                   {.name = "Fallen", .clip = (Shudder() + damaged + Collapse()).Event(0.02f, "event_die").Once(1.6f)}},
+                   {.name = "Fallen",
+                    .clip = (Shudder() + damaged + Collapse()).Event(0.02f, "event_die").Once(1.6f)}},
         .transitions = {{.to = "Fallen", .when = {AnimCondition::Is("State", 2)}},
                         {.from = "Whole", .to = "Cracking", .when = {AnimCondition::Is("State", 1)}},
                         {.from = "Cracking", .to = "Damaged", .atClipEnd = true}},
@@ -172,7 +191,8 @@ class Smoulder : public Component {
         m_fires = Obj().AddChild("Fires", kUp * kTurretHeight);
         for (const float x : {-kWallHalf, kWallHalf}) {
             const Vec3 turret{x, 0.1f, kWallHalf + 0.2f};
-            Fx::Emit(*m_fires, {Fx::Smoke(0.6f).Stream(4).At(turret).Raised(0.5f), Fx::Flames(0.45f).Stream(12).InDisc(0.2f).At(turret)});
+            Fx::Emit(*m_fires, {Fx::Smoke(0.6f).Stream(4).At(turret).Raised(0.5f),
+                                Fx::Flames(0.45f).Stream(12).InDisc(0.2f).At(turret)});
         }
     }
 

@@ -12,7 +12,9 @@ using Trail = std::vector<Vec2>;
 inline Vec3 OnGround(Vec2 place) { return {place.x, 0, place.y}; }
 
 /// Lifts paint just enough to cover that of the lower coats, and stay beneath creatures' shadows.
-inline Shape Coat(int coat, const Shape& paint) { return paint.Moved(kUp * 0.003f * static_cast<float>(coat)); }
+inline Shape Coat(int coat, const Shape& paint) {
+    return paint.Moved(kUp * 0.003f * static_cast<float>(coat));
+}
 
 Shape Slab(Vec2 min, Vec2 max, const Color& color);
 /// An oval whose edge strays by up to `ragged`.

@@ -9,7 +9,8 @@ constexpr Color kBark = Hex(0x80522f);
 
 /// Darker and cooler below, sunlit and warmer on top.
 Shape Sunlit(const Shape& foliage, const Color& color) {
-    return foliage.Graded(color * Color(0.68f, 0.76f, 0.9f, 1), color * Color(1.2f, 1.12f, 0.95f, 1)).Mottled(0.04f);
+    return foliage.Graded(color * Color(0.68f, 0.76f, 0.9f, 1), color * Color(1.2f, 1.12f, 0.95f, 1))
+        .Mottled(0.04f);
 }
 
 Shape Clump(const Vec3& middle, float radius, int sides) {
@@ -17,7 +18,9 @@ Shape Clump(const Vec3& middle, float radius, int sides) {
     return clump.Scaled(radius).Moved(middle).Roughened(radius * 0.11f);
 }
 
-Shape Bough(float radius, float bottom, float top, int sides) { return Lathe({{radius, bottom}, {0, top}}, kWhite, sides); }
+Shape Bough(float radius, float bottom, float top, int sides) {
+    return Lathe({{radius, bottom}, {0, top}}, kWhite, sides);
+}
 
 Shape Trunk(float height) { return Lathe({{0.24f, 0}, {0.14f, height}}, kBark, 5); }
 
@@ -71,13 +74,16 @@ Shape Mushrooms() {
 }
 
 Shape Tuft(const Color& color) {
-    const Shape blade = Sheet({{{0, 0.22f, 0.13f}, {0, 0.22f, 0.13f}}, {{-0.05f, 0, 0.02f}, {0.05f, 0, 0.02f}}}, color);
+    const Shape blade =
+        Sheet({{{0, 0.22f, 0.13f}, {0, 0.22f, 0.13f}}, {{-0.05f, 0, 0.02f}, {0.05f, 0, 0.02f}}}, color);
     return blade.TwoSided().Around(4).Graded(color, Shaded(color, 1.2f)).Glowing(0.8f);
 }
 
 Shape Flowers(const Color& petals) {
-    const Shape flower = Lathe({{0.09f, 0.06f}, {0, 0.05f}}, petals, 5) + Lathe({{0.04f, 0.07f}, {0, 0.08f}}, Hex(0xffb020), 3);
-    return flower + flower.Scaled(0.8f).Moved({0.22f, 0, 0.12f}) + flower.Scaled(0.7f).Moved({0.02f, 0, 0.27f});
+    const Shape flower = Lathe({{0.09f, 0.06f}, {0, 0.05f}}, petals, 5) +
+                         Lathe({{0.04f, 0.07f}, {0, 0.08f}}, Hex(0xffb020), 3);
+    return flower + flower.Scaled(0.8f).Moved({0.22f, 0, 0.12f}) +
+           flower.Scaled(0.7f).Moved({0.02f, 0, 0.27f});
 }
 
 Shape LilyPad() {

@@ -142,8 +142,9 @@ void AddCamera(Battlefield& field) {
 
     Object& eye = rig.AddChild("Main Camera");
     eye.SetLocalRotation(Euler(kCameraPitch, 90, 0));
-    field.camera = eye.Add<Camera>(CameraDef{
-        .lens = {.fieldOfView = kCameraFieldOfView, .fitAspect = 16 / 9.f}, .background = Scenery::kForestFloor});
+    field.camera =
+        eye.Add<Camera>(CameraDef{.lens = {.fieldOfView = kCameraFieldOfView, .fitAspect = 16 / 9.f},
+                                  .background = Scenery::kForestFloor});
 }
 
 Light& AddSun() {

@@ -15,7 +15,8 @@ Shape Flagstones(Vec2 half, float size) {
     Shape paving;
     for (int row = 0; row < counts.y; ++row) {
         for (int column = 0; column < counts.x + row % 2; ++column) {
-            const Vec2 corner = -half + stone * (Vec2(column, row) - Vec2(0.5f * static_cast<float>(row % 2), 0));
+            const Vec2 corner =
+                -half + stone * (Vec2(column, row) - Vec2(0.5f * static_cast<float>(row % 2), 0));
             const Color color = Shaded(kMasonry, 0.97f + 0.05f * Scatter(OnGround(corner)));
             paving += Slab(glm::max(corner, -half) + 0.025f, glm::min(corner + stone, half) - 0.025f, color);
         }
@@ -42,24 +43,32 @@ Shape CenterCut() {
 }
 
 Shape CenterWall() {
-    const Shape stake = Lathe({{0.17f, 0}, {0.17f, 0.85f}}, Palette::kWood, 6) + Lathe({{0.17f, 0.85f}, {0, 1.2f}}, kSand, 6);
+    const Shape stake =
+        Lathe({{0.17f, 0}, {0.17f, 0.85f}}, Palette::kWood, 6) + Lathe({{0.17f, 0.85f}, {0, 1.2f}}, kSand, 6);
     Shape wall;
     for (float x = 0.48f; x < 1.4f; x += 0.31f) {
-        for (const float z : {-0.16f, 0.16f}) wall += stake.Scaled({1, 0.9f + 0.12f * Scatter({x, 0, z}), 1}).Turned({z * 70, 0, 0}).Moved({x, 0, z});
+        for (const float z : {-0.16f, 0.16f})
+            wall += stake.Scaled({1, 0.9f + 0.12f * Scatter({x, 0, z}), 1})
+                        .Turned({z * 70, 0, 0})
+                        .Moved({x, 0, z});
     }
-    const Shape pier = Box(kUp * 0.2f, {0.66f, 0.4f, 0.9f}, kRock, 0.06f) + Box(kUp * 0.7f, {0.52f, 0.7f, 0.68f}, kMasonry, 0.05f) +
+    const Shape pier = Box(kUp * 0.2f, {0.66f, 0.4f, 0.9f}, kRock, 0.06f) +
+                       Box(kUp * 0.7f, {0.52f, 0.7f, 0.68f}, kMasonry, 0.05f) +
                        Box(kUp * 1.12f, {0.66f, 0.18f, 0.84f}, kRock, 0.05f);
     const Shape moss = Dome({0.05f, 1.2f, 0.14f}, {0.24f, 0.1f, 0.26f}, kMoss, 6);
     const Shape seal = Lathe({{0.26f, 1.45f}, {0.2f, 1.7f}, {0, 1.9f}}, Palette::kGold, 4);
-    return ((wall + (pier + moss).Moved(kRight * 1.62f)).Around(2) + pier.Scaled({1, 1.2f, 1.1f})).Mottled() + seal;
+    return ((wall + (pier + moss).Moved(kRight * 1.62f)).Around(2) + pier.Scaled({1, 1.2f, 1.1f})).Mottled() +
+           seal;
 }
 
 Shape CenterPiece() {
     const Vec2 half = kHalfCut + 0.12f;
-    const Shape ray = Sheet({{{0, 0, 0.72f}, {0, 0, 0.72f}}, {{-0.13f, 0, 0.3f}, {0.13f, 0, 0.3f}}}, Palette::kGold);
+    const Shape ray =
+        Sheet({{{0, 0, 0.72f}, {0, 0, 0.72f}}, {{-0.13f, 0, 0.3f}, {0.13f, 0, 0.3f}}}, Palette::kGold);
     const Shape sun = Blot({}, Vec2(0.25f), Palette::kGold, 10) + ray.Around(8);
-    return Coat(5, Box(kUp * -0.5f, {half.x * 2, 1, half.y * 2}, kMortar)) + Coat(6, Flagstones(half - 0.04f, 0.66f)) +
-           Coat(7, Blot({}, Vec2(0.86f), Hex(0x8a8f9c), 16)) + Coat(8, sun);
+    return Coat(5, Box(kUp * -0.5f, {half.x * 2, 1, half.y * 2}, kMortar)) +
+           Coat(6, Flagstones(half - 0.04f, 0.66f)) + Coat(7, Blot({}, Vec2(0.86f), Hex(0x8a8f9c), 16)) +
+           Coat(8, sun);
 }
 
 Shape CenterRoad() {

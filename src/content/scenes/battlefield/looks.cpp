@@ -20,10 +20,11 @@ void AddPointsAndShadow(Object& building, float radius, float height) {
     building.AddChild("Root_Dummy");
     building.AddChild("FXDummy_breast", kUp * height * 0.35f);
     building.AddChild("FXDummy_fire", kUp * height * 0.78f);
-    building.AddChild("FXDummy_name", kUp * (height + 0.5f));
+    building.AddChild("FXDummy_name", kUp * (height + 0.1f));
 
     Object& shadow = building.AddChild("Shadow");
-    shadow.SetPosition(building.Position() + Vec3(Scenery::kSunlight.x, 0, Scenery::kSunlight.z) * height * 0.3f);
+    shadow.SetPosition(building.Position() +
+                       Vec3(Scenery::kSunlight.x, 0, Scenery::kSunlight.z) * height * 0.3f);
     shadow.Add<Decal>(DecalDef{.size = Vec2(radius * 3.2f)});
 }
 
@@ -33,7 +34,8 @@ Shape Outline(std::span<const Field::Patch> patches, const Color& color) {
     constexpr float kDash = 0.5f;
     const auto covered = [&](Vec2 place) {
         return std::any_of(patches.begin(), patches.end(), [&](const Field::Patch& patch) {
-            return place.x > patch.minX && place.x < patch.maxX && place.y > patch.minZ && place.y < patch.maxZ;
+            return place.x > patch.minX && place.x < patch.maxX && place.y > patch.minZ &&
+                   place.y < patch.maxZ;
         });
     };
     Shape outline;
@@ -72,7 +74,8 @@ void DressBase(Object& base, ETeam eTeam) {
 void DressSpawnArea(Object& area, ETeam eTeam, std::span<const Field::Patch> patches) {
     const Color wash = Fx::Faint(ColorsOf(eTeam).main, 0.5f);
     Shape overlay;
-    for (const Field::Patch& patch : patches) overlay += Scenery::Slab({patch.minX, patch.minZ}, {patch.maxX, patch.maxZ}, wash);
+    for (const Field::Patch& patch : patches)
+        overlay += Scenery::Slab({patch.minX, patch.minZ}, {patch.maxX, patch.maxZ}, wash);
     Fx::Animate(Fx::AddMark(area, overlay + Outline(patches, kWhite)), [](Object& self, float time) {
         self.Get<MeshRenderer>()->GetMaterial().fade = 0.1f + 0.1f * std::sin(time * 5);
     });
@@ -86,7 +89,8 @@ void DressField(const Battlefield& field) {
     AddShape(field.towerCenterCut->AddChild("Model"), "Scenery/CenterCut", Scenery::CenterCut);
     AddShape(field.towerCenterWall->AddChild("Model"), "Scenery/CenterWall", Scenery::CenterWall);
     AddShape(field.towerCenterRoad->AddChild("Model"), "Scenery/CenterRoad", Scenery::CenterRoad);
-    AddShape(field.towerCenter->AddChild("Model", kUp * Field::kGroundY), "Scenery/CenterPiece", Scenery::CenterPiece);
+    AddShape(field.towerCenter->AddChild("Model", kUp * Field::kGroundY), "Scenery/CenterPiece",
+             Scenery::CenterPiece);
 }
 
 }  // namespace wl

@@ -33,9 +33,32 @@ Color FloorColor(Vec2 place) { return Lerp(Hex(0x6fb648), kForestFloor, Distance
 
 /// One runs along the near edge of the field; the other bends in to touch the far edge.
 std::vector<Trail> RiverCourses() {
-    return {Winding({{-20, -74}, {-6, -50}, {-15, -32}, {-6, -19}, {-7.6f, -13}, {-8.5f, -6}, {-7.7f, 0}, {-8.5f, 6}, {-7.6f, 13},
-                     {-4, 18}, {-13, 34}, {-3, 52}, {-12, 74}}, 0.7f),
-            Winding({{50, -30}, {32, -12}, {20, -16}, {12, -7.5f}, {8, -4.6f}, {7.7f, 0}, {8, 4.2f}, {12, 7}, {22, 8}, {30, 24}, {50, 22}}, 0.7f)};
+    return {Winding({{-20, -74},
+                     {-6, -50},
+                     {-15, -32},
+                     {-6, -19},
+                     {-7.6f, -13},
+                     {-8.5f, -6},
+                     {-7.7f, 0},
+                     {-8.5f, 6},
+                     {-7.6f, 13},
+                     {-4, 18},
+                     {-13, 34},
+                     {-3, 52},
+                     {-12, 74}},
+                    0.7f),
+            Winding({{50, -30},
+                     {32, -12},
+                     {20, -16},
+                     {12, -7.5f},
+                     {8, -4.6f},
+                     {7.7f, 0},
+                     {8, 4.2f},
+                     {12, 7},
+                     {22, 8},
+                     {30, 24},
+                     {50, 22}},
+                    0.7f)};
 }
 
 /// The water is drawn toward the camera, so that the far bank shows and the river looks sunken.
@@ -43,7 +66,8 @@ Shape River(const Trail& course) {
     const Shape water = Coat(4, Ribbon(course, kRiverHalfWidth, Hex(0xd8f8ff), 0.08f)) +
                         Coat(5, Ribbon(course, kRiverHalfWidth - 0.1f, kShallows, 0.1f)) +
                         Coat(6, Ribbon(course, kRiverHalfWidth - 0.42f, kDeepWater, 0.16f).Mottled(0.02f));
-    return Coat(3, Ribbon(course, kRiverHalfWidth + 0.2f, kEarth, 0.08f).Mottled(0.07f)) + water.Moved(kRight * -0.17f);
+    return Coat(3, Ribbon(course, kRiverHalfWidth + 0.2f, kEarth, 0.08f).Mottled(0.07f)) +
+           water.Moved(kRight * -0.17f);
 }
 
 /// Decides what stands where, the same way every time.
@@ -51,10 +75,15 @@ class Forester {
 public:
     Shape PlotAt(Vec2 corner) const {
         const bool nearby = DistanceToField(corner + kPlotSize / 2) <= kNearby;
-        Shape plot = Terrain(corner, corner + kPlotSize, glm::ivec2(nearby ? 4 : 1), [](Vec2) { return 0.f; }, kWhite)
-                         .Blended([](Vec3 point) { return FloorColor({point.x, point.z}); })
-                         .Mottled(0.015f);
-        for (const Vec2& spot : Spots(corner, nearby ? 4 : 2)) plot += nearby ? Tree(spot) : DistantTree(spot);
+        Shape plot =
+            Terrain(
+                corner, corner + kPlotSize, glm::ivec2(nearby ? 4 : 1), [](Vec2) { return 0.f; }, kWhite)
+                .Blended([](Vec3 point) {
+                    return FloorColor({point.x, point.z});
+                })
+                .Mottled(0.015f);
+        for (const Vec2& spot : Spots(corner, nearby ? 4 : 2))
+            plot += nearby ? Tree(spot) : DistantTree(spot);
         if (nearby) {
             for (const Vec2& spot : Spots(corner, 7)) plot += Undergrowth(spot);
         }
@@ -90,7 +119,8 @@ private:
 
     /// Negative in the water.
     float DistanceToBank(Vec2 spot) const {
-        return std::min(DistanceToTrail(m_rivers[0], spot), DistanceToTrail(m_rivers[1], spot)) - kRiverHalfWidth;
+        return std::min(DistanceToTrail(m_rivers[0], spot), DistanceToTrail(m_rivers[1], spot)) -
+               kRiverHalfWidth;
     }
 
     Shape Tree(Vec2 spot) const {
@@ -120,12 +150,15 @@ private:
     static constexpr Color kAutumn = Hex(0xe8b03a);
 
     std::vector<Trail> m_rivers = RiverCourses();
-    std::vector<Shape> m_trees{Pine(kFir), Broadleaf(kOak),  Pine(Hex(0x3aa552)), Broadleaf(kLime), Pine(kFir),
-                               Broadleaf(kOak), Broadleaf(kAutumn), Pine(Hex(0x288860)), Broadleaf(Hex(0x48ac48))};
-    std::vector<Shape> m_distantTrees{DistantPine(kFir), DistantBroadleaf(kOak), DistantPine(Hex(0x3aa552)),
-                                      DistantBroadleaf(kLime), DistantPine(kFir), DistantBroadleaf(Hex(0x48ac48))};
-    std::vector<Shape> m_hedge{Bush(kOak), Rocks(), BerryBush(kOak, Hex(0xffe8f0)), Bush(Hex(0x3aa552)), Bush(kLime), Stump(),
-                               BerryBush(Hex(0x3aa552), Hex(0xff7ab0))};
+    std::vector<Shape> m_trees{Pine(kFir),         Broadleaf(kOak),     Pine(Hex(0x3aa552)),
+                               Broadleaf(kLime),   Pine(kFir),          Broadleaf(kOak),
+                               Broadleaf(kAutumn), Pine(Hex(0x288860)), Broadleaf(Hex(0x48ac48))};
+    std::vector<Shape> m_distantTrees{DistantPine(kFir),          DistantBroadleaf(kOak),
+                                      DistantPine(Hex(0x3aa552)), DistantBroadleaf(kLime),
+                                      DistantPine(kFir),          DistantBroadleaf(Hex(0x48ac48))};
+    std::vector<Shape> m_hedge{
+        Bush(kOak),  Rocks(), BerryBush(kOak, Hex(0xffe8f0)),         Bush(Hex(0x3aa552)),
+        Bush(kLime), Stump(), BerryBush(Hex(0x3aa552), Hex(0xff7ab0))};
     std::vector<Shape> m_herbs{Tuft(kLime), Mushrooms(), Flowers(kWhite), Tuft(kOak), Flowers(Hex(0xd0a8ff))};
     std::vector<Shape> m_waterside{Rocks(), Tuft(kLime).Scaled({2, 3, 2}), Rocks()};
     std::vector<Shape> m_afloat{LilyPad()};
@@ -138,7 +171,8 @@ std::vector<Plot> PlantForest() {
         for (float z = kLandMin.y; z < kLandMax.y; z += kPlotSize) {
             const Vec2 middle = Vec2(x, z) + kPlotSize / 2;
             if (DistanceToField(middle) == 0) continue;
-            plots.push_back({middle, std::make_shared<Mesh>(forester.PlotAt({x, z}).Moved(-OnGround(middle)).ToMesh())});
+            plots.push_back(
+                {middle, std::make_shared<Mesh>(forester.PlotAt({x, z}).Moved(-OnGround(middle)).ToMesh())});
         }
     }
     return plots;
@@ -147,8 +181,11 @@ std::vector<Plot> PlantForest() {
 /// Glints that drift down the stretches of river beside the field.
 void AddRipples(Object& parent) {
     for (const auto& [x, halfLength] : {std::pair{7.65f, 3.f}, {-8.25f, 11.f}}) {
-        const Fx::Spray glints = Fx::Spray(Stamp::Disc, 0.07f, {1.2f, 2}).Haze(Fx::Faint(kWhite, 0.8f)).Tall(7).Flat();
-        Fx::Emit(parent, {glints.Stream(halfLength).InBox({0.4f, 0, halfLength}).At(kRight * x).Toward(-kForward, 0.35f)});
+        const Fx::Spray glints =
+            Fx::Spray(Stamp::Disc, 0.07f, {1.2f, 2}).Haze(Fx::Faint(kWhite, 0.8f)).Tall(7).Flat();
+        Fx::Emit(
+            parent,
+            {glints.Stream(halfLength).InBox({0.4f, 0, halfLength}).At(kRight * x).Toward(-kForward, 0.35f)});
     }
 }
 
