@@ -52,7 +52,7 @@ public:
 
         const float height = creature.FindChild("FXDummy_name")->LocalPosition().y;
         m_camera.lens.orthographicSize = shot.viewSize;
-        m_camera.Obj().SetPosition(kUp * (1 + height * 0.4f + def.hover * 0.15f));
+        m_camera.Obj().SetPosition(kUp * (1 + height * 0.36f));
         m_camera.Obj().SetRotation(Euler(shot.pitch, 0, 0));
         Screen::SetSize(side * 2, side * 2);
         m_page->Write(at.x, at.y, Shrink(Renderer::Capture().value(), 2));

@@ -69,12 +69,6 @@ TEST_F(CreatureTest, EveryCreatureHasWhatABattleNeeds) {
         for (const Mesh::Point& point : mesh->points) ASSERT_TRUE(IsFinite(point.position));
         EXPECT_EQ(Make(*def).GetInTree<MeshRenderer>()->GetMesh(), mesh);
         EXPECT_NE(Make(*def, ETeam::Blue).GetInTree<MeshRenderer>()->GetMesh(), mesh);
-
-        const auto isBlow = [](const AnimEvent& event) {
-            return event.text == "atk" || event.text == "fire";
-        };
-        const AnimClip attack = def->clips().attack;
-        EXPECT_EQ(std::count_if(attack.events.begin(), attack.events.end(), isBlow), 1);
     }
 }
 

@@ -101,7 +101,7 @@ const CreatureDef kAntelope{.name = "antelope",
                             .clips = Clips,
                             .scale = 0.95f,
                             .footprint = 0.45f,
-                            .portrait = {.pitch = 8, .focus = {0, 1.12f, 0.24f}, .span = 1.05f},
+                            .portrait = {.pitch = 8, .focus = {0, 1.19f, 0.3f}, .span = 0.88f},
                             .backdrop = Hex(0x36307e),
                             .portraitPose = PortraitPose};
 

@@ -70,7 +70,7 @@ const CreatureDef kBat{.name = "bat",
                        .clips = Clips,
                        .hover = kHover,
                        .footprint = 0.45f,
-                       .portrait = {.yaw = 14, .pitch = 6, .focus = {0, 0.12f, 0.1f}, .span = 1.3f},
+                       .portrait = {.yaw = 14, .pitch = 6, .focus = {0, 0.1f, 0.1f}, .span = 1.15f},
                        .backdrop = Hex(0x2a8a9a),
                        .portraitPose = PortraitPose};
 

@@ -19,10 +19,10 @@ void BuildHead(const Part& body, const TeamColors& team) {
     const Vec3 knob(0.18f, 0.54f, 0.34f);
     const Shape feeler =
         Rod({0.08f, 0.32f, 0.24f}, knob, 0.016f, 0.016f, kStripe, 3) + Ball(knob, Vec3(0.05f), kStripe, 4);
-    const Shape mouth = Spot(skull, {0, 0.015f, 0.4f}, {0, -0.3f, 1}, 0.03f, kStripe).Scaled({1.6f, 1, 1});
-    const Part head =
-        body.Child("Head", {0, 0.05f, 0.14f},
-                   skull + mouth + helmet.Mottled().Turned({-20, 0, 0}).Moved({0, 0.2f, 0.24f}));
+
+    const Part head = body.Child(
+        "Head", {0, 0.05f, 0.14f},
+        skull + Smile(skull, 0.025f, 0.12f) + helmet.Mottled().Turned({-20, 0, 0}).Moved({0, 0.2f, 0.24f}));
     head.Pair("Ear", {0.08f, 0.32f, 0.24f}, feeler);
     AddEyes(head, skull, {.near = {0.095f, 0.125f, 0.43f}, .direction = {0.45f, 0.05f, 1}, .radius = 0.075f});
 }
@@ -69,11 +69,11 @@ Motion PortraitPose() { return Motion().Hold("Head", {-4, 14, 6}).Hold("Wing*", 
 const CreatureDef kBee{.name = "bee",
                        .build = Build,
                        .clips = Clips,
-                       .scale = 0.8f,
+                       .scale = 0.85f,
                        .hover = kHover,
                        .footprint = 0.28f,
                        .portrait = {.yaw = 36, .pitch = 8, .focus = {0, 0.1f, 0.08f}, .span = 1},
-                       .backdrop = Hex(0x4aa8e0),
+                       .backdrop = Hex(0x48b890),
                        .portraitPose = PortraitPose};
 
 }  // namespace wl

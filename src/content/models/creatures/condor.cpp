@@ -46,11 +46,12 @@ void BuildWings(const Part& body, const TeamColors& team) {
             {{1.2f, 0.16f, 0.36f}, {1.28f, 0.14f, 0.1f}, {1.19f, 0.12f, -0.16f}, {0.96f, 0.1f, -0.36f}},
             0.22f, team.main, kPlumage)
             .Painted(kIce, [&](Vec3 at) { return Distance(at, wrist) > 0.47f; });
-    body.Pair("Wing", {0.14f, 0.1f, 0.05f}, coverts.Mottled() + trailing).Child("WingTip", wrist, fingers);
+    body.Pair("Wing", {0.14f, 0.1f, 0.05f}, coverts.Mottled() + trailing.Glowing(0.35f))
+        .Child("WingTip", wrist, fingers.Glowing(0.35f));
 }
 
 void Build(Rig& rig, const TeamColors& team) {
-    const Shape trunk = Ball({}, {0.23f, 0.21f, 0.38f}, kPlumage).Mottled();
+    const Shape trunk = Ball({}, {0.23f, 0.21f, 0.38f}, kPlumage).Mottled().Glowing(0.3f);
     const Shape ruff = Collar({0, 0.1f, 0.3f}, 0.2f, 0.11f, 55, kWhite).Roughened(0.02f).Glowing(0.3f);
     const Shape talon = Claws({0.11f, -0.18f, -0.04f}, {0.11f, -0.36f, 0.04f}, 0.028f).Painted(kGold);
     const Part body = rig.Base().Child("Body", {}, trunk + ruff + talon.Paired());
@@ -70,11 +71,7 @@ CreatureClips Clips() {
 }
 
 Motion PortraitPose() {
-    return Motion()
-        .Hold("Body", {-18, 0, 0})
-        .Hold("Head", {22, -8, 0})
-        .Hold("Wing*", {-30, 0, 42})
-        .Hold("Jaw", {16, 0, 0});
+    return Motion().Hold("Body", {-55, 0, 0}).Hold("Head", {62, -22, 0}).Hold("Wing*", {-20, -32, -8});
 }
 
 }  // namespace
@@ -84,8 +81,8 @@ const CreatureDef kCondor{.name = "condor",
                           .clips = Clips,
                           .scale = 0.92f,
                           .hover = kHover,
-                          .portrait = {.yaw = 28, .pitch = 6, .focus = {0, 0.3f, 0.3f}, .span = 1.25f},
-                          .backdrop = Hex(0x34508e),
+                          .portrait = {.yaw = 12, .pitch = 6, .focus = {0, 0.38f, 0.1f}, .span = 1.1f},
+                          .backdrop = Hex(0x1f6a86),
                           .portraitPose = PortraitPose};
 
 }  // namespace wl

@@ -15,17 +15,18 @@ constexpr Color kDarkHide = Hex(0x1f6248);
 constexpr Color kBelly = Hex(0xf0e2a0);
 
 Shape Hat(const TeamColors& team) {
-    const Shape crown = Blade({{-0.42f, 0, 0},
-                               {-0.22f, 0.12f, 0},
-                               {-0.13f, 0.29f, 0},
-                               {0.13f, 0.29f, 0},
-                               {0.22f, 0.12f, 0},
-                               {0.42f, 0, 0},
-                               {0, -0.04f, 0}},
-                              0.4f, team.main);
-    const Shape tassel = Spike({0.38f, 0.03f, 0}, {0.47f, -0.14f, 0}, 0.05f, kGold, 3);
-    const Shape badge = Spot(crown, {0, 0.13f, 0}, kForward, 0.085f, kGold);
-    return (crown.Mottled() + tassel.Paired() + badge).Turned({-14, 0, 7}).Moved({0, 1.38f, 0.04f});
+    // Of a six-sided brim, every other corner is pinned up against the crown.
+    const auto pinned = [](Vec3 at) {
+        const bool isSide = std::sin(3 * std::atan2(at.z, at.x)) < 0;
+
+        return isSide && at.y > 0 ? at * Vec3(0.62f, 1.5f, 0.62f) : at;
+    };
+    const Shape brim =
+        Lathe({{0.2f, 0}, {0.39f, 0.11f}}, team.main, 6) + Lathe({{0.39f, 0.11f}, {0.42f, 0.15f}}, kGold, 6);
+    const Shape crown = Dome({}, {0.22f, 0.26f, 0.22f}, team.main, 6);
+    return (brim.Turned({0, 30, 0}).Warped(pinned).TwoSided() + crown)
+        .Turned({-12, 0, 7})
+        .Moved({0, 1.38f, 0.02f});
 }
 
 void BuildHead(const Part& body, const TeamColors& team) {
@@ -95,7 +96,7 @@ CreatureClips Clips() {
 }
 
 Motion PortraitPose() {
-    return Motion().Hold("Jaw", {20, 0, 0}).Hold("ArmR", {-35, 0, 0}).Hold("Anchor", {-45, 0, 0});
+    return Motion().Hold("Jaw", {20, 0, 0}).Hold("ArmR", {-24, -12, 0}).Hold("Anchor", {-42, 0, 0});
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ const CreatureDef kCrocodile{.name = "crocodile",
                              .build = Build,
                              .clips = Clips,
                              .footprint = 0.6f,
-                             .portrait = {.yaw = 34, .focus = {0, 1.08f, 0.28f}, .span = 1.35f},
+                             .portrait = {.yaw = 30, .focus = {0.04f, 1.08f, 0.28f}, .span = 1.3f},
                              .backdrop = Hex(0xe8b040),
                              .portraitPose = PortraitPose};
 

@@ -60,9 +60,10 @@ CreatureClips Clips() {
 
 Motion PortraitPose() {
     return Motion()
-        .Hold("Body", {8, 0, -12})
-        .Hold("Wing*", {25, 12, 42})
-        .Hold("HindWing*", {25, 0, 10})
+        .Hold("Body", {14, 0, -8})
+        .Hold("Head", {-14, 6, 0})
+        .Hold("Wing*", {40, 10, 38})
+        .Hold("HindWing*", {40, 0, 5})
         .Hold("Tail", {25, 0, 0});
 }
 
@@ -74,8 +75,8 @@ const CreatureDef kDragonfly{.name = "dragonfly",
                              .scale = 0.9f,
                              .hover = kHover,
                              .footprint = 0.34f,
-                             .portrait = {.yaw = 26, .focus = {0, 0.1f, 0.12f}, .span = 1.1f},
-                             .backdrop = Hex(0x8a5ad0),
+                             .portrait = {.yaw = 16, .focus = {0, 0.08f, 0.2f}, .span = 1.05f},
+                             .backdrop = Hex(0xe0709a),
                              .portraitPose = PortraitPose};
 
 }  // namespace wl

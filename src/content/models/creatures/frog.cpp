@@ -16,7 +16,7 @@ Shape LilyPad(const TeamColors& team) {
                           .Where(isWhole)
                           .Mottled(0.08f)
                           .TwoSided();
-    return (pad + Flower({0, 0.06f, 0}, 0.13f, kWhite)).Turned({-20, 0, 0}).Moved({0, 0.76f, -0.06f});
+    return (pad + Flower({0, 0.06f, 0}, 0.13f, kWhite)).Turned({-14, 0, 0}).Moved({0, 0.72f, -0.1f});
 }
 
 void BuildHead(const Part& body, const TeamColors& team) {
@@ -65,9 +65,9 @@ CreatureClips Clips() {
 const CreatureDef kFrog{.name = "frog",
                         .build = Build,
                         .clips = Clips,
-                        .scale = 0.9f,
+
                         .footprint = 0.3f,
-                        .portrait = {.pitch = 8, .focus = {0, 0.48f, 0.16f}, .span = 0.95f},
-                        .backdrop = Hex(0x2a7a9a)};
+                        .portrait = {.pitch = 24, .focus = {0, 0.5f, 0.14f}, .span = 0.88f},
+                        .backdrop = Hex(0xe0b050)};
 
 }  // namespace wl

@@ -17,7 +17,7 @@ Shape Eggshell(const TeamColors& team) {
                           .Painted(team.main, [](Vec3 at) { return at.y > 0.07f && at.y < 0.235f; });
     const Shape shard = Sheet(
         {{{0.096f, 0, 0.231f}, {-0.096f, 0, 0.231f}}, {{0, -0.08f, 0.24f}, {0, -0.08f, 0.24f}}}, kIvory);
-    return (cap + shard.TwoSided().Around(8)).Glowing(0.25f).Turned({-26, 0, 8}).Moved({0, 0.59f, 0.17f});
+    return (cap + shard.TwoSided().Around(8)).Glowing(0.25f).Turned({-26, 0, 8}).Moved({0, 0.555f, 0.18f});
 }
 
 void BuildHead(const Part& body, const TeamColors& team) {
@@ -26,7 +26,7 @@ void BuildHead(const Part& body, const TeamColors& team) {
     const Part head = body.Child("Head", {0, 0.3f, 0.14f}, skull + snout + Eggshell(team));
     AddEyes(head, skull, {.near = {0.115f, 0.51f, 0.4f}, .direction = {0.55f, 0.2f, 1}, .radius = 0.078f});
     head.Child("Jaw", {0, 0.36f, 0.26f},
-               Ball({0, 0.335f, 0.38f}, {0.12f, 0.05f, 0.14f}, kBand, 5).Painted(kTongue, Above(0.365f)));
+               Ball({0, 0.345f, 0.37f}, {0.12f, 0.05f, 0.14f}, kBand, 5).Painted(kTongue, Above(0.365f)));
     head.Point("FXDummy_fire", {0, 0.37f, 0.55f});
 }
 
@@ -60,7 +60,7 @@ Motion PortraitPose() { return Motion().Hold("Head", {-4, 10, -8}).Hold("Jaw", {
 const CreatureDef kHatchling{.name = "hatchling",
                              .build = Build,
                              .clips = Clips,
-                             .scale = 0.85f,
+                             .scale = 0.95f,
                              .footprint = 0.28f,
                              .portrait = {.pitch = 8, .focus = {0, 0.42f, 0.18f}, .span = 0.85f},
                              .backdrop = Hex(0xe88aa0),

@@ -8,7 +8,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kHide = Hex(0x566a78);
+constexpr Color kHide = Hex(0x62808c);
 constexpr Color kBand = Hex(0xf0d65c);
 
 Shape Nest() {
@@ -86,7 +86,7 @@ CreatureClips Clips() {
         .attack = Motions::Bite().Once(0.7f),
         .die = Motions::Capsize(0.5f)
                    .Grow("Nest", {{0.1f, {}}, {0.4f, Vec3(-0.95f)}})
-                   .Turn("Head", {{0, {}}, {0.5f, {40, 0, 0}}})
+                   .Turn("Head", {{0, {}}, {0.5f, {62, 0, 0}}})
                    .Once(0.8f)};
 }
 
@@ -98,8 +98,8 @@ const CreatureDef kMonitor{.name = "monitor",
                            .build = Build,
                            .clips = Clips,
                            .footprint = 0.52f,
-                           .portrait = {.yaw = 42, .focus = {0, 0.6f, 0.36f}, .span = 1.2f},
-                           .backdrop = Hex(0x3ab0a0),
+                           .portrait = {.yaw = 38, .focus = {0, 0.64f, 0.44f}, .span = 1},
+                           .backdrop = Hex(0xe8a860),
                            .portraitPose = PortraitPose};
 
 }  // namespace wl

@@ -8,7 +8,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kFur = Hex(0xd06a24);
+constexpr Color kFur = Hex(0xe88c30);
 constexpr Color kCheek = Hex(0x66525a);
 constexpr Color kFace = Hex(0xe2b696);
 
@@ -38,7 +38,7 @@ void BuildArms(const Part& body, const TeamColors& team) {
     const Vec3 shoulder(0.36f, 0.9f, 0.02f);
     const Vec3 elbow(0.64f, 0.6f, 0.02f);
     const Shape fringe =
-        Spike({0.5f, 0.74f, -0.04f}, {0.52f, 0.46f, -0.16f}, 0.09f, kFur, 3).Repeated(2, {0.14f, -0.14f, 0});
+        Spike({0.5f, 0.74f, -0.04f}, {0.54f, 0.56f, -0.14f}, 0.1f, kFur, 3).Repeated(2, {0.14f, -0.14f, 0});
     const Shape forearm = Loft({{elbow + kUp * 0.06f, 0.12f},
                                 {{0.66f, 0.36f, 0.13f}, 0.13f, kIvory},
                                 {{0.66f, 0.29f, 0.16f}, 0.13f}},
@@ -105,7 +105,7 @@ const CreatureDef kOrangutan{.name = "orangutan",
                              .build = Build,
                              .clips = Clips,
                              .footprint = 0.58f,
-                             .portrait = {.yaw = 16, .pitch = 8, .focus = {0, 0.98f, 0.25f}, .span = 1.25f},
+                             .portrait = {.yaw = 16, .pitch = 8, .focus = {0, 1, 0.25f}, .span = 1.12f},
                              .backdrop = Hex(0x3a9a48),
                              .portraitPose = PortraitPose};
 

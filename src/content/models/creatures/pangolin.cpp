@@ -9,7 +9,7 @@ namespace {
 using namespace Palette;
 
 constexpr Color kSkin = Hex(0xf2c9a0);
-constexpr Color kScale = Hex(0xa5672f);
+constexpr Color kScale = Hex(0xd2a058);
 
 /// Scales that fan over the back at one place along the spine.
 Shape ScaleRow(const Vec3& spine, float radius, int count, const Color& color) {
@@ -82,10 +82,10 @@ Motion PortraitPose() { return Motion().Hold("Body", {-14, 0, 0}).Hold("Head", {
 const CreatureDef kPangolin{.name = "pangolin",
                             .build = Build,
                             .clips = Clips,
-                            .scale = 0.9f,
+
                             .footprint = 0.34f,
-                            .portrait = {.yaw = 42, .focus = {0, 0.42f, 0.2f}, .span = 0.98f},
-                            .backdrop = Hex(0x6fae3a),
+                            .portrait = {.yaw = 36, .focus = {0, 0.42f, 0.28f}, .span = 0.85f},
+                            .backdrop = Hex(0x9a62c8),
                             .portraitPose = PortraitPose};
 
 }  // namespace wl

@@ -14,9 +14,9 @@ constexpr Color kBlaze = Hex(0xffe25a);
 
 void BuildHead(const Part& body) {
     const Shape neck = Rod({0, 0.02f, 0.16f}, {0, 0.34f, 0.34f}, 0.14f, 0.085f, kFire).Graded(kBlaze, kFire);
-    const Shape skull = Ball({0, 0.4f, 0.37f}, {0.155f, 0.15f, 0.165f}, kFire).Mottled();
+    const Shape skull = Ball({0, 0.4f, 0.37f}, {0.155f, 0.15f, 0.165f}, Hex(0xff7420)).Mottled();
     const Shape beak = Horn({0, 0.39f, 0.49f}, {0, 0.385f, 0.61f}, {0, 0.32f, 0.7f}, 0.07f, kIvory, 4);
-    const Part head = body.Child("Head", {0, 0.1f, 0.2f}, (neck + skull).Glowing(0.35f) + beak);
+    const Part head = body.Child("Head", {0, 0.1f, 0.2f}, (neck + skull).Glowing(0.3f) + beak);
     const Vec3 crown(0, 0.48f, 0.37f);
     head.Child("Crest", crown,
                Flame(crown, {0, 0.84f, 0.38f}, 0.07f) + Flame(crown, {0, 0.84f, 0.14f}, 0.08f) +
@@ -76,11 +76,7 @@ CreatureClips Clips() {
 }
 
 Motion PortraitPose() {
-    return Motion()
-        .Hold("Body", {-20, 0, 0})
-        .Hold("Head", {20, -6, 0})
-        .Hold("Wing*", {-50, 0, 34})
-        .Hold("Tail", {-25, 0, 0});
+    return Motion().Hold("Head", {-4, -14, 0}).Hold("Wing*", {58, 22, -14}).Hold("Tail", {62, 0, 14});
 }
 
 }  // namespace
@@ -90,7 +86,7 @@ const CreatureDef kPhoenix{.name = "phoenix",
                            .clips = Clips,
                            .hover = kHover,
                            .footprint = 0.45f,
-                           .portrait = {.yaw = 28, .pitch = 6, .focus = {0, 0.3f, 0.2f}, .span = 1.2f},
+                           .portrait = {.yaw = 16, .pitch = 10, .focus = {0, 0.34f, 0.2f}, .span = 1.2f},
                            .backdrop = Hex(0x8a1f34),
                            .portraitPose = PortraitPose};
 

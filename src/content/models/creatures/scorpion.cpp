@@ -44,8 +44,8 @@ void Build(Rig& rig, const TeamColors& team) {
                             .Painted(kDarkShell, Below(0.2f));
     const Part body = rig.Base().Child("Body", {0, 0.22f, 0}, trunk.Mottled());
     const Shape skull = Ball({0, 0.32f, 0.2f}, {0.21f, 0.18f, 0.18f}, kShell).Mottled();
-    const Shape mouth = Spot(skull, {0, 0.26f, 0.3f}, {0, -0.15f, 1}, 0.035f, kInk).Scaled({1.6f, 1, 1});
-    const Part head = body.Child("Head", {0, 0.26f, 0.1f}, skull + mouth);
+
+    const Part head = body.Child("Head", {0, 0.26f, 0.1f}, skull + Smile(skull, 0.275f, 0.13f));
     AddEyes(head, skull, {.near = {0.09f, 0.38f, 0.33f}, .direction = {0.35f, 0.3f, 1}, .radius = 0.075f});
     BuildTail(body, team);
     body.Pair("Arm", {0.16f, 0.22f, 0.18f}, Pincer(team));
@@ -67,7 +67,11 @@ CreatureClips Clips() {
 }
 
 Motion PortraitPose() {
-    return Motion().Hold("Arm*", {-28, 0, 0}).Hold("Tail", {10, 0, 0}).Hold("Head", {-6, 10, 0});
+    return Motion()
+        .Hold("Arm*", {6, -8, 0})
+        .Hold("Tail", {8, 0, 14})
+        .Hold("TailTip", {0, -35, 0})
+        .Hold("Head", {-8, 6, 0});
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ const CreatureDef kScorpion{.name = "scorpion",
                             .build = Build,
                             .clips = Clips,
                             .footprint = 0.42f,
-                            .portrait = {.yaw = 22, .focus = {0, 0.46f, 0.12f}, .span = 1.1f},
+                            .portrait = {.yaw = 14, .focus = {0, 0.46f, 0.16f}, .span = 0.88f},
                             .backdrop = Hex(0xd07a3a),
                             .portraitPose = PortraitPose};
 

@@ -36,18 +36,14 @@ Shape Torso(const TeamColors& team) {
 }
 
 void BuildHead(const Part& body) {
-    const Shape skull =
-        Ball({0, 1.16f, 0.38f}, {0.31f, 0.26f, 0.28f}, kFur, 10).Mottled(0.03f).Painted(kFace, [](Vec3 at) {
-            return at.z > 0.5f && at.y < 1.32f;
-        });
-    const Shape patch =
-        Blade({{0.05f, 1.23f, 1}, {0.15f, 1.27f, 1}, {0.28f, 1.1f, 1}, {0.09f, 1.12f, 1}}, 0.01f, kDarkFur)
-            .DrapedOn(skull, -kForward, 0.014f);
-    const Shape nose = Ball({0, 1.12f, 0.66f}, {0.065f, 0.045f, 0.04f}, kInk, 5);
-    const Part head = body.Child("Head", {0, 1.08f, 0.2f}, skull + patch.Paired() + nose);
-    AddEyes(head, skull, {.near = {0.125f, 1.19f, 0.64f}, .radius = 0.058f, .brow = kFur, .frown = -16});
-    head.Child("Jaw", {0, 1.04f, 0.48f},
-               Ball({0, 1.01f, 0.56f}, {0.13f, 0.05f, 0.1f}, Shaded(kFace, 0.88f), 5));
+    const Shape skull = Ball({0, 1.16f, 0.38f}, {0.31f, 0.26f, 0.28f}, kFur).Mottled(0.03f);
+    const Shape face = Ball({0, 1.15f, 0.55f}, {0.27f, 0.2f, 0.14f}, kFace).Glowing(0.45f);
+    const Shape patch = Spot(face, {0.14f, 1.17f, 0.65f}, {0.4f, 0, 1}, 0.09f, kDarkFur) +
+                        Spike({0.17f, 1.16f, 0.63f}, {0.29f, 1.07f, 0.56f}, 0.05f, kDarkFur, 3);
+    const Shape nose = Ball({0, 1.14f, 0.69f}, {0.06f, 0.04f, 0.04f}, kInk, 5);
+    const Part head = body.Child("Head", {0, 1.08f, 0.2f},
+                                 skull + face + patch.Paired() + nose + Smile(face, 1.06f, 0.15f));
+    AddEyes(head, patch, {.near = {0.135f, 1.18f, 0.66f}, .radius = 0.052f, .brow = kFur, .frown = -16});
     head.Point("FXDummy_fire", {0, 1.05f, 0.7f});
 }
 
@@ -79,7 +75,7 @@ CreatureClips Clips() {
             .die = Motions::Collapse(0.5f).Once(1)};
 }
 
-Motion PortraitPose() { return Motion().Hold("Head", {0, 6, 10}).Hold("ArmR", {-75, -15, 0}); }
+Motion PortraitPose() { return Motion().Hold("Head", {-4, 8, 10}).Hold("Arm*", {-22, -32, -14}); }
 
 }  // namespace
 
@@ -87,7 +83,7 @@ const CreatureDef kSloth{.name = "sloth",
                          .build = Build,
                          .clips = Clips,
                          .footprint = 0.62f,
-                         .portrait = {.yaw = 26, .focus = {0, 1.05f, 0.25f}, .span = 1.35f},
+                         .portrait = {.yaw = 22, .pitch = 12, .focus = {0, 1.02f, 0.25f}, .span = 1.3f},
                          .backdrop = Hex(0x2f9a8a),
                          .portraitPose = PortraitPose};
 

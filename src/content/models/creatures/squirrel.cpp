@@ -8,8 +8,8 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kFur = Hex(0xb8703c);
-constexpr Color kTailTip = Hex(0xe8b47c);
+constexpr Color kFur = Hex(0xc4935e);
+constexpr Color kTailTip = Hex(0xf4dcb0);
 
 void BuildHead(const Part& body, const TeamColors& team) {
     const Shape skull = Ball({0, 0.66f, 0.06f}, {0.22f, 0.19f, 0.2f}, kFur).Mottled();
@@ -63,18 +63,19 @@ CreatureClips Clips() {
 }
 
 Motion PortraitPose() {
-    return Motion().Hold("Head", {-4, 8, 0}).Hold("ArmR", {-30, 20, 0}).Hold("Tail", {0, 25, 0});
+    return Motion().Hold("Head", {-4, 8, 0}).Hold("ArmR", {-28, 34, 0}).Hold("Tail", {0, 25, 0});
 }
 
 }  // namespace
 
-const CreatureDef kSquirrel{.name = "squirrel",
-                            .build = Build,
-                            .clips = Clips,
-                            .scale = 0.85f,
-                            .footprint = 0.3f,
-                            .portrait = {.yaw = 24, .pitch = 6, .focus = {0, 0.58f, 0.04f}, .span = 0.95f},
-                            .backdrop = Hex(0x7ab848),
-                            .portraitPose = PortraitPose};
+const CreatureDef kSquirrel{
+    .name = "squirrel",
+    .build = Build,
+    .clips = Clips,
+    .scale = 0.95f,
+    .footprint = 0.3f,
+    .portrait = {.yaw = 22, .pitch = 6, .focus = {0.03f, 0.62f, 0.04f}, .span = 0.85f},
+    .backdrop = Hex(0x7ab848),
+    .portraitPose = PortraitPose};
 
 }  // namespace wl

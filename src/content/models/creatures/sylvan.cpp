@@ -74,7 +74,7 @@ const CreatureDef kSylvan{.name = "sylvan",
                           .build = Build,
                           .clips = Clips,
                           .footprint = 0.4f,
-                          .portrait = {.focus = {0, 0.68f, 0.1f}, .span = 1.1f},
+                          .portrait = {.focus = {0, 0.72f, 0.14f}, .span = 0.95f},
                           .backdrop = Hex(0x23785a),
                           .portraitPose = PortraitPose};
 

@@ -85,7 +85,7 @@ const CreatureDef kTermite{.name = "termite",
                            .build = Build,
                            .clips = Clips,
                            .footprint = 0.42f,
-                           .portrait = {.yaw = 24, .pitch = 16, .focus = {0, 0.46f, 0.36f}, .span = 1.05f},
+                           .portrait = {.yaw = 20, .pitch = 20, .focus = {0, 0.46f, 0.44f}, .span = 0.88f},
                            .backdrop = Hex(0x4a4a78),
                            .portraitPose = PortraitPose};
 

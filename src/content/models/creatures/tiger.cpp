@@ -10,18 +10,20 @@ using namespace Palette;
 
 constexpr Color kFur = Hex(0xff9626);
 constexpr Color kStripe = Hex(0x3a2626);
+constexpr Vec3 kHeadMiddle{0, 0.8f, 0.48f};
 
 Shape Stripes(const Shape& skull) {
-    const auto stripe = [&](const Vec3& a, const Vec3& b, const Vec3& tip, const Vec3& onto) {
-        return Sheet({{a, b}, {tip, tip}}, kStripe).DrapedOn(skull, onto, 0.02f).TwoSided();
+    // Each runs over the skin from where the first ray leaves the skull to where the second does.
+    const auto stripe = [&](const Vec3& from, const Vec3& to) {
+        const auto skin = [&](const Vec3& ray) { return skull.Hit(kHeadMiddle + ray, -ray); };
+        return Loft({{skin(from), 0.036f}, {skin(from + to), 0.034f}, {skin(to), 0.f}}, kStripe, 3);
     };
-    const Shape brow = stripe({0.06f, 2, 0.44f}, {0.16f, 2, 0.44f}, {0.07f, 2, 0.6f}, -kUp);
-    const Shape cheek = stripe({1, 0.86f, 0.38f}, {1, 0.78f, 0.38f}, {1, 0.81f, 0.56f}, -kRight);
-    return (brow + cheek).Paired() + stripe({-0.035f, 2, 0.54f}, {0.035f, 2, 0.54f}, {0, 2, 0.68f}, -kUp);
+    const Shape side = stripe({0.5f, 1, -0.3f}, {0.3f, 1, 0.7f}) + stripe({1, 0.2f, -0.2f}, {1, 0, 0.7f});
+    return side.Paired() + stripe({0, 1, 0}, {0, 0.6f, 1});
 }
 
 void BuildHead(const Part& body) {
-    const Shape skull = Ball({0, 0.8f, 0.48f}, {0.3f, 0.25f, 0.25f}, kFur).Painted(kIvory, Below(0.72f));
+    const Shape skull = Ball(kHeadMiddle, {0.3f, 0.25f, 0.25f}, kFur).Painted(kIvory, Below(0.72f));
     const Shape muzzle = Ball({0.065f, 0.72f, 0.7f}, {0.1f, 0.07f, 0.085f}, kIvory, 5);
     const Shape ruff = Spike({0.2f, 0.72f, 0.48f}, {0.43f, 0.66f, 0.42f}, 0.12f, kIvory);
     const Shape fang = Spike({0.08f, 0.68f, 0.73f}, {0.08f, 0.58f, 0.74f}, 0.025f, kWhite, 3);
@@ -38,7 +40,7 @@ void BuildHead(const Part& body) {
 
 Shape BurningLeg(const Vec3& hip) {
     const Vec3 heel(hip.x + 0.03f, 0.02f, hip.z - 0.02f);
-    return PawedLeg(hip, 0.1f, kFur, Hex(0xffe46a)) + Flame(heel, heel + Vec3(0.14f, 0.36f, -0.2f), 0.12f);
+    return PawedLeg(hip, 0.1f, kFur, kIvory) + Flame(heel, heel + Vec3(0.16f, 0.34f, -0.26f), 0.11f);
 }
 
 Shape Trunk(const TeamColors& team) {
@@ -89,7 +91,7 @@ CreatureClips Clips() {
 }
 
 Motion PortraitPose() {
-    return Motion().Hold("Head", {0, 10, 0}).Hold("Jaw", {26, 0, 0}).Hold("ArmL", {-80, -20, 0});
+    return Motion().Hold("Head", {0, 12, 0}).Hold("Jaw", {30, 0, 0}).Hold("Tail", {20, 0, 22});
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ const CreatureDef kTiger{.name = "tiger",
                          .build = Build,
                          .clips = Clips,
                          .footprint = 0.52f,
-                         .portrait = {.yaw = 28, .pitch = 10, .focus = {0, 0.7f, 0.36f}, .span = 1.15f},
+                         .portrait = {.yaw = 26, .pitch = 10, .focus = {0, 0.76f, 0.42f}, .span = 1},
                          .backdrop = Hex(0x7a2a58),
                          .portraitPose = PortraitPose};
 

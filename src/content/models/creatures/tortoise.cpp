@@ -29,7 +29,7 @@ void BuildHead(const Part& body) {
     const Shape skull = Ball({0, 0.78f, 0.8f}, {0.19f, 0.17f, 0.21f}, kSkin).Mottled();
     const Shape hair =
         Dome({}, {0.2f, 0.14f, 0.19f}, Hex(0xf0ecf8), 6).Turned({-32, 0, 0}).Moved({0, 0.86f, 0.75f}) +
-        Ball({0, 1.02f, 0.66f}, Vec3(0.095f), Hex(0xf0ecf8), 5);
+        Ball({0, 0.99f, 0.66f}, Vec3(0.095f), Hex(0xf0ecf8), 5);
     const Shape lens = Lathe({{0.092f, 0}, {0.068f, 0.012f}}, kGold)
                            .Turned({90, 22, 0})
                            .Moved({0.095f, 0.82f, 0.985f})
@@ -57,8 +57,8 @@ CreatureClips Clips() {
     const Motion breeze = Motion().Swing("Garden", {0, 5, 3});
     return {.idle = (Motions::Idle() + breeze).Loop(3.4f),
             .move = (Motions::Trot() * 0.75f + breeze).Loop(0.7f),
-            .attack = Motions::Butt().Turn("Head", Motions::Strike({-42, 0, 0}, {})).Once(0.8f),
-            .die = Motions::Collapse(0.62f).Once(1)};
+            .attack = Motions::Butt().Turn("Head", Motions::Strike({-42, 0, 0}, {-14, 0, 0})).Once(0.8f),
+            .die = Motions::Withdraw(0.24f).Grow("Garden", {{0.3f, {}}, {0.9f, {0, -0.5f, 0}}}).Once(1)};
 }
 
 Motion PortraitPose() { return Motion().Hold("Head", {-6, 8, 4}).Hold("Jaw", {10, 0, 0}); }
@@ -69,7 +69,7 @@ const CreatureDef kTortoise{.name = "tortoise",
                             .build = Build,
                             .clips = Clips,
                             .footprint = 0.64f,
-                            .portrait = {.yaw = 28, .focus = {0, 0.8f, 0.5f}, .span = 1.25f},
+                            .portrait = {.yaw = 26, .focus = {0, 0.84f, 0.58f}, .span = 1.05f},
                             .backdrop = Hex(0xd878a8),
                             .portraitPose = PortraitPose};
 

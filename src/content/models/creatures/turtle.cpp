@@ -14,7 +14,10 @@ constexpr Color kSpot = Hex(0xffe45a);
 constexpr Vec3 kBombMiddle{0, 0.5f, -0.06f};
 
 Shape Bomb(const TeamColors& team) {
-    const Shape ball = Ball(kBombMiddle, Vec3(0.39f), kIron, 10).Painted(team.main, Above(0.7f)).Mottled();
+    const Shape ball = Ball(kBombMiddle, Vec3(0.39f), kIron, 10)
+                           .Painted(team.main, Above(0.7f))
+                           .Painted(kIron, Above(0.84f))
+                           .Mottled();
     const Shape spots = Spot(ball, kBombMiddle, {0, 0.27f, 1}, 0.06f, kSpot)
                             .Moved(-kBombMiddle)
                             .Around(10)
@@ -61,12 +64,8 @@ void Build(Rig& rig, const TeamColors& team) {
 
 CreatureClips Clips() {
     const Motion fizz = Motion().Swell("Spark", Vec3(0.3f)).Swing("Spark", {0, 40, 0}, 0.25f);
-    const Motion withdraw =
-        Motion()
-            .Move("Head", {{0, {}}, {0.3f, {0, 0, -0.4f}}})
-            .Grow("Head", {{0, {}}, {0.3f, Vec3(-0.3f)}})
-            .Move("Base", {{0.1f, {}}, {0.4f, {0, -0.16f, 0}}})
-            .Grow("Shell", {{0.3f, {}}, {0.5f, Vec3(0.14f)}, {0.7f, {}}, {1, Vec3(0.1f)}});
+    const Motion withdraw = Motions::Withdraw(0.16f).Grow(
+        "Shell", {{0.3f, {}}, {0.5f, Vec3(0.14f)}, {0.7f, {}}, {1, Vec3(0.1f)}});
     return {.idle = (Motions::Idle() + fizz.Repeated(10)).Loop(2.6f),
             .move = (Motions::Trot().Swing("Shell", {0, 0, 5}) + fizz.Repeated(2)).Loop(0.5f),
             .attack = (Motions::Bite().Move("Head", Motions::Strike({0, 0, -0.12f}, {0, 0, 0.08f})) +
@@ -83,7 +82,7 @@ const CreatureDef kTurtle{.name = "turtle",
                           .build = Build,
                           .clips = Clips,
                           .footprint = 0.48f,
-                          .portrait = {.yaw = 30, .pitch = 10, .focus = {0, 0.6f, 0.2f}, .span = 1.2f},
+                          .portrait = {.yaw = 28, .pitch = 10, .focus = {0, 0.62f, 0.22f}, .span = 1.12f},
                           .backdrop = Hex(0xd8483a),
                           .portraitPose = PortraitPose};
 

@@ -91,7 +91,7 @@ const CreatureDef kWizard{.name = "wizard",
                           .build = Build,
                           .clips = Clips,
                           .footprint = 0.42f,
-                          .portrait = {.yaw = 24, .pitch = 6, .focus = {0.08f, 0.9f, 0.12f}, .span = 1.15f},
+                          .portrait = {.yaw = 14, .pitch = 6, .focus = {0.1f, 0.92f, 0.12f}, .span = 1},
                           .backdrop = Hex(0x6a3aa8),
                           .portraitPose = PortraitPose};
 

@@ -17,7 +17,9 @@ constexpr int kHeld = 13;
 
 /// Shadows stay on the battlefield's surface when their owner is thrown into the air.
 constexpr float kGroundHeight = 1;
-constexpr float kGaugeClearance = 0.2f;
+constexpr float kGaugeClearance = 0.35f;
+/// Seen from above, a flier's far wing reaches higher on the screen than its head.
+constexpr float kWingClearance = 0.4f;
 /// Lifts dark fur off the grass.
 constexpr Color kRim{0.13f, 0.14f, 0.16f, 1};
 
@@ -101,7 +103,8 @@ void AddCreature(Object& root, const CreatureDef& def, ETeam team, SkillBehaviou
     rig.AddTo(model, {.rim = kRim});
 
     root.AddChild("Root_Dummy");
-    root.AddChild("FXDummy_name", kUp * (def.hover + rig.Height() * def.scale + kGaugeClearance));
+    const float clearance = kGaugeClearance + (def.hover > 0 ? kWingClearance : 0);
+    root.AddChild("FXDummy_name", kUp * (def.hover + rig.Height() * def.scale + clearance));
 
     Object& shadow = root.AddChild("Shadow");
     shadow.Add<Decal>(DecalDef{.size = Vec2(def.footprint * 2.4f), .height = kGroundHeight});

@@ -37,6 +37,15 @@ Shape Spot(const Shape& surface, const Vec3& near, const Vec3& outward, float ra
         .Moved(SkinPoint(surface, near, outward));
 }
 
+Shape Smile(const Shape& skull, float height, float width) {
+    return Sheet({{{1, 0.3f, 0}, {0.5f, 0.06f, 0}, {}}, {{1, 0.3f, 0}, {0.6f, -0.35f, 0}, {0, -0.55f, 0}}},
+                 Palette::kInk)
+        .Paired()
+        .Scaled(width / 2)
+        .Moved({0, height, 2})
+        .DrapedOn(skull, -kForward);
+}
+
 Shape PointedEar(const Vec3& base, const Vec3& tip, float width, const Color& fur, const Color& inside) {
     const auto cone = [&](const Vec3& to, float radius, const Color& color, float forward) {
         const Vec3 shift = kForward * forward;
@@ -108,8 +117,17 @@ Shape Collar(const Vec3& middle, float radius, float thickness, float lean, cons
 
 Shape Flame(const Vec3& base, const Vec3& tip, float radius) {
     const float length = Distance(base, tip);
-    return Loft({{base, 0.f}, {Lerp(base, tip, 0.3f), radius}, {tip, 0.f}}, kWhite, 5)
-        .Blended([&](Vec3 at) { return Lerp(Hex(0xfff27a), Hex(0xff7a14), Distance(at, base) / length); })
+    const Shape tall =
+        Loft({{{}, 0.f}, {kForward * length * 0.3f, radius}, {kForward * length, 0.f}}, kWhite, 5);
+    const Shape lick =
+        Spike(kForward * length * 0.2f, {radius, -radius * 1.2f, length * 0.75f}, radius * 0.7f, kWhite, 3);
+    return (tall + lick)
+        .Facing(tip - base)
+        .Moved(base)
+        .Blended([&](Vec3 at) {
+            return Lerp(Hex(0xffee55), Hex(0xff5a14),
+                        glm::smoothstep(0.3f, 1.f, Distance(at, base) / length));
+        })
         .Glowing(0.9f);
 }
 

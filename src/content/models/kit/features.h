@@ -30,6 +30,8 @@ void AddEyes(const Part& head, const Shape& skull, const EyesDef& def);
 
 /// A round marking on the surface, where a line through `near` along `outward` leaves it.
 Shape Spot(const Shape& surface, const Vec3& near, const Vec3& outward, float radius, const Color& color);
+/// A crescent on the front of a skull, with the middle of its upper lip at that height.
+Shape Smile(const Shape& skull, float height, float width);
 /// Open to the front.
 Shape PointedEar(const Vec3& base, const Vec3& tip, float width, const Color& fur, const Color& inside);
 
@@ -49,6 +51,7 @@ Shape Saddlecloth(const Shape& body, const Vec3& front, const Vec3& rear, const 
 /// A roll of cloth or fur around a neck that leans forward by `lean` degrees.
 Shape Collar(const Vec3& middle, float radius, float thickness, float lean, const Color& color);
 
+/// A tall tongue and a short one.
 Shape Flame(const Vec3& base, const Vec3& tip, float radius);
 /// Five petals, open to the sky.
 Shape Flower(const Vec3& middle, float radius, const Color& petal);

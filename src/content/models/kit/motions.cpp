@@ -281,9 +281,24 @@ Motion Capsize(float height) {
     return motion;
 }
 
+Motion Withdraw(float legHeight) {
+    const Curve inside{{0.1f, 0}, {0.45f, 1}};
+    return Motion()
+        .Move("Base", {{0, {}},
+                       {0.25f, kUp * 0.14f},
+                       {0.5f, -kUp * legHeight},
+                       {0.62f, -kUp * legHeight * 0.7f},
+                       {0.75f, -kUp * legHeight}})
+        .Move("Head", Toward(inside, {0, 0, -0.3f}))
+        .Grow("Head", Toward(inside, Vec3(-0.35f)))
+        .Grow("Eyes", Toward(inside, kEyesShut))
+        .Turn("Arm*", Toward(inside, {-30, 0, 70}))
+        .Turn("Leg*", Toward(inside, {30, 0, 70}));
+}
+
 Motion Plummet(float halfHeight, float drop) {
     return Grounded({{0.2f, 0}, {0.68f, 1}, {0.8f, 0.9f}, {0.92f, 1}}, halfHeight, drop)
-        .Turn("Base", {{0.1f, {}}, {0.75f, {0, 330, 0}}})
+        .Turn("Base", {{0.1f, {}}, {0.75f, {0, 360, 0}}})
         .Turn("Wing*", {{0, {}}, {0.3f, {0, 0, 65}}, {0.6f, {0, 0, 80}}, {0.85f, {}}});
 }
 

@@ -65,6 +65,8 @@ Motion Collapse(float halfWidth = 0.3f);
 Motion Rise(float halfWidth = 0.3f);
 /// Flips onto its back, which is `height` above its feet, and kicks its last.
 Motion Capsize(float height);
+/// Pulls its head in and drops onto its shell.
+Motion Withdraw(float legHeight);
 /// Spins down to the ground, `drop` below, and lies there with its wings spread.
 Motion Plummet(float halfHeight, float drop);
 /// Flies up from there.
