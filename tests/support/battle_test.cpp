@@ -17,7 +17,7 @@ constexpr const char* kSummoner = "Prefabs/PrefSummoner";
 
 }  // namespace
 
-BattleTest::BattleTest() {
+BattleTest::BattleTest(EngineDef def) : RoomTest(std::move(def)) {
     Ui::SetTextSource(
         {.text = [](int key) { return ComUtil::GetString(key); }, .language = ComUtil::GetLanguage});
     RegisterContent();

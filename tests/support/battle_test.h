@@ -12,7 +12,7 @@ namespace wl {
 /// Begin with one of the three `Start` calls.
 class BattleTest : public RoomTest {
 protected:
-    BattleTest();
+    explicit BattleTest(EngineDef def = {});
 
     /// This client is the master, and owns both summoners as in a bot match; it plays Blue.
     void StartBattle(const BattlefieldDef& def = {});

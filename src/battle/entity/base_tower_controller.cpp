@@ -66,7 +66,7 @@ Routine BaseTowerController::CoDie() {
     // Should the master leave before it has announced the result, its successor does.
     co_await CoUntilMaster();
     const ETeam eWinner = OpponentOf(TeamType);
-    if (!m_EntityMgr->IsResultKnown) m_EntityMgr->GameResult(eWinner, eWinner);
+    m_EntityMgr->GameResult(eWinner, eWinner);
 }
 
 }  // namespace wl

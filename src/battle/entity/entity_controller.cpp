@@ -233,7 +233,10 @@ void EntityController::AIStop() {
     OnRoutinesStopped();
 }
 
-void EntityController::SetTransition(ETransition eTransition) { CallAll("RpcTransition", eTransition); }
+void EntityController::SetTransition(ETransition eTransition) {
+    // A unit's first decision comes during its set-up, when only the other client would carry it out.
+    if (IsInitialized) CallAll("RpcTransition", eTransition);
+}
 
 void EntityController::RpcTransition(ETransition eTransition) {
     if (IsInitialized) ExecuteTransition(eTransition);

@@ -253,6 +253,7 @@ std::vector<Vec3> EntityManager::GetPatrolWayPointList(ETeam eTeam) const {
 // The match
 
 void EntityManager::AIStart() {
+    if (IsResultKnown) return FinishGame();
     // A copy: the first decision comes at once, and may change the lists.
     for (const auto& cEntity : AllControllers()) cEntity->AIProcStart();
 }

@@ -58,9 +58,8 @@ Ref<SummonerController> SummonerController::Create(ETeam eTeam) {
     const std::string path = fmt::format("{}{}", ComType::PREFABS_PATH, "PrefSummoner");
     const Ref<Object> object = Room::CreateOwnObject(path, kOutOfSight, {}, {eTeam});
     if (!object) return nullptr;
-    const Ref<SummonerController> summoner = object->Get<SummonerController>();
-    summoner->TeamType = eTeam;
-    return summoner;
+    object->StartNow();
+    return object->Get<SummonerController>();
 }
 
 void SummonerController::Initialize() {
@@ -113,7 +112,7 @@ void SummonerController::RpcGameStep(ETimeStep eStep) {
 
 void SummonerController::FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTopTower, ETeam eBotTower) {
     ShowWaitPopup(false);
-    if (!IsMaster() || m_bFinished) return;
+    if (!IsMaster() || m_bFinished || m_EntityMgr->IsResultKnown) return;
     m_bFinished = true;
     CallAll("RpcFinishGame", eWinTeam, eBaseTower, eTopTower, eBotTower);
     EntityManager::Instance().FinishGame();
@@ -122,6 +121,7 @@ void SummonerController::FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTop
 void SummonerController::RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu) {
     const bool bFits = IsSide(eWinTeam) && IsSide(eBaseOccu) && IsSide(eTopOccu) && IsSide(eBotOccu);
     if (!Accept(bFits, "RpcFinishGame")) return;
+    // Should the master now leave, its successor must neither fight on nor announce a second result.
     m_EntityMgr->IsResultKnown = true;
     m_EventMgr->ExcuteEvent(CEventFinishGame(eWinTeam, eBaseOccu, eTopOccu, eBotOccu));
     m_bFinished = true;

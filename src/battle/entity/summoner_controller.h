@@ -15,7 +15,7 @@ class SummonerController : public EntityController {
 public:
     SummonerController();
 
-    /// Creates a summoner that this client owns. It is ready for use after its first-frame call.
+    /// Creates a summoner that this client owns. Empty outside a room.
     static Ref<SummonerController> Create(ETeam eTeam);
 
     void Initialize() override;

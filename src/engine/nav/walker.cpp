@@ -22,6 +22,8 @@ constexpr float kHeldUpShare = 0.7f;
 constexpr float kPatienceSeconds = 0.2f;
 constexpr float kSqueezeDistance = 1.5f;
 constexpr float kSqueezedShare = 0.3f;
+/// It stays slim this long after stopping; otherwise it is pushed out again before it can act there.
+constexpr float kLingerSeconds = 0.4f;
 
 Vec3 Flat(const float* point) { return {point[0], 0, point[2]}; }
 
@@ -53,7 +55,7 @@ void Walker::AfterUpdate(Terrain& terrain, float seconds) {
     dtCrowdAgent& member = *terrain.crowd.getEditableAgent(m_place);
 
     if (!m_goal || member.params.maxSpeed == 0) {
-        Stand(terrain);
+        Stand(terrain, seconds);
     } else if (Distance(Flat(member.npos), *m_goal) > kArrivalDistance) {
         Face(Flat(member.vel), seconds);
         WatchProgress(member, seconds);
@@ -70,12 +72,12 @@ void Walker::AfterUpdate(Terrain& terrain, float seconds) {
     m_position = m_agent->Obj().Position();
 }
 
-void Walker::Stand(Terrain& terrain) {
+void Walker::Stand(Terrain& terrain, float seconds) {
     // It makes room for others, but is not carried along by them.
     const Vec3 pushedTo = Flat(terrain.crowd.getAgent(m_place)->npos);
     const Vec3 allowed = MoveTowards(m_post, pushedTo, m_agent->m_radius);
     if (allowed != pushedTo) SlideTo(terrain, allowed);
-    m_squeezeLeft = 0;
+    m_squeezeLeft = std::fmin(m_squeezeLeft, kLingerSeconds) - seconds;
 }
 
 void Walker::SlideTo(Terrain& terrain, const Vec3& point) {

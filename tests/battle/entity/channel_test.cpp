@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "battle/entity/base_tower_controller.h"
+#include "battle/entity/tower_controller.h"
+#include "core/common/com_util.h"
+#include "core/events/events.h"
+#include "support/battle_keys.h"
+#include "support/battle_test.h"
+
+namespace wl {
+namespace {
+
+using namespace keys;
+using testing::Contains;
+using Points = std::vector<Vec3>;
+
+constexpr Vec3 kSpot{3, 1, -6};
+
+class Channel : public BattleTest {
+protected:
+    Ref<EntityController> Receive(RoomPeer& host, ETeam team, int key, const Vec3& at, int level = 0) {
+        const int view =
+            host.CreateRoomObject("Models/" + ComUtil::GetModelName(key, team), at, {key, team, level});
+        Step();
+        return Entities().FindController(view);
+    }
+    static void SendHit(RoomPeer& peer, const EntityController& victim, int damage) {
+        peer.Call(victim.ViewID, "RpcHitted",
+                  {OpponentOf(victim.TeamType), UnitAttackType::Near, damage, 0, ""});
+    }
+    static bool IsWaitShown() { return World::Find("ConnectBlind"); }
+};
+
+TEST_F(Channel, GroupsComeInFormationAndWavesAlternate) {
+    StartBattle();
+    Play(kBlue, kPangolins, 2, 6);
+    const Vec3 kPlaces[] = {{2, 1, 5}, {1.2f, 1, 6.4f}, {2.8f, 1, 6.4f}};
+    ASSERT_EQ(Creatures(kBlue).size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_LT(Distance(Creatures(kBlue)[i]->GetPosition(), kPlaces[i]), 0.1f);
+
+    EXPECT_FALSE(Play(kRed, 999, 0, -6));
+    EXPECT_FALSE(Play(kRed, kSquirrel, 0, -6));
+    for (int wave = 1; wave <= 3; ++wave) Summoner(kRed).SpawnMinion(2, 0, Points(wave, kSpot));
+    Step();
+    std::vector<int> keys;
+    for (const auto& minion : Creatures(kRed)) keys.push_back(minion->m_nTableKey);
+    EXPECT_EQ(keys, (std::vector{kSquirrel, kFrog, kFrog, kSquirrel, kSquirrel, kSquirrel}));
+}
+
+TEST_F(Channel, TheMasterCarriesOutAGuestsPlaysAndTellsItEverything) {
+    RoomPeer& guest = StartAgainstGuest();
+    EXPECT_TRUE(m_arena->m_state.bChkTolvan);
+    EXPECT_THAT(guest.TakeCallNames(), Contains("RpcGameInfo"));
+    EXPECT_EQ(Entities().GetNextMaster(), guest.Player());
+
+    guest.Call(Summoner(kRed).ViewID, "RpcSpawnCard", {kRed, kFox, 2, kSpot});
+    RunFor(8);
+    ASSERT_EQ(Creatures(kRed).size(), 1u);
+    EXPECT_EQ(Creatures(kRed)[0]->m_nLevel, 2);
+    EXPECT_THAT(guest.TakeCallNames(), testing::IsSupersetOf({"RpcHeartBeat", "RpcTrace", "RpcTransition",
+                                                              "RpcTraceEnd", "RpcAttackStart", "RpcHitted"}));
+}
+
+TEST_F(Channel, AGuestCanNeitherActAsTheMasterNorForTheOtherSide) {
+    RoomPeer& guest = StartAgainstGuest();
+    Heard<CEventFinishGame> results;
+    const auto sloth = SpawnDummy(kBlue, kSloth, 3, 6);
+    const int own = Summoner(kRed).ViewID;
+    const int other = Summoner(kBlue).ViewID;
+    const std::tuple<int, const char*, NetValues> kCalls[] = {
+        {sloth->ViewID, "RpcHitted", {kRed, UnitAttackType::Near, 50, 0, ""}},
+        {sloth->ViewID, "RpcCondition", {kRed, ECondition::Stun, 9.f, 0.f, 0.f, true, "", false}},
+        {sloth->ViewID, "RpcActiveSkill", {}},
+        {Field().towerTop->ViewID, "RpcChangeTower", {kRed}},
+        {own, "RpcFinishGame", {kRed, kRed, kRed, kRed}},
+        {other, "RpcSpawnCard", {kBlue, kFox, 0, kSpot}},
+        {own, "RpcSpawnCard", {kBlue, kFox, 0, kSpot}},
+        {own, "RpcUpgradeUnit", {kBlue, kSloth, 1}},
+        {own, "RpcSpawnCard", {kRed, kFox, -1, kSpot}},
+        {own, "RpcSpawnCard", {kRed, kFox, 0, Vec3(NAN)}},
+        {own, "RpcSpawnCard", {kRed, kFox, 0}},
+        {own, "RpcSpawnMinion", {kRed, 2, 0, Points(4, kSpot)}},
+    };
+    for (const auto& [view, name, arguments] : kCalls) {
+        guest.Call(view, name, arguments);
+        Step();
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Logged(fmt::format("Dropped the call \"{}\"", name)));
+        ASSERT_EQ(Creatures(kBlue).size() + Creatures(kRed).size(), 1u);
+    }
+    EXPECT_EQ(sloth->m_nHP, sloth->MaxHP());
+    EXPECT_FALSE(sloth->IsUnableControl());
+    EXPECT_EQ(Field().towerTop->TeamType, kNeutral);
+    EXPECT_TRUE(results.events.empty());
+}
+
+TEST_F(Channel, UnfitDataAndArgumentsFromTheMasterAreDropped) {
+    RoomPeer& host = StartAgainstHost();
+    const NetValues kData[] = {
+        {kSquirrel, ETeam::End, 0},   {kSquirrel, 7, 0}, {kSquirrel, kRed, -1}, {kSquirrel, kRed},
+        {kSquirrel, kRed, 0, "lane"}, {4242, kRed, 0},
+    };
+    for (const NetValues& data : kData) {
+        const int view = host.CreateRoomObject("Models/squirrel_red", kSpot, data);
+        Step(2);
+        EXPECT_FALSE(Room::Find(view)) << &data - kData;
+    }
+    EXPECT_TRUE(TakeError("Missing Table Data.. Key:4242"));
+
+    const auto fox = Receive(host, kRed, kFox, kSpot);
+    host.Call(fox->ViewID, "RpcHitted", {ETeam::End, UnitAttackType::Near, kOverkill, 0, ""});
+    host.Call(fox->ViewID, "RpcCondition", {kBlue, ECondition::END, 9.f, 0.f, 0.f, true, "", false});
+    host.Call(Field().towerTop->ViewID, "RpcChangeTower", {ETeam::End});
+    Step();
+    EXPECT_FALSE(fox->IsDead());
+    EXPECT_TRUE(fox->GetEntity()->GetConditions().empty());
+    EXPECT_EQ(Field().towerTop->TeamType, kNeutral);
+}
+
+TEST_F(Channel, TheOtherClientReplaysAndDecidesNothing) {
+    RoomPeer& host = StartAgainstHost();
+    EXPECT_EQ(Entities().MyController->TeamType, kRed);
+    host.Call(Summoner(kRed).ViewID, "RpcGameInfo", {kRed, true, 42.f, ETimeStep::OpenMiddle});
+    const auto fox = Receive(host, kRed, kFox, kSpot);
+    const auto sloth = Receive(host, kBlue, kSloth, kSpot + kForward);
+    EXPECT_TRUE(m_arena->m_state.bChkTolvan && m_arena->m_state.bGameStart);
+    EXPECT_EQ(m_arena->m_state.fPlayTime, 42);
+
+    host.Call(sloth->ViewID, "RpcCondition", {kRed, ECondition::DOT, 9.f, 50.f, 0.f, true, "", false});
+    SendHit(host, *sloth, 30);
+    SendHit(host, *Field().towerTop, kOverkill);
+    RunFor(2);
+    EXPECT_EQ(sloth->MaxHP() - sloth->m_nHP, 30);
+    EXPECT_EQ(fox->CurStateID(), EAIStateID::Patrol);
+    EXPECT_EQ(Field().towerTop->TeamType, kNeutral);
+
+    m_fps = 10;
+    host.Move(fox->ViewID, kSpot + kRight);
+    Step();
+    EXPECT_NEAR(fox->GetPosition().x, kSpot.x + 0.5f, 1e-3);
+}
+
+TEST_F(Channel, ThreeSecondsOfSilenceShowTheWaitPopupUntilTheNextBeat) {
+    RoomPeer& host = StartAgainstHost();
+    RunFor(4);
+    EXPECT_FALSE(IsWaitShown()) << "not armed before the first beat";
+    host.Call(Summoner(kBlue).ViewID, "RpcHeartBeat");
+    RunFor(2.9);
+    EXPECT_FALSE(IsWaitShown());
+    RunFor(0.3);
+    EXPECT_TRUE(IsWaitShown());
+    host.Call(Summoner(kBlue).ViewID, "RpcHeartBeat");
+    Step(2);
+    EXPECT_FALSE(IsWaitShown());
+}
+
+TEST_F(Channel, ANewMasterFightsOnAndFinishesWhatTheOldOneLeftUndone) {
+    RoomPeer& host = StartAgainstHost();
+    const auto fox = Receive(host, kRed, kFox, kSpot);
+    const auto caster = Receive(host, kBlue, kAntelope, kSpot + kForward * 2.f, 1);
+    const auto corpse = Receive(host, kBlue, kSquirrel, {0, 1, 5});
+    host.Call(caster->ViewID, "RpcActiveSkill");
+    SendHit(host, *corpse, kOverkill);
+    RunFor(5);
+    ASSERT_TRUE(corpse && caster->IsProcSkill());
+
+    host.Leave();
+    Step(3);
+    EXPECT_FALSE(corpse);
+    EXPECT_TRUE(RunUntil([&] { return fox->m_nHP < fox->MaxHP() && caster->m_nHP < caster->MaxHP(); }));
+}
+
+TEST_F(Channel, ANewMasterAnnouncesABaseThatFellUnderTheOldOne) {
+    RoomPeer& host = StartAgainstHost();
+    Heard<CEventFinishGame> results;
+    SendHit(host, *Field().bases[static_cast<int>(kBlue)], kOverkill);
+    RunFor(3);
+    EXPECT_TRUE(results.events.empty());
+    host.Leave();
+    Step(3);
+    ASSERT_EQ(results.events.size(), 1u);
+    EXPECT_EQ(results.events[0].eWinTeam, kRed);
+}
+
+TEST_F(Channel, AFinishedMatchStaysFinishedWhenTheMasterLeaves) {
+    RoomPeer& host = StartAgainstHost();
+    Heard<CEventFinishGame> results;
+    const auto fox = Receive(host, kRed, kFox, kSpot);
+    SendHit(host, *Field().bases[static_cast<int>(kBlue)], kOverkill);
+    host.Call(Summoner(kBlue).ViewID, "RpcFinishGame", {kRed, kRed, kNeutral, kNeutral});
+    RunFor(3);
+    host.Leave();
+    RunFor(1);
+    Entities().GameResult(kBlue, kNeutral);
+    EXPECT_EQ(results.events.size(), 1u);
+    EXPECT_LT(Distance(fox->GetPosition(), kSpot), 0.01f);
+}
+
+}  // namespace
+}  // namespace wl
