@@ -73,6 +73,7 @@ TEST_F(MissionBotTest, TheLastFiveCastByTheirOwnRules) {
             return !IsUpgrade(name) && m_bot->cards[std::stoi(name)].eCardType == EDeckCardType::Skill;
         };
         EXPECT_EQ(Names(Listen(29, 10), isCast), expected.casts) << expected.mission;
+        m_bot->StopGame();
     }
 }
 
