@@ -6,6 +6,7 @@
 #include "content/prefabs/entities.h"
 #include "content/scenes/battle_scenes.h"
 #include "content/scenes/gallery.h"
+#include "content/scenes/lobby_scene.h"
 #include "content/scenes/startup_scenes.h"
 #include "content/ui/battle/battle_ui.h"
 #include "content/ui/match/match_pages.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     RegisterMatchBanners();
     RegisterRewardEffects();
     RegisterBattleScenes();
+    RegisterLobby();
     RegisterGallery();
     RegisterUnits();
     RegisterSkills();

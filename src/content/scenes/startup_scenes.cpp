@@ -38,7 +38,6 @@ void BuildLoding() {
 void RegisterStartupScenes() {
     Scenes::Register("Intro", BuildIntro);
     Scenes::Register("Loding", BuildLoding);
-    if (!Scenes::Exists("Lobby")) Scenes::Register("Lobby", [] { World::Create("Lobby").Add<SceneBase>(); });
 }
 
 }  // namespace wl

@@ -34,6 +34,14 @@ void ReplaceFirst(std::vector<Item>& items, int from, int to) {
     if (found != items.end()) (*found).*kKey<Item> = to;
 }
 
+template <class Item>
+void Grant(std::vector<Item>& owned, int key) {
+    if (Holds(owned, key)) return;
+    Item& item = owned.emplace_back();
+    item.*kKey<Item> = key;
+    item.owner = true;
+}
+
 template <class Items>
 std::vector<int> Inventory(const Items& owned, const Items& lent, const Items& ready) {
     std::vector<int> keys;
@@ -111,6 +119,16 @@ bool DataManager::IsRandomEmot(int emoticon_key) const {
     return Holds(m_MyInfo.random_emoticons, emoticon_key);
 }
 bool DataManager::isInvenEmot(int key) const { return std::ranges::count(listInvenEmot, key) > 0; }
+
+void DataManager::AddMyDeck(int deckKey) {
+    Grant(m_MyInfo.my_decks, deckKey);
+    UpdateMyInfoInven();
+}
+
+void DataManager::AddMyEmot(int emoticon_key) {
+    Grant(m_MyInfo.my_emoticons, emoticon_key);
+    UpdateMyInfoInven();
+}
 
 void DataManager::ChangeReadyDeck(int ready, int inven) {
     Swap(m_MyInfo.ready_decks, m_MyInfo.random_decks, listInvenDeck, ready, inven);

@@ -32,6 +32,10 @@ public:
     bool IsRandomEmot(int emoticon_key) const;
     bool isInvenEmot(int key) const;
 
+    /// Mirror a purchase or a gift. Nothing for what is already owned.
+    void AddMyDeck(int deckKey);
+    void AddMyEmot(int emoticon_key);
+
     /// Mirror the swap of a ready card or emoticon with one from the inventory.
     void ChangeReadyDeck(int ready, int inven);
     void ChangeReadyEmot(int ready, int inven);

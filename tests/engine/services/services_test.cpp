@@ -76,13 +76,12 @@ TEST_F(ServicesTest, AnalyticsEventsAreAppendedOneALine) {
     EXPECT_THAT(text, testing::HasSubstr(R"("parameters":{"value":5,"item_name":"a\nb"})"));
 }
 
-TEST_F(ServicesTest, NamesSortAsInTheDictionaryOfTheDeviceLanguage) {
+TEST_F(ServicesTest, NamesSortAsInTheDictionaryOfTheLanguage) {
     std::vector<std::string> names{"Zoe", "가람", "émile", "bob", "Eve"};
-    std::ranges::sort(names, CollatesBefore);
+    std::ranges::sort(names, DictionaryOrder{Language::English});
     EXPECT_THAT(names, ElementsAre("bob", "émile", "Eve", "Zoe", "가람"));
 
-    Restart({.language = Language::Korean});
-    EXPECT_TRUE(CollatesBefore("가람", "bob"));
+    EXPECT_TRUE(DictionaryOrder{Language::Korean}("가람", "bob"));
 }
 
 }  // namespace
