@@ -9,6 +9,7 @@
 #include "content/scenes/lobby_scene.h"
 #include "content/scenes/startup_scenes.h"
 #include "content/ui/battle/battle_ui.h"
+#include "content/ui/lobby/sub_pages.h"
 #include "content/ui/match/match_pages.h"
 #include "content/ui/messages.h"
 #include "content/ui/startup/startup_ui.h"
@@ -28,6 +29,11 @@ void RegisterContent() {
     RegisterTitlePages();
     RegisterStartupPopups();
     RegisterAdvertUi();
+    RegisterDeckSlots();
+    RegisterItemPopups();
+    RegisterMasterCharacter();
+    RegisterRankRows();
+    RegisterMissionSlot();
     RegisterMatchingPage();
     RegisterResultPages();
     RegisterMatchBanners();

@@ -29,7 +29,8 @@ void CardArt::SetShown(bool bShown) const {
 
 void DrawAttackType(Sprite& mark, int attackType) {
     const UnitAttackType eType{attackType};
-    if (eType >= UnitAttackType::Near && eType <= UnitAttackType::Air) mark.SetSprite("Type_" + EnumName(eType));
+    if (eType >= UnitAttackType::Near && eType <= UnitAttackType::Air)
+        mark.SetSprite("Type_" + EnumName(eType));
 }
 
 void DrawEmoticon(const table_emoticon_values& row, Sprite& picture, Sprite& balloon, Label& text) {

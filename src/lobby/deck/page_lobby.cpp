@@ -178,7 +178,8 @@ void PageLobby::DisplayInvenEmot(int effectKey) {
         if (!isContainEmot(key)) add(key, UsableType(data.IsMyEmot(key)));
     }
     for (const auto& row : table_emoticon::Data::_list) {
-        if (!data.isInvenEmot(row->_key) && !data.IsReadyEmot(row->_key)) add(row->_key, CardType::Unavailable);
+        if (!data.isInvenEmot(row->_key) && !data.IsReadyEmot(row->_key))
+            add(row->_key, CardType::Unavailable);
     }
     m_GridEmot->Reposition();
 }

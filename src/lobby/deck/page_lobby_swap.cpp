@@ -118,7 +118,8 @@ Routine PageLobby::CoDeckChange(int /*deckIdx*/, Ref<UILobbyDeckSlot> ready, Ref
     if (!inven) DisplayInvenCard(0);
 }
 
-Routine PageLobby::CoEmotChange(int /*emotIdx*/, Ref<UILobbyEmotSlot> ready, Ref<UILobbyInvenEmotSlot> inven) {
+Routine PageLobby::CoEmotChange(int /*emotIdx*/, Ref<UILobbyEmotSlot> ready,
+                                Ref<UILobbyInvenEmotSlot> inven) {
     const api::ChangeReadyEmoticon change{.ready_emoticon = ready->m_Key, .change_emoticon = inven->m_Key};
     ShakeAll(m_Emot, false);
     DataManager::Instance().ChangeReadyEmot(change.ready_emoticon, change.change_emoticon);

@@ -2,7 +2,8 @@
 
 namespace wl {
 
-void UILobbyInvenSlot::init(int key, CardType eType, KeyCallback onInfo, KeyCallback onDeck, KeyCallback onUse) {
+void UILobbyInvenSlot::init(int key, CardType eType, KeyCallback onInfo, KeyCallback onDeck,
+                            KeyCallback onUse) {
     Assign(key, eType, std::move(onInfo), std::move(onUse));
     CallbackDeck = std::move(onDeck);
 }

@@ -1,5 +1,7 @@
 #include "lobby/rank/page_rank.h"
 
+#include <fmt/core.h>
+
 #include "core/sound/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/ui/grid.h"
@@ -35,7 +37,8 @@ void ShowPlayerCard(const Entry& entry) {
 template <class Entry>
 void ActOn(const std::vector<Entry>& list, int index, bool bBefriend) {
     if (index >= std::ssize(list)) return;
-    bBefriend ? NetManager::Instance().RequestFriendRequest(list[index].account_sid) : ShowPlayerCard(list[index]);
+    bBefriend ? NetManager::Instance().RequestFriendRequest(list[index].account_sid)
+              : ShowPlayerCard(list[index]);
 }
 
 }  // namespace

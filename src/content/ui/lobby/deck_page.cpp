@@ -31,8 +31,9 @@ void AddReadySlots(const PageLobby& page, Object& row, std::vector<Ref<Slot>>& s
         slots.push_back(AddReadySlot<Slot>(row, name, firstX + static_cast<float>(i) * kSlotStep));
     }
     Object& arrows = AddShownWhile(row, "SwapArrows", {}, [&page] { return page.flagShake; });
-    arrows.Add<PositionTween>(Vec3(0, 140, 0), Vec3(0, 120, 0),
-                              TweenDef{.seconds = 0.35f, .easing = Easing::InOut, .repeat = TweenRepeat::PingPong});
+    arrows.Add<PositionTween>(
+        Vec3(0, 140, 0), Vec3(0, 120, 0),
+        TweenDef{.seconds = 0.35f, .easing = Easing::InOut, .repeat = TweenRepeat::PingPong});
     for (const Ref<Slot>& slot : slots) {
         AddIcon(arrows, "Arrow", {{slot->Obj().LocalPosition().x, 0}, {72, 72}}, "Arrow_Guide");
     }
@@ -48,7 +49,8 @@ Object& AddReadyRow(const PageLobby& page, Object& panel, std::string name, int 
 void AddReadyRows(PageLobby& page, Object& area) {
     Object& panel = AddPanel(area, "Ready", kReadyPanel).Obj();
     page.m_RootDeck = AddReadyRow(page, panel, "m_RootDeck", kBattleDeck);
-    page.m_MinonCost = AddReadySlot<UILobbyDeckSlot>(*page.m_RootDeck, "UILobbyMinionSlot", -3 * kSlotStep).m_Cost;
+    page.m_MinonCost =
+        AddReadySlot<UILobbyDeckSlot>(*page.m_RootDeck, "UILobbyMinionSlot", -3 * kSlotStep).m_Cost;
     AddReadySlots(page, *page.m_RootDeck, page.m_Deck, "UILobbyDeckSlot", -2 * kSlotStep);
     page.m_RootEmot = AddReadyRow(page, panel, "m_RootEmot", kBattleEmoticons);
     AddReadySlots(page, *page.m_RootEmot, page.m_Emot, "UILobbyEmotSlot", -2.5f * kSlotStep);
@@ -64,10 +66,14 @@ void AddBattleButton(PageLobby& page, Object& area) {
 }
 
 void AddInventoryTabs(PageLobby& page, Object& area) {
-    const auto tabs =
-        AddTabs(area, {{-542, kTabRowY}, {560, 96}},
-                {{"OnClickTabCard", kCards, {&page, &PageLobby::OnClickTabCard}, "Icon_Deck", "m_CardTabText"},
-                 {"OnClickTabEmot", kEmoticons, {&page, &PageLobby::OnClickTabEmot}, "Icon_Emoticon", "m_EmotTabText"}});
+    const auto tabs = AddTabs(
+        area, {{-542, kTabRowY}, {560, 96}},
+        {{"OnClickTabCard", kCards, {&page, &PageLobby::OnClickTabCard}, "Icon_Deck", "m_CardTabText"},
+         {"OnClickTabEmot",
+          kEmoticons,
+          {&page, &PageLobby::OnClickTabEmot},
+          "Icon_Emoticon",
+          "m_EmotTabText"}});
     page.m_CardTabBG = tabs[0].face;
     page.m_CardTabText = tabs[0].caption;
     page.m_EmotTabBG = tabs[1].face;
@@ -111,8 +117,10 @@ void AddRenewal(PageLobby& page, Object& area) {
     Object& timer = AddPanel(*page.m_RootRefreshTime, "OnClickRefreshTime", kButton, "Button_Slate").Obj();
     MakeTappable(timer, kButton.size, {&page, &PageLobby::OnClickRefreshTime});
     AddIcon(timer, "Icon", {{-146, 7}, {54, 54}}, "Icon_Refresh");
-    AddText(timer, "Caption", {{-30, 7}, {164, 64}}, {.key = kNextPool, .style = TextStyle::Small, .fontSize = 24});
-    page.m_RefreshTime = AddText(timer, "m_RefreshTime", {{114, 7}, {118, 56}}, {.color = kGold, .fontSize = 36});
+    AddText(timer, "Caption", {{-30, 7}, {164, 64}},
+            {.key = kNextPool, .style = TextStyle::Small, .fontSize = 24});
+    page.m_RefreshTime =
+        AddText(timer, "m_RefreshTime", {{114, 7}, {118, 56}}, {.color = kGold, .fontSize = 36});
 }
 
 }  // namespace

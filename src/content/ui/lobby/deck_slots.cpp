@@ -56,8 +56,10 @@ Object& AddButtonLayer(Object& root, float scale) {
     return layer;
 }
 
-Object& AddHiddenButton(Object& layer, std::string name, const Box& box, Callback<> onClick, int key, Tone tone) {
-    Object& button = AddButton(layer, std::move(name), box, std::move(onClick), {.key = key, .tone = tone}).root;
+Object& AddHiddenButton(Object& layer, std::string name, const Box& box, Callback<> onClick, int key,
+                        Tone tone) {
+    Object& button =
+        AddButton(layer, std::move(name), box, std::move(onClick), {.key = key, .tone = tone}).root;
     button.SetActive(false);
     PopWhenShown(button);
     return button;
@@ -98,7 +100,8 @@ void BuildMinionSlot(Object& root) {
     slot.m_InvenDesc->SetStringKey(kMinionState);
     slot.m_BtnInfo = AddPanel(root, "m_BtnInfo", {{190, -80}, {540, 124}}, "Bubble").Obj();
     slot.m_BtnInfo->Add<SortOrder>(1);
-    AddText(*slot.m_BtnInfo, "Text", {{0, 3}, {490, 96}}, {.key = kMinionNote, .style = TextStyle::Ink, .fontSize = 30});
+    AddText(*slot.m_BtnInfo, "Text", {{0, 3}, {490, 96}},
+            {.key = kMinionNote, .style = TextStyle::Ink, .fontSize = 30});
 }
 
 void BuildEmotSlot(Object& root) {
@@ -109,13 +112,15 @@ void BuildEmotSlot(Object& root) {
 
 void BuildInvenSlot(Object& root) {
     auto& slot = root.Add<UILobbyInvenSlot>();
-    AddCard(slot, "OnClickSlot", {&slot, &UILobbyInvenSlot::OnClickSlot}, {.scale = kInventoryScale, .dim = "m_Dim"});
+    AddCard(slot, "OnClickSlot", {&slot, &UILobbyInvenSlot::OnClickSlot},
+            {.scale = kInventoryScale, .dim = "m_Dim"});
     AddInventoryButtons(slot);
 }
 
 void BuildInvenEmotSlot(Object& root) {
     auto& slot = root.Add<UILobbyInvenEmotSlot>();
-    AddEmoticon(slot, {&slot, &UILobbyInvenEmotSlot::OnClickSlot}, {.scale = kInventoryScale, .dim = "m_Dim"});
+    AddEmoticon(slot, {&slot, &UILobbyInvenEmotSlot::OnClickSlot},
+                {.scale = kInventoryScale, .dim = "m_Dim"});
     AddInventoryButtons(slot);
 }
 

@@ -36,7 +36,8 @@ Label& AddDescription(Object& body, const Box& box) {
 void AddBuyRow(ItemPopup& popup, Object& body, float y) {
     popup.shopButton = AddGroup(body, "shopButton", {0, y});
     popup.shopButton->Add<Grid>(GridDef{.cell = kBuyButtonSize + 40.f, .columns = 0, .align = Align::Center});
-    Object& owned = AddShownWhile(body, "Owned", {0, y}, [&popup] { return !popup.shopButton->IsActiveSelf(); });
+    Object& owned =
+        AddShownWhile(body, "Owned", {0, y}, [&popup] { return !popup.shopButton->IsActiveSelf(); });
     AddPanel(owned, "Plate", {.size = {560, 100}}, "Panel_Well");
     AddIcon(owned, "Icon", {{-220, 0}, {72, 72}}, "Icon_Check_Green");
     AddText(owned, "Text", {{36, 0}, {420, 70}}, {.key = kInCollection, .color = kGreen});
@@ -45,10 +46,11 @@ void AddBuyRow(ItemPopup& popup, Object& body, float y) {
 Object& AddBuyButton(ItemPopup& popup, PriceType eCurrency) {
     const bool bGold = eCurrency == PriceType::Gold;
     const auto onClick = [&popup, eCurrency] { popup.OnClickBuy(static_cast<int>(eCurrency)); };
-    const ButtonParts button = AddButton(*popup.shopButton, "OnClickBuy", {.size = kBuyButtonSize}, {&popup, onClick},
-                                         {.icon = bGold ? "Icon_Gold" : "Icon_Gem",
-                                          .tone = Tone::Green,
-                                          .captionName = bGold ? "goldPrice" : "gemPrice"});
+    const ButtonParts button =
+        AddButton(*popup.shopButton, "OnClickBuy", {.size = kBuyButtonSize}, {&popup, onClick},
+                  {.icon = bGold ? "Icon_Gold" : "Icon_Gem",
+                   .tone = Tone::Green,
+                   .captionName = bGold ? "goldPrice" : "gemPrice"});
     (bGold ? popup.goldPrice : popup.gemPrice) = button.caption;
     return button.root;
 }
@@ -61,7 +63,8 @@ Label& AddCardSheet(ItemPopup& popup, Object& body, std::string plateName, std::
     AddBuyButton(popup, PriceType::Gold);
     Object& plate = AddPanel(body, "Plate", {{kCardPlace.x, -150}, {330, 188}}, "Panel_Well").Obj();
     AddIcon(plate, "Icon", {{0, 44}, {72, 72}}, std::move(plateIcon));
-    return AddText(plate, std::move(plateName), {{0, -38}, {300, 84}}, {.style = TextStyle::Small, .fontSize = 30});
+    return AddText(plate, std::move(plateName), {{0, -38}, {300, 84}},
+                   {.style = TextStyle::Small, .fontSize = 30});
 }
 
 struct StatParts {
@@ -71,11 +74,13 @@ struct StatParts {
 };
 
 /// The value lies on the bar, and goes when the bar is hidden.
-StatParts AddStat(Object& body, const std::string& barName, std::string valueName, float y, int key, Tone tone) {
+StatParts AddStat(Object& body, const std::string& barName, std::string valueName, float y, int key,
+                  Tone tone) {
     Label& title = AddText(body, barName + "_title", {{-20, y}, {320, 50}},
                            {.key = key, .style = TextStyle::Small, .align = Align::Left, .fontSize = 30});
     Slider& bar = AddProgressBar(body, barName, {{376, y}, {450, 44}}, tone);
-    return {title, bar, AddText(bar.Obj(), std::move(valueName), {{0, 2}, {200, 42}}, {.style = TextStyle::Small})};
+    return {title, bar,
+            AddText(bar.Obj(), std::move(valueName), {{0, 2}, {200, 42}}, {.style = TextStyle::Small})};
 }
 
 void AddUnitStats(PopupUnitInfo& popup, Object& body) {
@@ -108,9 +113,9 @@ void BuildUnitInfo(Object& root) {
     auto& popup = root.Add<PopupUnitInfo>();
     const PopupParts frame = AddInfoPopup(popup, kCardPopupSize, "IgasName");
     popup.IgasName = frame.title;
-    const CardFaceParts card =
-        AddCardFace(frame.body, "Card", kCardPlace,
-                    {.scale = kCardScale, .picture = "igras", .cost = "igrasCost", .type = "igrasIcon", .name = ""});
+    const CardFaceParts card = AddCardFace(
+        frame.body, "Card", kCardPlace,
+        {.scale = kCardScale, .picture = "igras", .cost = "igrasCost", .type = "igrasIcon", .name = ""});
     popup.igras = card.picture;
     popup.igrasCost = card.cost;
     popup.igrasIcon = card.type;
@@ -150,8 +155,9 @@ void BuildEmoticonInfo(Object& root) {
     auto& popup = root.Add<PopupEmoticonInfo>();
     const PopupParts frame = AddInfoPopup(popup, kSmallPopupSize, "emoticonName");
     popup.emoticonName = frame.title;
-    const CardFaceParts card = AddCardFace(frame.body, "Card", kSmallPicturePlace,
-                                           {.scale = 1.25f, .picture = "emoticon", .cost = "", .type = "", .name = ""});
+    const CardFaceParts card =
+        AddCardFace(frame.body, "Card", kSmallPicturePlace,
+                    {.scale = 1.25f, .picture = "emoticon", .cost = "", .type = "", .name = ""});
     popup.emoticon = card.picture;
     const BalloonParts balloon = AddBalloon(card.root);
     popup.m_Ballon = balloon.balloon;
@@ -169,8 +175,8 @@ void BuildShopInfo(Object& root) {
     AddRays(frame.body, "Rays", {kSmallPicturePlace, {320, 320}});
     popup.icon = AddIcon(frame.body, "icon", {.at = kSmallPicturePlace}, "Icon_Gift");
     popup.description = AddDescription(frame.body, kSmallDescription);
-    AddButton(frame.body, "OnClickBuy", {{0, kSmallBuyY}, kBuyButtonSize}, {&popup, &PopupShopInfo::OnClickBuy},
-              {.key = kBuy, .icon = "Icon_Shop", .tone = Tone::Green});
+    AddButton(frame.body, "OnClickBuy", {{0, kSmallBuyY}, kBuyButtonSize},
+              {&popup, &PopupShopInfo::OnClickBuy}, {.key = kBuy, .icon = "Icon_Shop", .tone = Tone::Green});
 }
 
 }  // namespace

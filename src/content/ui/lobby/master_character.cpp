@@ -21,15 +21,18 @@ void BuildMasterCharacter(Object& root) {
     AddPanel(root, "Panel", {.size = {460, 720}});
     master.characterTexture = AddIcon(root, "characterTexture", {{0, 166}, {300, 338}}, "");
     master.masterName = AddText(root, "masterName", {{0, -34}, {410, 56}}, {.color = kGold});
-    master.monIcon = AddGift(root, "OnClickIgras", -72, {&master, &UIMasterCharacter::OnClickIgras}, "monIcon");
-    master.masterSkill =
-        AddGift(root, "OnClickMasterSkill", 72, {&master, &UIMasterCharacter::OnClickMasterSkill}, "masterSkill");
+    master.monIcon =
+        AddGift(root, "OnClickIgras", -72, {&master, &UIMasterCharacter::OnClickIgras}, "monIcon");
+    master.masterSkill = AddGift(root, "OnClickMasterSkill", 72,
+                                 {&master, &UIMasterCharacter::OnClickMasterSkill}, "masterSkill");
     AddButton(root, "OnclickUpdateMasterCharacter", {{0, -276}, {360, 110}},
               {&master, &UIMasterCharacter::OnclickUpdateMasterCharacter}, {.key = SubPage::kChoose});
 }
 
 }  // namespace
 
-void RegisterMasterCharacter() { Templates::Register("UI/Component/UIMasterCharacter", BuildMasterCharacter); }
+void RegisterMasterCharacter() {
+    Templates::Register("UI/Component/UIMasterCharacter", BuildMasterCharacter);
+}
 
 }  // namespace wl

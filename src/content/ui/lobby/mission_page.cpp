@@ -1,8 +1,7 @@
-#include "lobby/mission/page_mission.h"
-
 #include "content/ui/lobby/sub_page_parts.h"
 #include "content/ui/lobby/sub_pages.h"
 #include "engine/world/templates.h"
+#include "lobby/mission/page_mission.h"
 
 namespace wl {
 namespace {
@@ -48,19 +47,23 @@ void BuildMissionSlot(Object& root) {
     cover.SetColor(Hex(0x0a0f1a, 0.6f));
     slot.m_Dim = cover.Obj();
     // Beside the cover rather than below it, which would fade it.
-    AddIcon(AddShownWhile(card, "Locked", kPicture.at, [&slot] { return !slot.IsOpen(); }), "Icon", {.size = {84, 84}},
-            "Icon_Lock");
+    AddIcon(AddShownWhile(card, "Locked", kPicture.at, [&slot] { return !slot.IsOpen(); }), "Icon",
+            {.size = {84, 84}}, "Icon_Lock");
 }
 
 }  // namespace
 
 PageMission& BuildMissionPage(Object& root, Object& area) {
     auto& page = root.Add<PageMission>();
-    const auto tabs =
-        AddTabs(area, TabRow(kTabsWidth),
-                {{"OnClickTabEasy", kEasy, {&page, &PageMission::OnClickTabEasy}, "Icon_Leaf", "m_TabEasyText"},
-                 {"OnClickTabNormal", kNormal, {&page, &PageMission::OnClickTabNormal}, "Icon_Paw", "m_TabNormalText"},
-                 {"OnClickTabHard", kHard, {&page, &PageMission::OnClickTabHard}, "Icon_Crown", "m_TabHardText"}});
+    const auto tabs = AddTabs(
+        area, TabRow(kTabsWidth),
+        {{"OnClickTabEasy", kEasy, {&page, &PageMission::OnClickTabEasy}, "Icon_Leaf", "m_TabEasyText"},
+         {"OnClickTabNormal",
+          kNormal,
+          {&page, &PageMission::OnClickTabNormal},
+          "Icon_Paw",
+          "m_TabNormalText"},
+         {"OnClickTabHard", kHard, {&page, &PageMission::OnClickTabHard}, "Icon_Crown", "m_TabHardText"}});
     page.m_TabEasyBG = tabs[0].face;
     page.m_TabEasyText = tabs[0].caption;
     page.m_TabNormalBG = tabs[1].face;

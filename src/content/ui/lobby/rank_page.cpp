@@ -1,7 +1,6 @@
-#include "lobby/rank/page_rank.h"
-
 #include "content/ui/lobby/sub_page_parts.h"
 #include "content/ui/lobby/sub_pages.h"
+#include "lobby/rank/page_rank.h"
 #include "lobby/rank/popup_friend_group.h"
 
 namespace wl {
@@ -17,7 +16,9 @@ constexpr Box kLogList{{0, 4}, {1640, 756}};
 
 ListParts AddRows(Object& tab, const std::string& suffix, std::string gridName, const Box& box) {
     return AddList(tab, "m_ScrollView_" + suffix, box,
-                   {.cell = {box.size.x, kRowStep}, .gridName = std::move(gridName), .barName = "m_Scrollbar_" + suffix});
+                   {.cell = {box.size.x, kRowStep},
+                    .gridName = std::move(gridName),
+                    .barName = "m_Scrollbar_" + suffix});
 }
 
 /// Stands in the middle of an empty list, under a picture.
@@ -39,7 +40,8 @@ Label& AddOwnFigure(Object& tab, std::string name, float x, int key, std::string
     Object& plate = AddPanel(tab, "Own", {{x, -328}, {620, 96}}, "List_Bg_me").Obj();
     AddIcon(plate, "Icon", {{-250, 4}, {68, 68}}, std::move(icon));
     AddText(plate, "Caption", {{-60, 4}, {280, 60}}, {.key = key, .align = Align::Left, .fontSize = 36});
-    return AddText(plate, std::move(name), {{180, 4}, {200, 66}}, {.text = "-", .align = Align::Right, .fontSize = 46});
+    return AddText(plate, std::move(name), {{180, 4}, {200, 66}},
+                   {.text = "-", .align = Align::Right, .fontSize = 46});
 }
 
 void AddThisSeason(PageRank& page, Object& panel) {
@@ -78,11 +80,22 @@ void AddMatchLog(PageRank& page, Object& panel) {
 }
 
 void AddRankTabs(PageRank& page, Object& area) {
-    const auto tabs = AddTabs(
-        area, TabRow(kTabsWidth),
-        {{"OnClickRaking", kThisSeason, {&page, &PageRank::OnClickRaking}, "Icon_Trophy", "m_RankingTopTabLabel"},
-         {"OnClickRankMine", kLastSeason, {&page, &PageRank::OnClickRankMine}, "Icon_Crown", "m_RankMineTabLabel"},
-         {"OnClickMatchLog", kMatchLog, {&page, &PageRank::OnClickMatchLog}, "Icon_Battle", "m_MatchLogTabLabel"}});
+    const auto tabs = AddTabs(area, TabRow(kTabsWidth),
+                              {{"OnClickRaking",
+                                kThisSeason,
+                                {&page, &PageRank::OnClickRaking},
+                                "Icon_Trophy",
+                                "m_RankingTopTabLabel"},
+                               {"OnClickRankMine",
+                                kLastSeason,
+                                {&page, &PageRank::OnClickRankMine},
+                                "Icon_Crown",
+                                "m_RankMineTabLabel"},
+                               {"OnClickMatchLog",
+                                kMatchLog,
+                                {&page, &PageRank::OnClickMatchLog},
+                                "Icon_Battle",
+                                "m_MatchLogTabLabel"}});
     page.m_RankingTopTab = tabs[0].face;
     page.m_RankingTopTabLabel = tabs[0].caption;
     page.m_RankMineTab = tabs[1].face;

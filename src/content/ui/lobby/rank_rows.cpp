@@ -36,7 +36,8 @@ void BuildRankBar(Object& root) {
     bar.m_Nickname = AddText(row, "m_Nickname", Column(-140, 530), {.align = Align::Left});
     bar.m_Level = AddText(row, "m_Level", Column(180, 110), {.style = TextStyle::Small});
     bar.m_LeagueIcon = AddIcon(row, "m_LeagueIcon", Column(290, 84, 84), "League_101");
-    bar.m_LeaguePoint = AddText(row, "m_LeaguePoint", Column(430, 170), {.align = Align::Left, .color = kGold});
+    bar.m_LeaguePoint =
+        AddText(row, "m_LeaguePoint", Column(430, 170), {.align = Align::Left, .color = kGold});
     AddIcon(row, "Icon", Column(570, 52, 52), "Icon_Battle");
     bar.m_Wins = AddText(row, "m_Wins", Column(684, 156), {.align = Align::Right, .fontSize = 34});
     bar.m_goRate = AddGroup(row, "m_goRate", kMenuPlace);
@@ -45,14 +46,19 @@ void BuildRankBar(Object& root) {
 void BuildMatchLog(Object& root) {
     auto& log = root.Add<UIMatchLog>();
     Object& row = AddRow(root, "List_Bg_Parchment", {&log, &UIMatchLog::OnClickSlot}).Obj();
-    log.m_result = AddText(row, "m_result", Column(-676, 180, 70), {.style = TextStyle::InkBold, .fontSize = 48});
+    log.m_result =
+        AddText(row, "m_result", Column(-676, 180, 70), {.style = TextStyle::InkBold, .fontSize = 48});
     log.m_country = AddFlag(row, "m_country", Column(-510, 72, 54));
-    log.m_level = AddText(row, "m_level", Column(-394, 116), {.style = TextStyle::InkBold, .color = kBrown, .fontSize = 30});
-    log.m_nickname = AddText(row, "m_nickname", Column(-96, 450), {.style = TextStyle::InkBold, .align = Align::Left});
+    log.m_level = AddText(row, "m_level", Column(-394, 116),
+                          {.style = TextStyle::InkBold, .color = kBrown, .fontSize = 30});
+    log.m_nickname =
+        AddText(row, "m_nickname", Column(-96, 450), {.style = TextStyle::InkBold, .align = Align::Left});
     log.m_leagueIcon = AddIcon(row, "m_leagueIcon", Column(190, 84, 84), "League_101");
-    log.m_leaguePoint = AddText(row, "m_leaguePoint", Column(320, 150), {.style = TextStyle::InkBold, .align = Align::Left});
-    log.m_startDate = AddText(row, "m_startDate", Column(590, 340, 44),
-                              {.style = TextStyle::Ink, .align = Align::Right, .color = kBrown, .fontSize = 30});
+    log.m_leaguePoint =
+        AddText(row, "m_leaguePoint", Column(320, 150), {.style = TextStyle::InkBold, .align = Align::Left});
+    log.m_startDate =
+        AddText(row, "m_startDate", Column(590, 340, 44),
+                {.style = TextStyle::Ink, .align = Align::Right, .color = kBrown, .fontSize = 30});
     log.m_goGrade = AddGroup(row, "m_goGrade", kMenuPlace);
 }
 
@@ -75,7 +81,8 @@ void BuildMatchDeck(Object& root) {
                        .body;
     Object& plate = AddInset(body, "Player", {{0, 156}, {1390, 150}}).Obj();
     popup.m_country = AddFlag(plate, "m_country", Column(-596, 104, 78));
-    popup.m_level = AddText(plate, "m_level", Column(-440, 150), {.style = TextStyle::InkBold, .color = kBrown});
+    popup.m_level =
+        AddText(plate, "m_level", Column(-440, 150), {.style = TextStyle::InkBold, .color = kBrown});
     popup.m_nickname = AddText(plate, "m_nickname", Column(-10, 670, 84),
                                {.style = TextStyle::InkBold, .align = Align::Left, .fontSize = 54});
     popup.m_leagueIcon = AddIcon(plate, "m_leagueIcon", Column(410, 124, 124), "League_101");

@@ -1,8 +1,7 @@
-#include "lobby/shop/page_shop.h"
-
 #include "content/ui/lobby/sub_page_parts.h"
 #include "content/ui/lobby/sub_pages.h"
 #include "core/tables/table_shop.h"
+#include "lobby/shop/page_shop.h"
 
 namespace wl {
 namespace {
@@ -23,8 +22,9 @@ void AddOffer(PageShop& page, Object& tab, const table_shop::Data::Values& row, 
     AddIcon(offer, "Picture", {{0, 84}, {330, 302}}, row._icon);
     AddText(offer, "Name", {{0, 300}, {kOfferSize.x - 40, 70}}, {.key = row._name_key, .fontSize = 44});
     const auto onClick = [&page, key = row._key] { page.OnClickBuy(key); };
-    const ButtonParts buy = AddButton(offer, "OnClickBuy", {{0, -268}, {400, 124}}, {&page, onClick},
-                                      {.text = std::to_string(row._price2_value), .icon = "Icon_Gem", .tone = Tone::Green});
+    const ButtonParts buy =
+        AddButton(offer, "OnClickBuy", {{0, -268}, {400, 124}}, {&page, onClick},
+                  {.text = std::to_string(row._price2_value), .icon = "Icon_Gem", .tone = Tone::Green});
 
     constexpr Box kWorth{{0, -136}, {420, 108}};
     if (&tab != page.m_RootGold.Get()) {
@@ -33,8 +33,9 @@ void AddOffer(PageShop& page, Object& tab, const table_shop::Data::Values& row, 
     }
     buy.caption->Obj().SetName("m_GoldPrice");
     page.m_GoldPrice.push_back(buy.caption);
-    page.m_GoldCount.push_back(AddText(offer, "m_GoldCount", kWorth,
-                                       {.text = std::to_string(row._product_value), .style = TextStyle::Banner, .fontSize = 80}));
+    page.m_GoldCount.push_back(
+        AddText(offer, "m_GoldCount", kWorth,
+                {.text = std::to_string(row._product_value), .style = TextStyle::Banner, .fontSize = 80}));
 }
 
 void AddOffers(PageShop& page, Object& tab, int firstKey) {
@@ -48,10 +49,10 @@ void AddOffers(PageShop& page, Object& tab, int firstKey) {
 
 PageShop& BuildShopPage(Object& root, Object& area) {
     auto& page = root.Add<PageShop>();
-    const auto tabs =
-        AddTabs(area, TabRow(kTabsWidth),
-                {{"OnClickTabGold", kGoldPackages, {&page, &PageShop::OnClickTabGold}, "Icon_Gold", "m_GoldTabText"},
-                 {"OnClickTabGem", kPasses, {&page, &PageShop::OnClickTabGem}, "Icon_Gem", "m_GemTabText"}});
+    const auto tabs = AddTabs(
+        area, TabRow(kTabsWidth),
+        {{"OnClickTabGold", kGoldPackages, {&page, &PageShop::OnClickTabGold}, "Icon_Gold", "m_GoldTabText"},
+         {"OnClickTabGem", kPasses, {&page, &PageShop::OnClickTabGem}, "Icon_Gem", "m_GemTabText"}});
     page.m_GoldTabBG = tabs[0].face;
     page.m_GoldTabText = tabs[0].caption;
     page.m_GemTabBG = tabs[1].face;

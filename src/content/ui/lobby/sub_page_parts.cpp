@@ -14,7 +14,8 @@ constexpr float kTabOverlap = 8;
 
 class ShownWhile : public Component {
 public:
-    ShownWhile(Object& shown, std::function<bool()> condition) : m_shown(shown), m_condition(std::move(condition)) {}
+    ShownWhile(Object& shown, std::function<bool()> condition)
+        : m_shown(shown), m_condition(std::move(condition)) {}
 
 private:
     void OnLateFrame() override { m_shown->SetActive(m_condition()); }
@@ -26,7 +27,8 @@ private:
 }  // namespace
 
 Box TabRow(float width) {
-    return {{(width - kSubPageSize.x) / 2 + kTabInset, (kSubPageSize.y - kTabHeight) / 2}, {width, kTabHeight}};
+    return {{(width - kSubPageSize.x) / 2 + kTabInset, (kSubPageSize.y - kTabHeight) / 2},
+            {width, kTabHeight}};
 }
 
 Object& AddTabbedPanel(Object& area) {
@@ -48,8 +50,9 @@ Object& AddShownWhile(Object& parent, std::string name, const Vec2& at, std::fun
 }
 
 void Pulse(Object& object, float share, float seconds) {
-    object.Add<ScaleTween>(Vec3(1), Vec3(1 + share),
-                           TweenDef{.seconds = seconds, .easing = Easing::InOut, .repeat = TweenRepeat::PingPong});
+    object.Add<ScaleTween>(
+        Vec3(1), Vec3(1 + share),
+        TweenDef{.seconds = seconds, .easing = Easing::InOut, .repeat = TweenRepeat::PingPong});
 }
 
 BalloonParts AddBalloon(Object& card) {
