@@ -6,7 +6,7 @@
 namespace wl {
 namespace {
 
-constexpr Color kSkin = Hex(0x62d46a);
+constexpr Color kSkin = Hex(0x35b070);
 constexpr Color kBelly = Hex(0xf4f2b4);
 constexpr Color kReed = Hex(0xe0b860);
 

@@ -8,8 +8,8 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kShell = Hex(0xb4e23c);
-constexpr Color kDarkShell = Hex(0x357a38);
+constexpr Color kShell = Hex(0x48bc4e);
+constexpr Color kDarkShell = Hex(0x1c5a40);
 
 Shape Pincer(const TeamColors& team) {
     const Shape arm =

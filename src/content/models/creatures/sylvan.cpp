@@ -10,8 +10,8 @@ using namespace Palette;
 
 constexpr Color kFur = Hex(0xd98440);
 constexpr Color kSock = Hex(0x54372c);
-constexpr Color kLeaf = Hex(0xa6e040);
-constexpr Color kVein = Hex(0x2c7d3a);
+constexpr Color kLeaf = Hex(0x2f9e4a);
+constexpr Color kVein = Hex(0xd8f07a);
 
 /// Lies along -z, folded at its vein.
 Shape Leaf() {
@@ -75,7 +75,7 @@ const CreatureDef kSylvan{.name = "sylvan",
                           .clips = Clips,
                           .footprint = 0.4f,
                           .portrait = {.focus = {0, 0.72f, 0.14f}, .span = 0.95f},
-                          .backdrop = Hex(0x23785a),
+                          .backdrop = Hex(0xb8d060),
                           .portraitPose = PortraitPose};
 
 }  // namespace wl

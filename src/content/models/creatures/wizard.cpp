@@ -8,7 +8,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kHide = Hex(0x9bdc48);
+constexpr Color kHide = Hex(0x52c07a);
 constexpr Color kThroat = Hex(0xf6eeb0);
 constexpr Color kOrb = Hex(0xe08cff);
 

@@ -20,8 +20,8 @@ constexpr float kGroundHeight = 1;
 constexpr float kGaugeClearance = 0.35f;
 /// Seen from above, a flier's far wing reaches higher on the screen than its head.
 constexpr float kWingClearance = 0.4f;
-/// Lifts dark fur off the grass.
-constexpr Color kRim{0.13f, 0.14f, 0.16f, 1};
+/// Darkens the edges, which sets a creature off against the bright meadow.
+constexpr Color kRim{-0.34f, -0.34f, -0.28f, 1};
 
 std::string KeyOf(const CreatureDef& def, ETeam team) {
     return std::string("Creature/") + def.name + "/" + std::to_string(static_cast<int>(team));
