@@ -17,7 +17,7 @@ Shape BarkShield() {
 void Shield(Object& root, const LookSpec& spec) {
     MarkArea(root, spec, Faint(kGold, 0.55f));
     Object& shields =
-        AddProp(root, BarkShield().Turned({-30, 0, 0}).Moved({0, 0.6f, spec.radius * 0.8f}).Around(6));
+        AddProp(root, BarkShield().Scaled(1.2f).Turned({-55, 0, 0}).Moved({0, 0.6f, spec.radius * 0.8f}).Around(6));
     Spin(shields, kUp, 110);
     Sprout(shields, spec.seconds);
     Emit(root,
@@ -25,13 +25,13 @@ void Shield(Object& root, const LookSpec& spec) {
 }
 
 void HealingSpring(Object& root, const LookSpec& spec) {
-    MarkArea(root, spec, Hex(0x50f0d0, 0.55f));
+    MarkArea(root, spec, Hex(0x30e0c0, 0.5f));
     const Shape stones = Ball({0, 0.04f, 0.45f}, {0.17f, 0.12f, 0.13f}, kStone, 5).Around(8).Mottled(0.1f);
     Sprout(AddProp(root, stones + Dome({}, {0.45f, 0.08f, 0.45f}, kIce).Glowing()), spec.seconds);
     const Spray drops =
         Spray(Stamp::Disc, {0.1f, 0.2f}, 0.7f).Mixed({kIce, kSnow}).Up({4, 5}, 12).Falling(13);
     Emit(root, {Shockwave(spec.radius, Pale(kHeal), 0.8f).Every(1), drops.Stream(44, spec.seconds),
-                Crosses(0.38f).Stream(spec.radius * 6, spec.seconds).InDisc(spec.radius * 0.9f)});
+                Crosses(0.44f).Stream(spec.radius * 6, spec.seconds).InDisc(spec.radius * 0.9f)});
 }
 
 void Tailwind(Object& root, const LookSpec& spec) {
@@ -48,7 +48,7 @@ Shape WallPillar(float width, const Color& cap) {
     const Shape lower = Box({0, 0.27f, 0}, {width, 0.54f, 0.62f}, kStone, 0.07f);
     const Shape upper = Box({0, 0.76f, 0}, {width * 0.94f, 0.46f, 0.54f}, Shaded(kStone, 1.12f), 0.07f);
     return (lower + upper).Roughened(0.025f).Mottled() +
-           Box({0, 1.05f, 0}, {width * 0.6f, 0.16f, 0.36f}, cap, 0.04f);
+           Box({0, 1.05f, 0}, {width * 0.45f, 0.14f, 0.3f}, cap, 0.04f);
 }
 
 void StoneWall(Object& root, const LookSpec& spec) {
@@ -60,7 +60,7 @@ void StoneWall(Object& root, const LookSpec& spec) {
     for (int i = 0; i < kPillars; ++i) {
         const float place = static_cast<float>(i - kPillars / 2);
         Object& pillar = AddProp(root, WallPillar(width, side), kRight * place * width);
-        pillar.SetLocalScale({1, i % 2 == 0 ? 1.1f : 0.85f, 1});
+        pillar.SetLocalScale(i % 2 == 0 ? Vec3(0.95f, 0.95f, 1.1f) : Vec3(1, 0.8f, 0.9f));
         Sprout(pillar, spec.seconds, std::abs(place) * 0.06f);
     }
     const Vec3 foot{spec.radius, 0, 0.4f};

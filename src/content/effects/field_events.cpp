@@ -54,7 +54,7 @@ void RegisterFieldEvents() {
     OneShot("ef_lvup_001",
             {Shockwave(0.9f, kGold), Beam(1.3f, 3.5f, kGold),
              Twinkles(0.4f, kGold).Burst(8).OnRing(0.55f).Up({1, 2.5f}),
-             Spray(Stamp::Arrow, 0.6f, 0.6f).Tint(kGold).Stream(7, 1.05f).Raised(0.7f).Up(2.6f)});
+             Spray(Stamp::Arrow, 0.6f, 0.6f).Tint(kGold).InFront().Stream(7, 1.05f).Raised(0.7f).Up(2.6f)});
 
     OneShot("ef_qel_centerup", MiddleOpens());
     OneShot("ef_qel_baseex_re", FortressCracks(ETeam::Red));

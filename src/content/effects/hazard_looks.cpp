@@ -97,13 +97,13 @@ void ToxicCloud(Object& root, const LookSpec& spec) {
     Animate(skull, [](Object& self, float time) {
         self.SetLocalPosition(kUp * (1.9f + 0.12f * std::sin(time * 3)));
     });
-    const Spray cloud = Mist(1.1f, Faint(kWhite, 0.55f)).Mixed({kToxic, Hex(0x6cc81e), Hex(0x9450c8)});
+    const Spray cloud = Mist(1.1f, Faint(kWhite, 0.65f)).Mixed({kToxic, Hex(0x8ce020), Hex(0xd0f850)});
     Emit(root, {Filling(spec, cloud, 3.5f).Burst(6).Circling(25),
                 Filling(spec, Bubbles(0.3f, Pale(kToxic)), 2.5f)});
 }
 
 void Wildfire(Object& root, const LookSpec& spec) {
-    AddMark(root, StripMark(spec.radius, spec.length, ColorsOf(spec.team).main, Hex(0x5a1c10, 0.85f)),
+    AddMark(root, StripMark(spec.radius, spec.length, ColorsOf(spec.team).main, Hex(0x8a2810, 0.85f)),
             spec.seconds);
     const auto alongStrip = [&](const Spray& spray, float density) {
         return spray.Stream(density * spec.length, spec.seconds)
@@ -111,7 +111,7 @@ void Wildfire(Object& root, const LookSpec& spec) {
             .At({0, 0.15f, spec.length / 2});
     };
     Emit(root, {alongStrip(Spray(Stamp::Glow, 1.3f, 0.7f).Haze(kFire).Flat(), 2),
-                alongStrip(Smoke(0.6f), 0.7f).Raised(0.8f), alongStrip(Flames(0.62f), 15),
+                alongStrip(Smoke(0.6f), 0.7f).Raised(0.8f), alongStrip(Flames(0.7f), 17),
                 alongStrip(Embers(), 4)});
 }
 
@@ -138,7 +138,7 @@ void AddFunnel(Object& root, float radius, float seconds) {
 }
 
 void Whirlwind(Object& root, const LookSpec& spec) {
-    MarkArea(root, spec, Faint(kStorm, 0.35f));
+    MarkArea(root, spec, Hex(0xa8ccff, 0.5f));
     AddFunnel(root, spec.radius * 0.42f, spec.seconds);
     const auto drawnIn = [&](const Spray& spray, float rate) {
         return spray.Stream(rate, spec.seconds)

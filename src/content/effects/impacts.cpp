@@ -14,12 +14,12 @@ constexpr float kBloomRadius = 2.5f;
 constexpr float kMineRadius = 2;
 
 Spray Slash(float size, Between angle, const Color& color) {
-    return Spray(Stamp::Slash, size, 0.22f).Ramp({kWhite, color}).Spreading().Angled(angle).Burst(1);
+    return Spray(Stamp::Slash, size, 0.22f).Ramp({kWhite, color}).Spreading().Angled(angle).InFront().Burst(1);
 }
 
 Spray Stars(int count, float speed) {
     const Spray stars = Spray(Stamp::Star, {0.2f, 0.3f}, {0.3f, 0.45f}).Tint(kGold).Popping().Tumbling();
-    return stars.Burst(count).Outward(speed).Slowing(5);
+    return stars.InFront().Burst(count).Outward(speed).Slowing(5);
 }
 
 Sprays ElectricBurst(const Color& color) {
@@ -28,10 +28,10 @@ Sprays ElectricBurst(const Color& color) {
 }
 
 void RegisterHits() {
-    OneShot("ef_qel_hit1", {Sparks(5, 3.5f, kGold), Flash(0.95f, kGold)});
-    OneShot("ef_qel_hit2", {Sparks(3, 3, kFire), Slash(0.9f, {0, 360}, kFlash)});
-    OneShot("ef_qel_hit3", {Stars(3, 3), Flash(0.8f, kFlash)});
-    OneShot("ef_qel_tornado", {Gusts(0.55f).Stream(24, 0.9f).Raised(-0.3f).Up(2),
+    OneShot("ef_qel_hit1", {Sparks(5, 5, kGold), Flash(1.35f, kFlash)});
+    OneShot("ef_qel_hit2", {Sparks(3, 4.5f, kFire), Slash(1.25f, {0, 360}, kFlash)});
+    OneShot("ef_qel_hit3", {Stars(3, 4.5f), Flash(1.1f, kFlash)});
+    OneShot("ef_qel_tornado", {Gusts(0.8f).Stream(24, 0.9f).Raised(-0.3f).Up(2),
                                Leaves().Burst(5).OnRing(0.45f).Up({1, 2}).Circling(600)});
 }
 
@@ -75,11 +75,11 @@ void RegisterSpecialMoves() {
                  .Outward({3, 6})
                  .Slowing(2.5f)
                  .Circling(90)});
-    OneShot("ef_qel_hill1", {Shockwave(0.6f, kHeal), Crosses(0.3f).Burst(4).InDisc(0.4f).Raised(0.4f)});
+    OneShot("ef_qel_hill1", {Shockwave(0.8f, kHeal), Crosses(0.36f).Burst(3).InDisc(0.4f).Raised(0.4f)});
 
     // The phoenix lies in its ashes for two seconds before it rises.
     OneShot("ef_qel_respwan1", {Spray(Stamp::Rays, 2.6f, 2.2f).Haze(kGold).Flat().Spinning(70).Burst(2),
-                                Flames(0.42f).Stream(36, 2.4f).OnRing(0.6f).Circling(260),
+                                Flames(0.55f).Stream(36, 2.4f).OnRing(0.7f).Circling(260),
                                 Embers().Stream(14, 2.6f).InDisc(0.6f), Shockwave(1.4f, kFire).After(1.9f),
                                 Beam(1.8f, 5, kGold).After(1.9f),
                                 Flames(0.8f).Burst(12).InDisc(0.4f).Up({2, 6}, 20).After(1.9f)});

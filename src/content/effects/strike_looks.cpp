@@ -44,7 +44,7 @@ void Meteor(Object& root, const LookSpec& spec) {
     const auto trail = [](const Spray& spray, float rate) {
         return spray.Stream(rate, kMeteorFallSeconds + spray.Def().life.max).InBall(0.3f).Up(0);
     };
-    Emit(rock, {trail(Smoke(0.7f), 16), trail(Flames(0.9f), 60), trail(Embers(), 30)});
+    Emit(rock, {trail(Smoke(0.7f), 16), trail(Flames(1.1f), 70), trail(Embers(), 30)});
 
     Emit(root, {Cracks(spec.radius * 0.9f, 2.6f), DustRing(spec.radius)}, kMeteorFallSeconds);
     Emit(root, Explosion(spec.radius), kMeteorFallSeconds);
@@ -124,15 +124,14 @@ Shape Fuse(const Vec3& base) {
     return Horn(base, base + Vec3(0, 0.16f, 0.04f), base + Vec3(0, 0.26f, 0.18f), 0.045f, kDust, 4);
 }
 
-/// The skill hides and shows its one renderer, so everything is in that mesh.
+/// The skill hides and shows its one renderer, so everything is in that mesh. Only its own side sees it.
 void ChestnutMine(Object& root, const LookSpec& spec) {
     const Vec3 middle = kUp * 0.2f;
     Shape nut = Ball(middle, Vec3(0.3f), Hex(0x8a4a22)) + Fuse(kUp * 0.45f);
     nut += Spike(middle, {0, 0.25f, 0.58f}, 0.14f, Hex(0xc4e04a)).Around(9);
     nut += Spike(middle, {0.1f, 0.58f, 0.36f}, 0.13f, Hex(0xdcee6a)).Around(6);
-    const Color side = ColorsOf(spec.team).main;
-    const Shape rings = Band(0.5f, 0.62f, side, side) + DashedCircle(spec.radius, side);
-    root.Add<MeshRenderer>(std::make_shared<Mesh>((nut + rings.Moved(kUp * 0.04f).Glowing()).ToMesh()));
+    const Shape warning = Band(0, 0.62f, kMud, kMud) + DashedCircle(spec.radius, kFire);
+    root.Add<MeshRenderer>(std::make_shared<Mesh>((nut + warning.Moved(kUp * 0.04f).Glowing()).ToMesh()));
 }
 
 void TurtleBomb(Object& root, const LookSpec& spec) {

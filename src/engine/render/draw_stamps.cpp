@@ -46,10 +46,10 @@ Axes Turned(const Axes& axes, float radians) {
 }
 
 /// Where to draw a particle so that the ground, or the body it sits in, does not cut it in half.
-Vec3 ClearOfSurfaces(const ParticleEmitter::Sample& particle, ParticleDef::Facing facing, const View& view) {
-    if (facing == ParticleDef::Facing::Ground) return particle.position + kLift;
-    if (facing == ParticleDef::Facing::Upright || view.lens.orthographic) return particle.position;
-    return MoveTowards(particle.position, view.position, particle.size / 2);
+Vec3 ClearOfSurfaces(const ParticleEmitter::Sample& particle, const ParticleDef& def, const View& view) {
+    if (def.facing == ParticleDef::Facing::Ground) return particle.position + kLift;
+    if (def.facing == ParticleDef::Facing::Upright || view.lens.orthographic) return particle.position;
+    return MoveTowards(particle.position, view.position, particle.size / 2 + def.nearer);
 }
 
 void AppendParticles(DrawList& list, const View& view, const ParticleEmitter& emitter) {
@@ -62,7 +62,7 @@ void AppendParticles(DrawList& list, const View& view, const ParticleEmitter& em
             angle +=
                 std::atan2(glm::dot(particle.velocity, axes.right), glm::dot(particle.velocity, axes.up));
         }
-        AppendStamp(list, def.stamp, ClearOfSurfaces(particle, def.facing, view), Turned(axes, angle),
+        AppendStamp(list, def.stamp, ClearOfSurfaces(particle, def, view), Turned(axes, angle),
                     particle.size * Vec2(1, def.tallness), ToPixel(particle.color, def.additive));
     }
 }

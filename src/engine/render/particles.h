@@ -44,6 +44,7 @@ struct ParticleDef {
     Between size = 0.5f;                              ///< Its width.
     std::vector<float> sizes{1};                      ///< Factors on `size`, evenly spaced over its life.
     float tallness = 1;                               ///< Height over width.
+    float nearer = 0;  ///< Drawn this much nearer the camera, so as to show on a body that it is inside.
     Between angle = 0;
     Between spin = 0;  ///< Degrees a second.
 

@@ -11,7 +11,7 @@ Spray Flames(float size) {
     return Spray(Stamp::Flame, About(size), {0.35f, 0.55f})
         .Ramp({Hex(0xfff27a), Hex(0xffc22e), kFire, kEmber})
         .Popping()
-        .Tall(1.35f)
+        .Tall(1.1f)
         .Up(About(size * 2));
 }
 
@@ -53,8 +53,7 @@ Spray Leaves() {
 
 Spray Crosses(float size) {
     return Spray(Stamp::Plus, About(size), {0.6f, 0.9f})
-        .Mixed({kHeal, Pale(kHeal), kWhite})
-        .Popping()
+        .Mixed({kHeal, Hex(0x1fd070), kWhite}).Popping().InFront()
         .Up({1, 1.8f});
 }
 
@@ -73,8 +72,7 @@ Spray Flash(float size, const Color& color) {
     return Spray(Stamp::Spark, size, 0.2f)
         .Ramp({kWhite, color})
         .Sizes({0.6f, 1, 0.5f})
-        .Angled({0, 90})
-        .Burst(1);
+        .Angled({0, 90}).InFront().Burst(1);
 }
 
 Spray Shockwave(float radius, const Color& color, float seconds) {
@@ -86,8 +84,7 @@ Spray Sparks(int count, float speed, const Color& color) {
         .Ramp({kWhite, color, color})
         .Sizes({1, 1, 0.3f})
         .Tall(2)
-        .Streaking()
-        .Burst(count)
+        .Streaking().InFront().Burst(count)
         .Outward(About(speed))
         .Slowing(5);
 }

@@ -36,7 +36,8 @@ public:
     Spray Flat() const { return With(&ParticleDef::facing, ParticleDef::Facing::Ground); }
     Spray Upright() const { return With(&ParticleDef::facing, ParticleDef::Facing::Upright); }
     Spray Streaking() const { return With(&ParticleDef::facing, ParticleDef::Facing::Stretched); }
-    Spray Additive() const { return With(&ParticleDef::additive, true); }
+    /// Shows in front of the creature that it is given off in.
+    Spray InFront() const { return With(&ParticleDef::nearer, 1.f); }
 
     // When
 

@@ -43,22 +43,14 @@ Shape CenterCut() {
 }
 
 Shape CenterWall() {
-    const Shape stake =
-        Lathe({{0.17f, 0}, {0.17f, 0.85f}}, Palette::kWood, 6) + Lathe({{0.17f, 0.85f}, {0, 1.2f}}, kSand, 6);
-    Shape wall;
-    for (float x = 0.48f; x < 1.4f; x += 0.31f) {
-        for (const float z : {-0.16f, 0.16f})
-            wall += stake.Scaled({1, 0.9f + 0.12f * Scatter({x, 0, z}), 1})
-                        .Turned({z * 70, 0, 0})
-                        .Moved({x, 0, z});
-    }
-    const Shape pier = Box(kUp * 0.2f, {0.66f, 0.4f, 0.9f}, kRock, 0.06f) +
-                       Box(kUp * 0.7f, {0.52f, 0.7f, 0.68f}, kMasonry, 0.05f) +
-                       Box(kUp * 1.12f, {0.66f, 0.18f, 0.84f}, kRock, 0.05f);
-    const Shape moss = Dome({0.05f, 1.2f, 0.14f}, {0.24f, 0.1f, 0.26f}, kMoss, 6);
-    const Shape seal = Lathe({{0.26f, 1.45f}, {0.2f, 1.7f}, {0, 1.9f}}, Palette::kGold, 4);
-    return ((wall + (pier + moss).Moved(kRight * 1.62f)).Around(2) + pier.Scaled({1, 1.2f, 1.1f})).Mottled() +
-           seal;
+    const auto stake = [](float length) {
+        return Lathe({{0.11f, 0}, {0.11f, length - 0.3f}}, Palette::kWood, 5) + Lathe({{0.11f, length - 0.3f}, {0, length}}, kSand, 5);
+    };
+    const Shape crossed = stake(1.35f).Turned({48, 0, 0}).Moved({0.1f, 0, -0.36f}).Around(2);
+    const Shape lashing = Rod({-0.05f, 0.62f, 0}, {0.05f, 0.62f, 0}, 0.21f, 0.21f, Palette::kIvory);
+    const Shape trunk = Rod({-1.8f, 0.62f, 0}, {1.8f, 0.62f, 0}, 0.19f, 0.19f, Palette::kLeather);
+    const Shape pier = Box(kUp * 0.36f, {0.42f, 0.72f, 0.74f}, kRock, 0.07f) + Dome({0, 0.72f, 0.08f}, {0.17f, 0.07f, 0.22f}, kMoss, 6);
+    return (trunk + (crossed + lashing).Moved(kRight * -1.2f).Repeated(5, kRight * 0.6f) + pier.Moved(kRight * 1.76f).Around(2)).Mottled();
 }
 
 Shape CenterPiece() {

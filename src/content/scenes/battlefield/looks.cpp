@@ -30,7 +30,7 @@ void AddPointsAndShadow(Object& building, float radius, float height) {
 
 /// Outlines the patches as one area: a side that two of them share gets no line.
 Shape Outline(std::span<const Field::Patch> patches, const Color& color) {
-    constexpr float kLine = 0.09f;
+    constexpr float kLine = 0.13f;
     constexpr float kDash = 0.5f;
     const auto covered = [&](Vec2 place) {
         return std::any_of(patches.begin(), patches.end(), [&](const Field::Patch& patch) {
@@ -68,15 +68,17 @@ Object& DressTower(Object& tower) {
 void DressBase(Object& base, ETeam eTeam) {
     AddFortress(base, eTeam);
     AddPointsAndShadow(base, Field::kBaseRadius, Field::kBaseHeight);
-    base.AddChild("Hud_Dum", kUp * (Field::kBaseHeight + 1.3f));
+    base.AddChild("Hud_Dum", kUp * (Field::kBaseHeight + 1.1f));
 }
 
 void DressSpawnArea(Object& area, ETeam eTeam, std::span<const Field::Patch> patches) {
-    const Color wash = Fx::Faint(ColorsOf(eTeam).main, 0.5f);
+    // Pale, since a strong red or blue over grass turns muddy.
+    const TeamColors colors = ColorsOf(eTeam);
+    const Color wash = Fx::Faint(eTeam == ETeam::Red ? Hex(0xff7898) : Hex(0x50b0ff), 0.55f);
     Shape overlay;
     for (const Field::Patch& patch : patches)
         overlay += Scenery::Slab({patch.minX, patch.minZ}, {patch.maxX, patch.maxZ}, wash);
-    Fx::Animate(Fx::AddMark(area, overlay + Outline(patches, kWhite)), [](Object& self, float time) {
+    Fx::Animate(Fx::AddMark(area, overlay + Outline(patches, colors.main)), [](Object& self, float time) {
         self.Get<MeshRenderer>()->GetMaterial().fade = 0.1f + 0.1f * std::sin(time * 5);
     });
 }

@@ -91,7 +91,7 @@ Shape Wildflowers(const Trail& topLane) {
                                    Tuft(Hex(0x62ac3c)),   Flowers(kWhite),     Flowers(Hex(0xffe45c)),
                                    Flowers(Hex(0xffb4d8))};
     Shape growth;
-    for (int i = 0; i < 420; ++i) {
+    for (int i = 0; i < 340; ++i) {
         const Vec3 seed = kUp * static_cast<float>(i);
         const Vec2 spot{kHalfWidth * Scatter(seed), kHalfLength * Scatter(seed, 1)};
         const Vec2 folded = glm::abs(spot);
@@ -135,8 +135,7 @@ Shape HomeGround(ETeam team) {
     const float edge = kHalfWidth + 0.25f;
     const Shape home = Paving(kBase, kCourtyard, Lerp(colors.main, colors.light, 0.3f)) +
                        Fence({edge, 0, 6.6f}, 5).Paired() + Standard({edge, 0, 5.7f}, colors) +
-                       Standard({edge, 0, kHalfLength}, colors) +
-                       Standard({3.2f, 0, kHalfLength + 0.25f}, colors).Paired();
+                       Standard({edge, 0, kHalfLength}, colors) ;
     return team == ETeam::Blue ? home : home.Scaled({1, 1, -1});
 }
 
@@ -151,7 +150,7 @@ Shape CastShadow(Vec2 place, float radius, float height, const Color& color) {
 Shape Meadow() {
     const Trail topLane = Lane(1);
     return Grass() + WornPath(topLane) + WornPath(Lane(-1)) + SteppingStones() + Wildflowers(topLane) +
-           Paving(kTower, kTowerSquare, kRock).Paired() + HomeGround(ETeam::Blue) + HomeGround(ETeam::Red);
+           Paving(kTower, kTowerSquare, Hex(0xe0c088)).Paired() + HomeGround(ETeam::Blue) + HomeGround(ETeam::Red);
 }
 
 }  // namespace wl::Scenery

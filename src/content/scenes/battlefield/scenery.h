@@ -20,7 +20,7 @@ void AddSurroundings(Object& parent);
 
 // The centre
 
-/// A walled pool, and the rampart that stands in it.
+/// A walled pool, and the barricade that stands in it.
 Shape CenterCut();
 Shape CenterWall();
 /// The paved square that rises to cover the pool, and the road that then runs over it.

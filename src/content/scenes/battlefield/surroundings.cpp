@@ -11,18 +11,22 @@ namespace {
 
 /// The land is cut into square plots, so that the camera can skip those it does not see.
 constexpr float kPlotSize = 6;
-constexpr float kPlotReach = 6.5f;
+
 /// What the camera sees from the start of its flight on a very wide screen.
 constexpr Vec2 kLandMin{-24, -72};
 constexpr Vec2 kLandMax{48, 72};
 /// Further from the field than this, land is only seen in that flight.
-constexpr float kNearby = 9;
+constexpr float kNearby = 10;
+
+/// The cards cover most of what lies at a lesser x than this.
+constexpr float kHiddenByHand = -9;
 
 constexpr float kRiverHalfWidth = 0.95f;
 
 struct Plot {
-    Vec2 middle;
+    Vec3 middle;
     MeshPtr mesh;
+    float reach = 0;
 };
 
 float DistanceToField(Vec2 place) {
@@ -62,7 +66,11 @@ std::vector<Trail> RiverCourses() {
 }
 
 /// The water is drawn toward the camera, so that the far bank shows and the river looks sunken.
-Shape River(const Trail& course) {
+Shape River(const Trail& fullCourse) {
+    Trail course;
+    for (std::size_t i = 0; i < fullCourse.size(); ++i) {
+        if (i % 4 == 0 || DistanceToField(fullCourse[i]) < kNearby) course.push_back(fullCourse[i]);
+    }
     const Shape water = Coat(4, Ribbon(course, kRiverHalfWidth, Hex(0xd8f8ff), 0.08f)) +
                         Coat(5, Ribbon(course, kRiverHalfWidth - 0.1f, kShallows, 0.1f)) +
                         Coat(6, Ribbon(course, kRiverHalfWidth - 0.42f, kDeepWater, 0.16f).Mottled(0.02f));
@@ -73,27 +81,30 @@ Shape River(const Trail& course) {
 /// Decides what stands where, the same way every time.
 class Forester {
 public:
-    Shape PlotAt(Vec2 corner) const {
-        const bool nearby = DistanceToField(corner + kPlotSize / 2) <= kNearby;
-        Shape plot =
-            Terrain(
-                corner, corner + kPlotSize, glm::ivec2(nearby ? 4 : 1), [](Vec2) { return 0.f; }, kWhite)
-                .Blended([](Vec3 point) {
-                    return FloorColor({point.x, point.z});
-                })
-                .Mottled(0.015f);
-        for (const Vec2& spot : Spots(corner, nearby ? 4 : 2))
-            plot += nearby ? Tree(spot) : DistantTree(spot);
-        if (nearby) {
-            for (const Vec2& spot : Spots(corner, 7)) plot += Undergrowth(spot);
+    Shape Woods(Vec2 corner, float size) const {
+        Shape land = Floor(corner, size, 2);
+        for (const Vec2& spot : Spots(corner, size, 2)) land += Tree(spot);
+        for (const Vec2& spot : Spots(corner, size, 4)) land += Undergrowth(spot);
+        return land;
+    }
+
+    Shape DistantWoods(Vec2 corner, float size) const {
+        Shape land = Floor(corner, size, 1);
+        for (const Vec2& spot : Spots(corner, size, 2)) {
+            if (DistanceToBank(spot) > 1.2f) land += Plant(m_plainTrees, spot, 1.5f);
         }
-        return plot;
+        return land;
     }
 
 private:
+    static Shape Floor(Vec2 corner, float size, int cells) {
+        const Shape floor = Terrain(corner, corner + size, glm::ivec2(cells), [](Vec2) { return 0.f; }, kWhite);
+        return floor.Blended([](Vec3 point) { return FloorColor({point.x, point.z}); }).Mottled(0.015f);
+    }
+
     /// A grid of places in a plot, each pushed off its spot.
-    static std::vector<Vec2> Spots(Vec2 corner, int perSide) {
-        const float step = kPlotSize / static_cast<float>(perSide);
+    static std::vector<Vec2> Spots(Vec2 corner, float size, int perSide) {
+        const float step = size / static_cast<float>(perSide);
         std::vector<Vec2> spots;
         for (int i = 0; i < perSide * perSide; ++i) {
             const Vec2 spot = corner + (Vec2(i % perSide, i / perSide) + 0.5f) * step;
@@ -124,24 +135,23 @@ private:
     }
 
     Shape Tree(Vec2 spot) const {
-        if (DistanceToField(spot) < 1.05f || DistanceToBank(spot) < 0.7f || Chance(spot, 5) < 0.1f) return {};
-        return Plant(m_trees, spot, 0.9f) + Shade(spot, 0.8f, 2.2f);
-    }
-
-    Shape DistantTree(Vec2 spot) const {
-        if (DistanceToBank(spot) < 1.2f) return {};
-        return Plant(m_distantTrees, spot, 1.55f);
+        const float toField = DistanceToField(spot);
+        if (toField < 1.3f || DistanceToBank(spot) < 0.7f || Chance(spot, 5) < 0.12f) return {};
+        const bool behindHand = spot.x < kHiddenByHand;
+        if (behindHand && Chance(spot, 5) < 0.35f) return {};
+        const Shape tree = behindHand || toField > 7 ? Plant(m_plainTrees, spot, 0.8f) : Plant(m_trees, spot, 0.9f);
+        return tree + Shade(spot, 0.8f, 2.2f);
     }
 
     Shape Undergrowth(Vec2 spot) const {
         const float toField = DistanceToField(spot);
-        if (toField < 0.4f || toField > 4.5f) return {};
+        if (toField < 0.75f || toField > 3.5f) return {};
         const float toBank = DistanceToBank(spot);
         const float luck = Chance(spot, 6);
         if (toBank < -0.4f) return luck < 0.14f ? Plant(m_afloat, spot, 1) : Shape();
-        if (toBank < 0.35f) return luck < 0.5f ? Plant(m_waterside, spot, 0.75f) : Shape();
-        if (toField < 1.2f && luck < 0.7f) return Plant(m_hedge, spot, 1) + Shade(spot, 0.42f, 0.7f);
-        return luck < 0.5f ? Plant(m_herbs, spot, 1.25f) : Shape();
+        if (toBank < 0.35f) return luck < 0.36f ? Plant(m_waterside, spot, 0.75f) : Shape();
+        if (toField < 1.4f && luck < 0.6f) return Plant(m_hedge, spot, 1) + Shade(spot, 0.42f, 0.7f);
+        return luck < 0.3f ? Plant(m_herbs, spot, 1.25f) : Shape();
     }
 
     static constexpr Color kFir = Hex(0x2f9459);
@@ -153,7 +163,7 @@ private:
     std::vector<Shape> m_trees{Pine(kFir),         Broadleaf(kOak),     Pine(Hex(0x3aa552)),
                                Broadleaf(kLime),   Pine(kFir),          Broadleaf(kOak),
                                Broadleaf(kAutumn), Pine(Hex(0x288860)), Broadleaf(Hex(0x48ac48))};
-    std::vector<Shape> m_distantTrees{DistantPine(kFir),          DistantBroadleaf(kOak),
+    std::vector<Shape> m_plainTrees{DistantBroadleaf(kOak), DistantPine(kFir), DistantBroadleaf(Hex(0xb4c83c)), DistantPine(Hex(0x3aa552)),DistantPine(kFir),          DistantBroadleaf(kOak),
                                       DistantPine(Hex(0x3aa552)), DistantBroadleaf(kLime),
                                       DistantPine(kFir),          DistantBroadleaf(Hex(0x48ac48))};
     std::vector<Shape> m_hedge{
@@ -164,15 +174,29 @@ private:
     std::vector<Shape> m_afloat{LilyPad()};
 };
 
+Plot ToPlot(const Shape& land, Vec2 corner, float size) {
+    Plot plot{.middle = OnGround(corner + size / 2) + kUp};
+    plot.mesh = std::make_shared<Mesh>(land.Moved(-plot.middle).ToMesh());
+    for (const Mesh::Point& point : plot.mesh->points) plot.reach = std::max(plot.reach, glm::length(point.position));
+    return plot;
+}
+
 std::vector<Plot> PlantForest() {
     const Forester forester;
     std::vector<Plot> plots;
     for (float x = kLandMin.x; x < kLandMax.x; x += kPlotSize) {
         for (float z = kLandMin.y; z < kLandMax.y; z += kPlotSize) {
-            const Vec2 middle = Vec2(x, z) + kPlotSize / 2;
-            if (DistanceToField(middle) == 0) continue;
-            plots.push_back(
-                {middle, std::make_shared<Mesh>(forester.PlotAt({x, z}).Moved(-OnGround(middle)).ToMesh())});
+            const Vec2 corner{x, z};
+            const float half = kPlotSize / 2;
+            const float toField = DistanceToField(corner + half);
+            if (toField > kNearby) {
+                plots.push_back(ToPlot(forester.DistantWoods(corner, kPlotSize), corner, kPlotSize));
+            } else if (toField > 0) {
+                // The view's edge runs through these, so they are quartered.
+                for (const Vec2& step : {Vec2(0), Vec2(half, 0), Vec2(0, half), Vec2(half)}) {
+                    plots.push_back(ToPlot(forester.Woods(corner + step, half), corner + step, half));
+                }
+            }
         }
     }
     return plots;
@@ -193,7 +217,7 @@ void AddRipples(Object& parent) {
 
 void AddSurroundings(Object& parent) {
     for (const Plot& plot : Shared<std::vector<Plot>>("Scenery/Forest", PlantForest)) {
-        parent.AddChild("Plot", OnGround(plot.middle)).Add<MeshRenderer>(plot.mesh).SetReach(kPlotReach);
+        parent.AddChild("Plot", plot.middle).Add<MeshRenderer>(plot.mesh).SetReach(plot.reach);
     }
     AddShape(parent.AddChild("Rivers"), "Scenery/Rivers", [] {
         Shape rivers;
