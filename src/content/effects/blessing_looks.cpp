@@ -16,8 +16,8 @@ Shape BarkShield() {
 
 void Shield(Object& root, const LookSpec& spec) {
     MarkArea(root, spec, Faint(kGold, 0.55f));
-    Object& shields =
-        AddProp(root, BarkShield().Scaled(1.2f).Turned({-55, 0, 0}).Moved({0, 0.6f, spec.radius * 0.8f}).Around(6));
+    Object& shields = AddProp(
+        root, BarkShield().Scaled(1.2f).Turned({-55, 0, 0}).Moved({0, 0.6f, spec.radius * 0.8f}).Around(6));
     Spin(shields, kUp, 110);
     Sprout(shields, spec.seconds);
     Emit(root,

@@ -72,7 +72,9 @@ void AddAfterImages(Object& root) {
     for (int i = 0; i < 8; ++i) {
         Object& ghost = root.AddChild("Ghost");
         ghost.SetActive(false);
-        ghost.Add<MeshRenderer>(nullptr, MaterialDef{.color = Hex(0x606060, 0.2f), .emission = Hex(0x90d0d0), .transparency = Transparency::Alpha});
+        ghost.Add<MeshRenderer>(nullptr, MaterialDef{.color = Hex(0x606060, 0.2f),
+                                                     .emission = Hex(0x90d0d0),
+                                                     .transparency = Transparency::Alpha});
         ghost.Add<MotionTrailRenderer>();
     }
 }
@@ -82,11 +84,13 @@ void AddAfterImages(Object& root) {
 void RegisterConditions() {
     Overlay("ef_qel_burn", {.glow = Hex(0x501800), .pulseRate = 3},
             {Flames(0.45f).Stream(10).OnModel().InFront(), Embers().Stream(4).OnModel()});
-    Overlay(
-        "ef_qel_poison1", {.tint = Hex(0xd8d8c0), .glow = Hex(0x204800), .pulseRate = 1.5f},
-        {Bubbles(0.3f, kToxic).Stream(6).OnModel().InFront(), Smoke(0.3f, Faint(kVenom, 0.8f)).Stream(3).OnModel().InFront()});
+    Overlay("ef_qel_poison1", {.tint = Hex(0xd8d8c0), .glow = Hex(0x204800), .pulseRate = 1.5f},
+            {Bubbles(0.3f, kToxic).Stream(6).OnModel().InFront(),
+             Smoke(0.3f, Faint(kVenom, 0.8f)).Stream(3).OnModel().InFront()});
     Overlay("ef_qel_debuff_atk", {.tint = Hex(0xc0a8d8), .rim = Hex(0x602890)},
-            {Spray(Stamp::Arrow, 0.42f, 0.8f).Haze(kSpore).InFront()
+            {Spray(Stamp::Arrow, 0.42f, 0.8f)
+                 .Haze(kSpore)
+                 .InFront()
                  .Angled(180)
                  .Burst(1)
                  .Stream(3)

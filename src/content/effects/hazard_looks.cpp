@@ -110,9 +110,9 @@ void Wildfire(Object& root, const LookSpec& spec) {
             .InBox({spec.radius * 0.65f, 0, spec.length / 2 - 0.25f})
             .At({0, 0.15f, spec.length / 2});
     };
-    Emit(root, {alongStrip(Spray(Stamp::Glow, 1.3f, 0.7f).Haze(kFire).Flat(), 2),
-                alongStrip(Smoke(0.6f), 0.7f).Raised(0.8f), alongStrip(Flames(0.7f), 17),
-                alongStrip(Embers(), 4)});
+    Emit(root,
+         {alongStrip(Spray(Stamp::Glow, 1.3f, 0.7f).Haze(kFire).Flat(), 2),
+          alongStrip(Smoke(0.6f), 0.7f).Raised(0.8f), alongStrip(Flames(0.7f), 17), alongStrip(Embers(), 4)});
 }
 
 /// Broken bands of air, wider the higher they are, each whirling at its own pace.
@@ -122,9 +122,9 @@ void AddFunnel(Object& root, float radius, float seconds) {
     for (int i = 0; i < kBands; ++i) {
         const float share = static_cast<float>(i) / kBands;
         const float width = radius * (0.16f + 0.7f * share * share + 0.15f * share);
-        const Color air = Lerp(Hex(0x8fa4c4), kWhite, share + (i % 2 == 0 ? 0.25f : 0));
+        const Color air = Lerp(Hex(0x5a6c9c), kWhite, share * 0.6f + (i % 2 == 0 ? 0.45f : 0));
         const Shape band = Lathe({{width, 0}, {width * 1.25f, 0.42f}}, air, 14).Blended([&](Vec3 point) {
-            return Faint(air, 0.55f + 0.45f * point.x / width);
+            return Faint(air, 0.72f + 0.28f * point.x / width);
         });
         Object& ring =
             AddProp(funnel, band, {}, {.glow = 0.7f, .transparency = Transparency::Alpha, .twoSided = true});
@@ -138,7 +138,7 @@ void AddFunnel(Object& root, float radius, float seconds) {
 }
 
 void Whirlwind(Object& root, const LookSpec& spec) {
-    MarkArea(root, spec, Hex(0xa8ccff, 0.5f));
+    MarkArea(root, spec, Hex(0xa8ccff, 0.35f));
     AddFunnel(root, spec.radius * 0.42f, spec.seconds);
     const auto drawnIn = [&](const Spray& spray, float rate) {
         return spray.Stream(rate, spec.seconds)

@@ -14,7 +14,12 @@ constexpr float kBloomRadius = 2.5f;
 constexpr float kMineRadius = 2;
 
 Spray Slash(float size, Between angle, const Color& color) {
-    return Spray(Stamp::Slash, size, 0.22f).Ramp({kWhite, color}).Spreading().Angled(angle).InFront().Burst(1);
+    return Spray(Stamp::Slash, size, 0.22f)
+        .Ramp({kWhite, color})
+        .Spreading()
+        .Angled(angle)
+        .InFront()
+        .Burst(1);
 }
 
 Spray Stars(int count, float speed) {

@@ -60,6 +60,19 @@ protected:
     static Pixel PixelAt(int x, int y) { return Renderer::Capture().value().At(50 + x, 50 - y); }
 };
 
+TEST_F(RenderTest, AMeshWithAReachIsSkippedOnlyWhenWhollyOutOfView) {
+    Camera::Main()->lens = {.fieldOfView = 90};
+    Camera::Main()->Obj().SetRotation(YawRotation(30));
+    MeshRenderer& square = AddUnlit(Square(kRed));
+    square.SetReach(7.1f);
+
+    // At this distance the view's left edge is at x = -13.4.
+    square.Obj().SetPosition({-16, 0, 50});
+    EXPECT_EQ(PixelAt(-49, 0), ToPixel(kRed));
+    square.Obj().SetPosition({-40, 0, 50});
+    EXPECT_EQ(Renderer::CountDrawCalls(), 0);
+}
+
 TEST_F(RenderTest, CamerasConvertPointsAsTheyDrawThem) {
     Screen::SetSize(200, 160);
     Camera& camera = *Camera::Main();

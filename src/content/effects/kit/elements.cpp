@@ -53,7 +53,9 @@ Spray Leaves() {
 
 Spray Crosses(float size) {
     return Spray(Stamp::Plus, About(size), {0.6f, 0.9f})
-        .Mixed({kHeal, Hex(0x1fd070), kWhite}).Popping().InFront()
+        .Mixed({kHeal, Hex(0x1fd070), kWhite})
+        .Popping()
+        .InFront()
         .Up({1, 1.8f});
 }
 
@@ -72,7 +74,9 @@ Spray Flash(float size, const Color& color) {
     return Spray(Stamp::Spark, size, 0.2f)
         .Ramp({kWhite, color})
         .Sizes({0.6f, 1, 0.5f})
-        .Angled({0, 90}).InFront().Burst(1);
+        .Angled({0, 90})
+        .InFront()
+        .Burst(1);
 }
 
 Spray Shockwave(float radius, const Color& color, float seconds) {
@@ -84,7 +88,9 @@ Spray Sparks(int count, float speed, const Color& color) {
         .Ramp({kWhite, color, color})
         .Sizes({1, 1, 0.3f})
         .Tall(2)
-        .Streaking().InFront().Burst(count)
+        .Streaking()
+        .InFront()
+        .Burst(count)
         .Outward(About(speed))
         .Slowing(5);
 }
@@ -131,7 +137,7 @@ Spray Beam(float width, float height, const Color& color) {
 Sprays Explosion(float radius, const Color& ring) {
     const int puffs = 4 + static_cast<int>(radius * 5);
     const Spray fireball = Spray(Stamp::Smoke, About(radius * 0.75f), {0.4f, 0.65f})
-                               .Ramp({kFlash, kGold, kFire, kEmber, kSoot})
+                               .Ramp({kFlash, kVolt, kGold, kFire, kEmber, kSoot})
                                .Popping()
                                .Tumbling();
     return {

@@ -3,22 +3,22 @@
 #include "content/models/kit/palette.h"
 #include "content/models/kit/rig.h"
 #include "content/models/kit/shapes.h"
-
 #include "engine/anim/animator.h"
 #include "engine/world/shared.h"
 
 namespace wl {
 namespace {
 
-
-
 constexpr Vec3 kGemMiddle{0, 1.95f, 0};
 constexpr Color kSandstone = Hex(0xf2dcae);
 constexpr Color kSlate = Hex(0x565a7c);
 
 Shape Stonework() {
-    const Shape steps = Lathe({{0.74f, 0}, {0.72f, 0.2f}, {0.6f, 0.22f}, {0.58f, 0.32f}, {0.46f, 0.34f}}, kSlate);
-    const Shape shaft = Lathe({{0.5f, 0.32f}, {0.46f, 0.65f}, {0.44f, 0.98f}, {0.56f, 1.1f}, {0.56f, 1.26f}, {0.45f, 1.26f}}, kSandstone);
+    const Shape steps =
+        Lathe({{0.74f, 0}, {0.72f, 0.2f}, {0.6f, 0.22f}, {0.58f, 0.32f}, {0.46f, 0.34f}}, kSlate);
+    const Shape shaft =
+        Lathe({{0.5f, 0.32f}, {0.46f, 0.65f}, {0.44f, 0.98f}, {0.56f, 1.1f}, {0.56f, 1.26f}, {0.45f, 1.26f}},
+              kSandstone);
     const Shape basin = Lathe({{0.45f, 1.26f}, {0, 1.18f}}, Shaded(kSlate, 0.7f));
     const Shape buttress = Rod({0, 0.2f, 0.58f}, {0, 0.85f, 0.42f}, 0.15f, 0.1f, kSandstone, 4);
     const Shape claw = Horn({0, 1.2f, 0.48f}, {0, 1.45f, 0.64f}, {0, 1.8f, 0.6f}, 0.12f, Palette::kGold, 4);

@@ -80,7 +80,8 @@ Shape Tuft(const Color& color) {
 }
 
 Shape Flowers(const Color& petals) {
-    const Shape flower = Lathe({{0.09f, 0.02f}, {0, 0.02f}}, petals, 5) + Lathe({{0.04f, 0.025f}, {0, 0.025f}}, Hex(0xffb020), 3);
+    const Shape flower = Lathe({{0.09f, 0.02f}, {0, 0.02f}}, petals, 5) +
+                         Lathe({{0.04f, 0.025f}, {0, 0.025f}}, Hex(0xffb020), 3);
     return flower + flower.Scaled(0.8f).Moved({0.22f, 0, 0.12f}) +
            flower.Scaled(0.7f).Moved({0.02f, 0, 0.27f});
 }

@@ -44,13 +44,17 @@ Shape CenterCut() {
 
 Shape CenterWall() {
     const auto stake = [](float length) {
-        return Lathe({{0.11f, 0}, {0.11f, length - 0.3f}}, Palette::kWood, 5) + Lathe({{0.11f, length - 0.3f}, {0, length}}, kSand, 5);
+        return Lathe({{0.11f, 0}, {0.11f, length - 0.3f}}, Palette::kWood, 5) +
+               Lathe({{0.11f, length - 0.3f}, {0, length}}, kSand, 5);
     };
     const Shape crossed = stake(1.35f).Turned({48, 0, 0}).Moved({0.1f, 0, -0.36f}).Around(2);
     const Shape lashing = Rod({-0.05f, 0.62f, 0}, {0.05f, 0.62f, 0}, 0.21f, 0.21f, Palette::kIvory);
     const Shape trunk = Rod({-1.8f, 0.62f, 0}, {1.8f, 0.62f, 0}, 0.19f, 0.19f, Palette::kLeather);
-    const Shape pier = Box(kUp * 0.36f, {0.42f, 0.72f, 0.74f}, kRock, 0.07f) + Dome({0, 0.72f, 0.08f}, {0.17f, 0.07f, 0.22f}, kMoss, 6);
-    return (trunk + (crossed + lashing).Moved(kRight * -1.2f).Repeated(5, kRight * 0.6f) + pier.Moved(kRight * 1.76f).Around(2)).Mottled();
+    const Shape pier = Box(kUp * 0.36f, {0.42f, 0.72f, 0.74f}, kRock, 0.07f) +
+                       Dome({0, 0.72f, 0.08f}, {0.17f, 0.07f, 0.22f}, kMoss, 6);
+    return (trunk + (crossed + lashing).Moved(kRight * -1.2f).Repeated(5, kRight * 0.6f) +
+            pier.Moved(kRight * 1.76f).Around(2))
+        .Mottled();
 }
 
 Shape CenterPiece() {

@@ -135,7 +135,7 @@ Shape HomeGround(ETeam team) {
     const float edge = kHalfWidth + 0.25f;
     const Shape home = Paving(kBase, kCourtyard, Lerp(colors.main, colors.light, 0.3f)) +
                        Fence({edge, 0, 6.6f}, 5).Paired() + Standard({edge, 0, 5.7f}, colors) +
-                       Standard({edge, 0, kHalfLength}, colors) ;
+                       Standard({edge, 0, kHalfLength}, colors);
     return team == ETeam::Blue ? home : home.Scaled({1, 1, -1});
 }
 
@@ -150,7 +150,8 @@ Shape CastShadow(Vec2 place, float radius, float height, const Color& color) {
 Shape Meadow() {
     const Trail topLane = Lane(1);
     return Grass() + WornPath(topLane) + WornPath(Lane(-1)) + SteppingStones() + Wildflowers(topLane) +
-           Paving(kTower, kTowerSquare, Hex(0xe0c088)).Paired() + HomeGround(ETeam::Blue) + HomeGround(ETeam::Red);
+           Paving(kTower, kTowerSquare, Hex(0xe0c088)).Paired() + HomeGround(ETeam::Blue) +
+           HomeGround(ETeam::Red);
 }
 
 }  // namespace wl::Scenery

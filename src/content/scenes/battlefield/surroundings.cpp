@@ -12,9 +12,9 @@ namespace {
 /// The land is cut into square plots, so that the camera can skip those it does not see.
 constexpr float kPlotSize = 6;
 
-/// What the camera sees from the start of its flight on a very wide screen.
-constexpr Vec2 kLandMin{-24, -72};
-constexpr Vec2 kLandMax{48, 72};
+/// What the camera sees from the start of its flight on screens from 4:3 to 21:9.
+constexpr Vec2 kLandMin{-30, -60};
+constexpr Vec2 kLandMax{66, 60};
 /// Further from the field than this, land is only seen in that flight.
 constexpr float kNearby = 10;
 
@@ -51,7 +51,8 @@ std::vector<Trail> RiverCourses() {
                      {-3, 52},
                      {-12, 74}},
                     0.7f),
-            Winding({{50, -30},
+            Winding({{70, -24},
+                     {50, -30},
                      {32, -12},
                      {20, -16},
                      {12, -7.5f},
@@ -61,7 +62,8 @@ std::vector<Trail> RiverCourses() {
                      {12, 7},
                      {22, 8},
                      {30, 24},
-                     {50, 22}},
+                     {50, 22},
+                     {70, 34}},
                     0.7f)};
 }
 
@@ -98,7 +100,8 @@ public:
 
 private:
     static Shape Floor(Vec2 corner, float size, int cells) {
-        const Shape floor = Terrain(corner, corner + size, glm::ivec2(cells), [](Vec2) { return 0.f; }, kWhite);
+        const Shape floor = Terrain(
+            corner, corner + size, glm::ivec2(cells), [](Vec2) { return 0.f; }, kWhite);
         return floor.Blended([](Vec3 point) { return FloorColor({point.x, point.z}); }).Mottled(0.015f);
     }
 
@@ -139,7 +142,8 @@ private:
         if (toField < 1.3f || DistanceToBank(spot) < 0.7f || Chance(spot, 5) < 0.12f) return {};
         const bool behindHand = spot.x < kHiddenByHand;
         if (behindHand && Chance(spot, 5) < 0.35f) return {};
-        const Shape tree = behindHand || toField > 7 ? Plant(m_plainTrees, spot, 0.8f) : Plant(m_trees, spot, 0.9f);
+        const Shape tree =
+            behindHand || toField > 7 ? Plant(m_plainTrees, spot, 0.8f) : Plant(m_trees, spot, 0.9f);
         return tree + Shade(spot, 0.8f, 2.2f);
     }
 
@@ -163,9 +167,11 @@ private:
     std::vector<Shape> m_trees{Pine(kFir),         Broadleaf(kOak),     Pine(Hex(0x3aa552)),
                                Broadleaf(kLime),   Pine(kFir),          Broadleaf(kOak),
                                Broadleaf(kAutumn), Pine(Hex(0x288860)), Broadleaf(Hex(0x48ac48))};
-    std::vector<Shape> m_plainTrees{DistantBroadleaf(kOak), DistantPine(kFir), DistantBroadleaf(Hex(0xb4c83c)), DistantPine(Hex(0x3aa552)),DistantPine(kFir),          DistantBroadleaf(kOak),
-                                      DistantPine(Hex(0x3aa552)), DistantBroadleaf(kLime),
-                                      DistantPine(kFir),          DistantBroadleaf(Hex(0x48ac48))};
+    std::vector<Shape> m_plainTrees{
+        DistantBroadleaf(kOak),         DistantPine(kFir),       DistantBroadleaf(Hex(0xb4c83c)),
+        DistantPine(Hex(0x3aa552)),     DistantPine(kFir),       DistantBroadleaf(kOak),
+        DistantPine(Hex(0x3aa552)),     DistantBroadleaf(kLime), DistantPine(kFir),
+        DistantBroadleaf(Hex(0x48ac48))};
     std::vector<Shape> m_hedge{
         Bush(kOak),  Rocks(), BerryBush(kOak, Hex(0xffe8f0)),         Bush(Hex(0x3aa552)),
         Bush(kLime), Stump(), BerryBush(Hex(0x3aa552), Hex(0xff7ab0))};
@@ -177,7 +183,8 @@ private:
 Plot ToPlot(const Shape& land, Vec2 corner, float size) {
     Plot plot{.middle = OnGround(corner + size / 2) + kUp};
     plot.mesh = std::make_shared<Mesh>(land.Moved(-plot.middle).ToMesh());
-    for (const Mesh::Point& point : plot.mesh->points) plot.reach = std::max(plot.reach, glm::length(point.position));
+    for (const Mesh::Point& point : plot.mesh->points)
+        plot.reach = std::max(plot.reach, glm::length(point.position));
     return plot;
 }
 
