@@ -25,8 +25,7 @@ protected:
     /// Should the master be lost around that time, its successor does the removing.
     Routine CoRemoveAfter(float seconds);
 
-    /// Puts the object on its side's weapon layer and switches the trigger on. Templates leave it off,
-    /// so that nothing is touched before the object knows its side and size.
+    /// Puts the object on its side's weapon layer and switches on the trigger, which templates leave off.
     void Arm(Collider& trigger);
 
     /// One frame of travel the way the object faces.
