@@ -10,8 +10,8 @@ namespace {
 constexpr int kFightSeconds = 300;
 constexpr int kSecondsBetweenPlays = 4;
 constexpr int kMiddleOpensAt = 120;
-/// Longer than any crowd or wall holds up a walker who is free to move.
-constexpr int kStuckAfterSeconds = 10;
+/// A little longer than the best Stone Wall can shut a lane.
+constexpr int kStuckAfterSeconds = 12;
 
 /// A whole match of random plays by both sides, whose bases never fall.
 class RandomFights : public CardTest, public testing::WithParamInterface<int> {

@@ -17,13 +17,12 @@ constexpr float kArrivalDistance = 0.06f;
 constexpr float kLongestSlide = 1;
 
 // Avoidance alone waits for ever behind a row of standing agents. One that has been held to under a
-// share of its speed for a moment makes itself slim and pushes on for a stretch.
+// share of its speed for a moment makes itself slim and pushes on for a stretch. If it stops on the way
+// it stays slim, or the row would push it straight out again.
 constexpr float kHeldUpShare = 0.7f;
 constexpr float kPatienceSeconds = 0.2f;
 constexpr float kSqueezeDistance = 1.5f;
 constexpr float kSqueezedShare = 0.3f;
-/// It stays slim this long after stopping; otherwise it is pushed out again before it can act there.
-constexpr float kLingerSeconds = 0.4f;
 
 Vec3 Flat(const float* point) { return {point[0], 0, point[2]}; }
 
@@ -55,7 +54,7 @@ void Walker::AfterUpdate(Terrain& terrain, float seconds) {
     dtCrowdAgent& member = *terrain.crowd.getEditableAgent(m_place);
 
     if (!m_goal || member.params.maxSpeed == 0) {
-        Stand(terrain, seconds);
+        Stand(terrain);
     } else if (Distance(Flat(member.npos), *m_goal) > kArrivalDistance) {
         Face(Flat(member.vel), seconds);
         WatchProgress(member, seconds);
@@ -72,12 +71,11 @@ void Walker::AfterUpdate(Terrain& terrain, float seconds) {
     m_position = m_agent->Obj().Position();
 }
 
-void Walker::Stand(Terrain& terrain, float seconds) {
+void Walker::Stand(Terrain& terrain) {
     // It makes room for others, but is not carried along by them.
     const Vec3 pushedTo = Flat(terrain.crowd.getAgent(m_place)->npos);
     const Vec3 allowed = MoveTowards(m_post, pushedTo, m_agent->m_radius);
     if (allowed != pushedTo) SlideTo(terrain, allowed);
-    m_squeezeLeft = std::fmin(m_squeezeLeft, kLingerSeconds) - seconds;
 }
 
 void Walker::SlideTo(Terrain& terrain, const Vec3& point) {

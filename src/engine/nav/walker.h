@@ -36,7 +36,7 @@ private:
     void Join(Terrain& terrain);
     void FollowObject(Terrain& terrain);
     void Route(Terrain& terrain);
-    void Stand(Terrain& terrain, float seconds);
+    void Stand(Terrain& terrain);
     void SlideTo(Terrain& terrain, const Vec3& point);
     void WatchProgress(const dtCrowdAgent& member, float seconds);
     void Face(const Vec3& direction, float seconds);
