@@ -73,6 +73,8 @@ public:
     ~RemotePlayer() override;
 
     std::vector<std::string> TakeErrors();
+    /// Ends the game as closing its window does.
+    void Quit() { m_process.Finish(); }
     void Kill() { m_process.Kill(); }
 
 private:

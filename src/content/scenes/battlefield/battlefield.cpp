@@ -39,8 +39,10 @@ void SetLayerRules() {
 }
 
 Object& AddGround() {
-    const Vec3 size{2 * kHalfWidth, kGroundY, 2 * kHalfLength};
-    const Vec3 center{0, kGroundY / 2, 0};
+    constexpr float kThickness =
+        0.1f;  // Its near side would otherwise take taps that are meant for the hand.
+    const Vec3 size{2 * kHalfWidth, kThickness, 2 * kHalfLength};
+    const Vec3 center{0, kGroundY - kThickness / 2, 0};
     Object& ground = World::Create("Ground");
     ground.SetLayer("Ground");
     ground.SetTag(ComType::TAG_NAME_GROUND);

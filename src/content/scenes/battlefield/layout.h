@@ -61,12 +61,12 @@ inline constexpr Patch kBasePatch{-5.8f, 5.8f, 7, 10.5f};
 inline constexpr Patch kTopPatch{0.6f, 5.8f, 2, 7};
 inline constexpr Patch kBottomPatch{-5.8f, -0.6f, 2, 7};
 
-// The camera. At rest it shows the ground between 25 % and 86 % of a 16:9 screen's height, from the bottom,
-// which leaves the lowest 260 UI units to the hand.
+// The camera. At rest it leaves the lowest 340 UI units of a 16:9 screen to the hand, and keeps the top
+// tower's gauge just below the clock.
 
 inline constexpr Vec3 kCameraStart{-41, 70, 0};
-inline constexpr Vec3 kCameraRest{-18.05f, 24.3f, 0};
-inline constexpr float kCameraPitch = 55;
-inline constexpr float kCameraFieldOfView = 30;
+inline constexpr Vec3 kCameraRest{-27.1f, 30.5f, 0};
+inline constexpr float kCameraPitch = 50;
+inline constexpr float kCameraFieldOfView = 24;
 
 }  // namespace wl::Field

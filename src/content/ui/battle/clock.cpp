@@ -40,9 +40,9 @@ Object& AddManaNote(Object& parent, std::string name, int key, const Color& colo
 
 void HudParts::AddClock(BattleHud& hud) {
     Object& page = hud.Obj();
-    Object& top = AddAnchor(page, "Clock", Align::Top, {0, -48});
-    AddPanel(top, "Plate", {{0, 14}, {300, 132}});
-    AddIcon(top, "Icon", {{-96, 4}, {60, 60}}, "Icon_Clock");
+    Object& top = AddAnchor(page, "Clock", Align::Top, {0, -42});
+    AddPanel(top, "Plate", {{0, 22}, {300, 132}});
+    AddIcon(top, "Icon", {{-96, 6}, {56, 56}}, "Icon_Clock");
     hud.m_txtPlayTime =
         AddText(top, "m_txtPlayTime", {{32, 6}, {190, 72}}, {.text = "05:00", .style = TextStyle::Title});
 
@@ -54,7 +54,7 @@ void HudParts::AddClock(BattleHud& hud) {
     hud.m_goMessage = message.root;
     hud.m_lbMessage = message.label;
 
-    hud.m_goManaUp = Hidden(AddGroup(top, "m_goManaUp", {286, 4}));
+    hud.m_goManaUp = Hidden(AddGroup(top, "m_goManaUp", {286, 0}));
     Object& soon = AddManaNote(*hud.m_goManaUp, "Soon", kStringDoubleSoon, kMist);
     Object& now = Hidden(AddManaNote(*hud.m_goManaUp, "Now", kStringDoubleNow, kGold));
 

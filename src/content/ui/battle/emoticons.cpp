@@ -55,7 +55,7 @@ void HudParts::AddEmoticonDesk(DuelHud& hud) {
     emoticons.m_TwMoveDesk =
         desk.Add<PositionTween>(Vec3(0, -kDeskSize.y / 2, 0), Vec3(0, kDeskSize.y / 2 - 12, 0),
                                 TweenDef{.easing = Easing::Out, .autoPlay = false});
-    AddIconButton(desk, "OnClickToggle", {-72, kDeskSize.y / 2 + 54},
+    AddIconButton(desk, "OnClickToggle", {-80, kDeskSize.y / 2 + 54},
                   {&emoticons, &BattleEmoticon::OnClickToggle}, "Icon_Emoticon", Tone::Blue, 96);
 
     for (int i = 0; i < kColumns * kRows; ++i) {

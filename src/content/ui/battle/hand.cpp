@@ -21,8 +21,9 @@ constexpr int kStringKillBonus = 11005;
 // Heights are counted from the window's bottom edge.
 constexpr int kPlaces = 1 + ComType::MAX_UNIT_SLOT + ComType::MAX_Skill_SLOT;
 constexpr float kPlaceStep = 186;
-constexpr float kCardsY = 222;
+constexpr float kCardsY = 218;
 constexpr Box kTray{{0, 100}, {1352, 290}};
+constexpr float kSideX = 818;  // Right of the tray.
 constexpr Vec2 kPipSize{88, 40};
 
 BattleCardDeck& AddDeck(Object& hand) {
@@ -62,8 +63,8 @@ BattleResourceGauge& AddGauge(Object& hand) {
 }
 
 Object& AddHint(Object& parent, std::string name, int key) {
-    Object& hint = AddPanel(parent, std::move(name), {.size = {760, 64}}, "Panel_Glass").Obj();
-    AddText(hint, "Text", {{0, 2}, {720, 52}}, {.key = key, .fontSize = 34});
+    Object& hint = AddPanel(parent, std::move(name), {.size = {264, 116}}, "Panel_Glass").Obj();
+    AddText(hint, "Text", {{0, 2}, {240, 100}}, {.key = key, .style = TextStyle::Small});
     PopWhenShown(hint);
     hint.SetActive(false);
     return hint;
@@ -73,21 +74,21 @@ Object& AddHint(Object& parent, std::string name, int key) {
 void AddGuide(BattleHud& hud, Object& hand) {
     auto& guide = hand.Add<PlacementGuide>();
     guide.m_CardDeck = hud.m_CardDeck;
-    Object& hints = HudParts::AddAnchor(hud.Obj(), "Hints", Align::Top, {0, -134});
+    Object& hints = AddGroup(hand, "Hints", {kSideX, 256});
     guide.m_goUnitHint = AddHint(hints, "m_goUnitHint", kStringPlaceUnit);
     guide.m_goSkillHint = AddHint(hints, "m_goSkillHint", kStringAimSkill);
 
-    guide.m_goCancelButton = AddButton(hand, InputToEvent::kCancelArea, {{812, 124}, {220, 190}}, {},
+    guide.m_goCancelButton = AddButton(hand, InputToEvent::kCancelArea, {{kSideX, 100}, {220, 176}}, {},
                                        {.key = kStringCancel, .icon = "Icon_Cross", .tone = Tone::Red})
                                  .root;
     PopWhenShown(*guide.m_goCancelButton);
     guide.m_goCancelButton->SetActive(false);
 
-    Sprite& cover = AddPanel(hand, InputToEvent::kCancelArea, {{0, 160}, {kTray.size.x, 360}}, "Rounded");
-    cover.SetColor(Hex(0x3a0d14, 0.8f));
+    Sprite& cover = AddPanel(hand, InputToEvent::kCancelArea, {{0, 158}, {kTray.size.x, 356}}, "Rounded");
+    cover.SetColor(Hex(0x3a0d14, 0.9f));
     cover.Obj().Add<HitArea>();
-    AddIcon(cover.Obj(), "Icon", {{0, 70}, {110, 110}}, "Icon_Cross");
-    AddText(cover.Obj(), "Text", {{0, -30}, {1000, 70}},
+    AddIcon(cover.Obj(), "Icon", {{0, 84}, {110, 110}}, "Icon_Cross");
+    AddText(cover.Obj(), "Text", {{0, -4}, {1000, 70}},
             {.key = kStringDropToCancel, .style = TextStyle::Title});
     guide.m_goCancelCover = cover.Obj();
     guide.m_goCancelCover->SetActive(false);

@@ -1,0 +1,156 @@
+#include <set>
+
+#include "battle/entity/tower_controller.h"
+#include "battle_scene/match_test.h"
+#include "battle_scene/scenes/bot_opponent.h"
+#include "core/framework/scene_base.h"
+#include "core/player/ingame_state.h"
+#include "core/tables/table_ai_deck.h"
+#include "net/api/match.h"
+#include "net/client/client_manager.h"
+#include "support/battle_test.h"
+
+namespace wl {
+namespace {
+
+class SceneGameTest : public MatchTest {
+protected:
+    static IngameState& State() { return *World::FindComponent<SceneBase>()->GetGameState(); }
+
+    template <class Answer>
+    static void Receive(eResult result) {
+        Answer answer;
+        answer.data.result = result;
+        Raise(answer);
+    }
+    void WaitForTheFlight() {
+        SeekMatch(*this);
+        WaitUntil([&] { return !Sees("PageMatching"); });
+    }
+};
+
+TEST_F(SceneGameTest, ALateStepAppliesTheMissedOnesOnce) {
+    StartQuietMatch();
+    Raise(CEventIngameStep(ETimeStep::SuddenDeath));
+    EXPECT_EQ(State().bStepFlag, (std::array{false, true, true, true, false}));
+    EXPECT_EQ(Text("m_lbMessage"), "The middle lane is open!");
+    Wait(4);
+    EXPECT_TRUE(EntityManager::Instance().IsOpenMiddleLine);
+    EXPECT_TRUE(World::Find("TowerCenterRoad") && !World::Find("TowerCenterWall"));
+    EXPECT_TRUE(Sees("m_goManaUp/Now"));
+
+    Raise(CEventIngameStep(ETimeStep::OpenMiddle));
+    Raise(CEventIngameStep(ETimeStep::Finished));
+    EXPECT_FALSE(Sees("m_goMessage") || State().HasStep(ETimeStep::Finished));
+}
+
+TEST_F(SceneGameTest, TheStepsComeOnRealTimeAndEqualTowersDraw) {
+    StartQuietMatch();
+    Heard<CEventIngameStep> steps;
+    Heard<CEventFinishGame> finishes;
+    EntityManager::Instance().TowerTop->ChangeTeam(ETeam::Red);
+    EntityManager::Instance().TowerBot->ChangeTeam(ETeam::Blue);
+    RunFor(119.8);
+    for (std::size_t due = 0; due < 3; ++due) {
+        EXPECT_EQ(steps.events.size(), due);
+        RunFor(0.4);
+        EXPECT_EQ(steps.events.size(), due + 1);
+        RunFor(59.6);
+    }
+    EXPECT_TRUE(finishes.events.empty());
+    RunFor(2);
+    ASSERT_EQ(finishes.events.size(), 1);
+    EXPECT_EQ(finishes.events[0].eWinTeam, ETeam::Neutral);
+}
+
+TEST_F(SceneGameTest, AStartThatArrivesEarlyIsNotRepeated) {
+    WaitForTheFlight();
+    Raise(CEventStartGame());
+    SetMana(1);
+    Wait(2);
+    Raise(CEventStartGame());
+    EXPECT_EQ(ShownMana(*this), 1);
+    EXPECT_NEAR(PlayTime(*this), 2, 0.2);
+}
+
+TEST_F(SceneGameTest, ARunningMatchIsTakenUpWithItsTimeAndCanBePlayed) {
+    WaitForTheFlight();
+    State().bGameStart = true;
+    State().fPlayTime = 60;
+    WaitFor("UIBattleMain");
+    Wait(0.5);
+    EXPECT_EQ(Text("m_txtPlayTime"), "03:59");
+    PickCard(*this, 1);
+    TapField(*this, 3, 8);
+    EXPECT_FALSE(MyCreatures().empty());
+}
+
+TEST_F(SceneGameTest, ABotGrantedAfterAPlayerCameIsIgnored) {
+    Player& bob = AddPlayer();
+    SignIn(bob, "Bob");
+    SeekMatch(*this);
+    Wait(1);
+    SeekMatch(bob);
+    WaitTogether(*this, bob, [&] { return Sees("m_goVS"); });
+    Receive<CResCreateBot>(eResult::Success);
+    WaitTogether(*this, bob, [&] { return Sees("UIBattleMain"); });
+    EXPECT_FALSE(World::FindComponent<BotAI>());
+}
+
+TEST_F(SceneGameTest, AMasterLostJustBeforeTheStartLeavesNobodyWaiting) {
+    RemotePlayer& bob = AddPlayer();
+    SignIn(bob, "Bob");
+    SeekMatch(bob);
+    bob.Wait(1);
+    SeekMatch(*this);
+    WaitTogether(*this, bob, [&] { return Sees("m_goVS"); });
+    Wait(6);
+    EXPECT_FALSE(Sees("UIBattleMain"));
+    bob.Quit();
+    WaitFor("UIBattleMain");
+}
+
+TEST_F(SceneGameTest, ARefusedOpponentCancelsTheMatching) {
+    SeekMatch(*this);
+    Wait(1);
+    Receive<CResInGameOtherAccount>(eResult::Fail);
+    WaitForScene("Lobby", 1);
+}
+
+TEST_F(SceneGameTest, ARefusedResultChangesNothingAndLeadsToTheLobby) {
+    StartQuietMatch();
+    const int gold = DataManager::Instance().m_MyInfo.gold;
+    Receive<CResInGameFinish>(eResult::NoRoom);
+    Wait(6);
+    EXPECT_FALSE(Sees("PageBattleResult"));
+    EXPECT_EQ(DataManager::Instance().m_MyInfo.gold, gold);
+    Tap("PopupMessage/Close");
+    WaitForScene("Lobby", 1);
+}
+
+TEST_F(SceneGameTest, TheBotSuitsThePlayersLevelAndLeague) {
+    const auto LevelOfDeck = [](const std::vector<int>& deck) {
+        for (const auto& row : TORVA::TBL::table_ai_deck::Data::_list) {
+            const std::vector cards{row->_deck_card1, row->_deck_card2, row->_deck_card3, row->_deck_card4,
+                                    row->_deck_card5};
+            if (cards == deck) return row->_level;
+        }
+        return 0;
+    };
+    const struct {
+        int level, league, deckLevel;
+        std::set<int> botLevels;
+    } cases[] = {{1, 103, 1, {1, 2}}, {5, 104, 2, {4, 5, 6}}, {2, 107, 3, {1, 2, 3}}, {1, 100, 3, {1, 2}}};
+    for (const auto& player : cases) {
+        std::set<int> levels;
+        for (int i = 0; i < 40; ++i) {
+            const auto bot = DrawBotOpponent({.nLevel = player.level, .league_key = player.league});
+            levels.insert(bot.master_level);
+            EXPECT_EQ(LevelOfDeck(bot.decks), player.deckLevel);
+        }
+        EXPECT_EQ(levels, player.botLevels);
+    }
+}
+
+}  // namespace
+}  // namespace wl
