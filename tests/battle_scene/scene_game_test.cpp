@@ -110,6 +110,15 @@ TEST_F(SceneGameTest, AMasterLostJustBeforeTheStartLeavesNobodyWaiting) {
     WaitFor("UIBattleMain");
 }
 
+TEST_F(SceneGameTest, ACardPickedAfterTheEndIsNotPlayedThroughTheResultPage) {
+    StartQuietMatch();
+    EntityManager::Instance().GameResult(ETeam::Blue, ETeam::Blue);
+    Wait(1);
+    PickCard(*this, kBear);
+    WaitFor("PageBattleResult");
+    EXPECT_FALSE(World::Find("SpawnAreaBaseBlue"));
+}
+
 TEST_F(SceneGameTest, ARefusedOpponentCancelsTheMatching) {
     SeekMatch(*this);
     Wait(1);

@@ -3,7 +3,6 @@
 #include "battle_scene/result/page_battle_result.h"
 #include "core/player/data_manager.h"
 #include "core/tables/table_ai_deck.h"
-#include "net/client/client_manager.h"
 #include "server/store/rows.h"
 #include "support/game_test.h"
 #include "support/match_play.h"
@@ -74,7 +73,9 @@ protected:
     void ReturnToLobby() {
         Tap("OnClickGoLobby");
         WaitForScene("Lobby", 1);
-        EXPECT_FALSE(ClientManager::Instance().IsAbNormalGameEnd);
+        Wait(0.5);
+        EXPECT_FALSE(Sees("PopupMessage")) << "the match counts as broken off";
+        EXPECT_EQ(Missing(), std::vector<std::string>());
     }
 };
 

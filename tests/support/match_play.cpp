@@ -8,7 +8,7 @@
 namespace wl {
 
 void SeekMatch(Player& player) {
-    player.Do("scene Game_forest");
+    player.Tap("OnClickReadyMatch");
     player.WaitFor("PageMatching");
 }
 

@@ -95,6 +95,7 @@ void BattleSlot::OnLateFrame() {
     const auto fLeft = static_cast<float>(m_fCoolEndTime - Clock::Time());
     const bool bCooling = m_bCoolTime && fLeft > 0;
     m_sprCoolTime->Obj().SetActive(bCooling);
+    m_lbCoolTime->Obj().SetActive(bCooling);
     if (!bCooling) return;
     m_sprCoolTime->SetAmount(fLeft / m_fSpawnCoolTime);
     m_lbCoolTime->SetText(std::to_string(static_cast<int>(std::ceil(fLeft))));

@@ -193,6 +193,7 @@ Routine BattleScene::CoShowOutcome(ETeam eWinTeam) {
 }
 
 void BattleScene::LeaveRoom() {
+    m_Ground->CloseUnitSpawnArea();  // Taps on the result page reach the ground too.
     m_ClientMgr->IsDisconnectNoMove = true;
     m_ClientMgr->DisconnectTolvan();
 }

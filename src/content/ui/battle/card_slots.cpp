@@ -49,9 +49,10 @@ void AddCooldown(BattleSlot& slot, Object& card) {
     shade.SetFill(Fill::CounterClockwise);
     constexpr int kAbovePicture = 2;
     shade.Obj().SetSiblingIndex(kAbovePicture);
-    shade.Obj().SetActive(false);
     slot.m_sprCoolTime = shade;
-    slot.m_lbCoolTime = AddText(shade.Obj(), "m_lbCoolTime", {{0, 14}, {150, 110}}, {.fontSize = 88});
+    slot.m_lbCoolTime = AddText(card, "m_lbCoolTime", {{0, 14}, {150, 110}}, {.fontSize = 88});
+    shade.Obj().SetActive(false);
+    slot.m_lbCoolTime->Obj().SetActive(false);
 }
 
 // A template of its own, so that the tutorial can copy it.

@@ -33,16 +33,16 @@ void BuildEmoticonSlot(Object& root) {
     PopWhenShown(played);
     root.Add<BattleEmoticonSlot>().m_Emoticon = {
         AddView(desk, AddPanel(desk, "goBubble", {.size = kCell - 6.f}, "Bubble"), 86, 23),
-        AddView(played, AddBubble(played, "goBubble", {.size = {220, 150}}), 128, 40),
+        AddView(played, AddBubble(played, "goBubble", {.size = {190, 140}}), 118, 36),
     };
 }
 
 }  // namespace
 
 void HudParts::AddEmoticonBubbles(BattleHud& hud) {
-    // Above the two bases, wherever the window's border is.
+    // Behind the two fortresses, clear of their gauges.
     Object& anchors = AddGroup(hud.Obj(), "m_goplayEmoticon");
-    hud.m_goplayEmoticon = {AddGroup(anchors, "Red", {810, 334}), AddGroup(anchors, "Blue", {-810, 334})};
+    hud.m_goplayEmoticon = {AddGroup(anchors, "Red", {856, 190}), AddGroup(anchors, "Blue", {-856, 190})};
 }
 
 // The desk sinks below the window's edge, all but its button.
