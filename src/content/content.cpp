@@ -13,6 +13,7 @@
 #include "content/ui/match/match_pages.h"
 #include "content/ui/messages.h"
 #include "content/ui/startup/startup_ui.h"
+#include "content/ui/tutorial/tutorial_overlay.h"
 #include "content/ui/ui_root.h"
 #include "content/ui/world_gauges.h"
 
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterUiRoot();
     RegisterWorldGauges();
     RegisterBattleUi();
+    RegisterTutorialOverlay();
     RegisterEntities();
     RegisterMessageDialogs();
     RegisterStartupScenes();

@@ -30,7 +30,6 @@ protected:
 };
 
 TEST_F(StartupTest, AFirstRunShowsTheLogoAndTheTermsAndThenLeavesForTheTutorial) {
-    Scenes::Register("Game_tuto", [] {});
     Load("Intro");
     Wait(3);
     EXPECT_TRUE(Sees("m_texLogo/Logo"));

@@ -32,6 +32,7 @@ public:
     void InitCardDeck();
     /// Throws for an index outside the hand.
     const BattleCard& GetCardInfo(int nIndex) const { return m_listCard.at(nIndex); }
+    int GetTotalCost() const { return m_nTotalCost; }
     /// Sets the resource total.
     void OnCallbackUpdateCost(int nCost);
     void SetUseCost(int nCost);

@@ -19,6 +19,9 @@ class GroundEvent;
 class Light;
 class PathFollower;
 class SummonerController;
+struct CResInGameCreate;
+struct CResInGameCreateWithFriend;
+struct CResInGameFind;
 struct ResInGameOtherAccount;
 
 /// What every battle's controller shares: the field, the player's cards, the match clock and its steps.
@@ -55,6 +58,11 @@ protected:
     static constexpr float kBattleSpeed = 1.1f;
 
     // Before the match
+
+    // battle_scene_room.cpp: for a scene whose room the server brokers to listen with.
+    void OnRecvFindRoom(const CResInGameFind& res);
+    void OnRecvCreateRoom(const CResInGameCreate& res);
+    virtual void OnRecvCreateFriendlyRoom(const CResInGameCreateWithFriend& res);
 
     static Routine CoWaitForRoom();
     Routine CoWaitForSummoner();

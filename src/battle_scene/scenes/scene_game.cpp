@@ -12,7 +12,6 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/room/room.h"
-#include "engine/world/log.h"
 #include "lobby/matching/page_matching.h"
 #include "lobby/popups/popup_message.h"
 #include "net/client/client_manager.h"
@@ -49,24 +48,9 @@ void SceneGame::InitEvent() {
     m_EventMgr->AddListener(this, &SceneGame::OnRecvGameFinish);
 }
 
-void SceneGame::OnRecvFindRoom(const CResInGameFind& res) {
-    if (res.data.result == eResult::Success) {
-        Log::Info("FindRoom Success.. Name:{}", res.data.room_name);
-        m_ClientMgr->JoinRoom(res.data.room_name);
-    } else if (res.data.result == eResult::NoRoom) {
-        m_ClientMgr->IsFriendlyBattle() ? m_ClientMgr->DisconnectTolvan() : m_ClientMgr->CreateRoom("");
-    }
-}
-
-void SceneGame::OnRecvCreateRoom(const CResInGameCreate& res) {
-    if (res.data.result == eResult::Success) return InitSummoner(ETeam::Blue);
-    Log::Error("OnRecvCreateRoom Err : {}", EnumName(res.data.result));
-}
-
 void SceneGame::OnRecvCreateFriendlyRoom(const CResInGameCreateWithFriend& res) {
     m_NetMgr->HideConnectServer();
-    if (res.data.result == eResult::Success) return InitSummoner(ETeam::Blue);
-    Log::Error("OnRecvCreateFriendlyRoom Err : {}", EnumName(res.data.result));
+    BattleScene::OnRecvCreateFriendlyRoom(res);
 }
 
 void SceneGame::OnRecvGetRoomPlayer(const CResInGameOtherAccount& res) {

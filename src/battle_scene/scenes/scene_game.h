@@ -16,9 +16,7 @@ public:
 
 private:
     // Finding a room and an opponent
-    void OnRecvFindRoom(const CResInGameFind& res);
-    void OnRecvCreateRoom(const CResInGameCreate& res);
-    void OnRecvCreateFriendlyRoom(const CResInGameCreateWithFriend& res);
+    void OnRecvCreateFriendlyRoom(const CResInGameCreateWithFriend& res) override;
     void OnRecvGetRoomPlayer(const CResInGameOtherAccount& res);
     void OnCResCreateBot(const CResCreateBot& res);
     Routine CheckGameBegin();

@@ -5,6 +5,9 @@
 #include "battle_scene/placement/ground_spawn_event.h"
 #include "battle_scene/placement/input_to_event.h"
 #include "battle_scene/scenes/scene_game.h"
+#include "battle_scene/scenes/scene_mission.h"
+#include "battle_scene/scenes/scene_tuto.h"
+#include "content/ui/tutorial/tutorial_overlay.h"
 #include "engine/anim/path_follower.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -55,6 +58,18 @@ void BuildForest() {
     root.Add<Ads>();
 }
 
+void BuildMission() {
+    Object& root = World::Create("SceneMission");
+    WireBattleScene(root.Add<SceneMission>());
+    root.Add<Ads>();
+}
+
+void BuildTutorial() {
+    auto& scene = World::Create("SceneTuto").Add<SceneTuto>();
+    WireBattleScene(scene, {.tutorial = true});
+    scene.m_goSkip = AddSkipButton(*scene.m_UIEffect, {&scene, &SceneTuto::OnClickSkip});
+}
+
 }  // namespace
 
 void WireBattleScene(BattleScene& scene, const BattlefieldDef& def) {
@@ -73,6 +88,10 @@ void WireBattleScene(BattleScene& scene, const BattlefieldDef& def) {
     scene.m_MapLight = field.mapLight;
 }
 
-void RegisterBattleScenes() { Scenes::Register("Game_forest", BuildForest); }
+void RegisterBattleScenes() {
+    Scenes::Register("Game_forest", BuildForest);
+    Scenes::Register("Game_mission", BuildMission);
+    Scenes::Register("Game_tuto", BuildTutorial);
+}
 
 }  // namespace wl

@@ -1,0 +1,66 @@
+#include "battle_scene/scenes/scene_mission.h"
+
+#include "battle_scene/result/page_mission_result.h"
+#include "bot/missions/mission_scripts.h"
+#include "core/events/event_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/tables/table_mission.h"
+#include "core/ui/ui_manager.h"
+#include "engine/world/log.h"
+#include "net/client/client_manager.h"
+
+namespace wl {
+namespace {
+
+bool IsMission(int nKey) {
+    return nKey >= 1 && nKey <= kMissionCount && TORVA::TBL::table_mission::Data::GetItem(nKey);
+}
+
+}  // namespace
+
+void SceneMission::Initialize() {
+    if (!IsMission(m_ClientMgr->m_MissionKey)) {
+        Log::Error("There is no mission {}", m_ClientMgr->m_MissionKey);
+        return SetNextScene(ESceneType::Lobby);
+    }
+    BattleScene::Initialize();
+    Clock::SetTimeScale(kBattleSpeed);
+    m_ClientMgr->IsDisconnectNoMove = false;
+    StartRoutine(CheckGameBegin());
+}
+
+void SceneMission::InitEvent() {
+    BattleScene::InitEvent();
+    m_EventMgr->AddListener(this, &SceneMission::OnMissionEvent);
+}
+
+Routine SceneMission::CheckGameBegin() {
+    co_await CoWaitForRoom();
+    InitSummoner(ETeam::Blue);
+    co_await CoWaitForSummoner();
+    co_await CoFlyIn();
+    botAi = AddMissionBot(Obj(), m_ClientMgr->m_MissionKey);
+    SetUpBot(*botAi, ETeam::Red);
+    GameStart();
+}
+
+void SceneMission::GameStart() {
+    AnnounceStart();
+    StartMatch(EUIDialog::UIBattleMainMission);
+    botAi->StartGame();
+}
+
+void SceneMission::OnEventFinishGame(const CEventFinishGame& cEvent) {
+    m_SoundMgr->StopBGM(false);
+    StartRoutine(CoOpenResult(cEvent));
+}
+
+Routine SceneMission::CoOpenResult(CEventFinishGame data) {
+    co_await CoShowOutcome(data.eWinTeam);
+    m_UIMgr->OpenStackPage<PageMissionResult>(EUIDialog::PageMissionResult)
+        ->Init(data.eWinTeam == MyTeam(), data.eBaseOccu == ETeam::Blue, CountLaneTowers(ETeam::Blue),
+               m_UIEffect, {this, &SceneMission::OnFinishGameResultUI});
+    LeaveRoom();
+}
+
+}  // namespace wl
