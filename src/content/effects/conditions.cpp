@@ -66,13 +66,13 @@ void AddAfterImages(Object& root) {
     auto& trail = root.Add<MotionTrail>();
     trail.ValueName = "_Fade";
     // Few ghosts and brief ones: each costs as much to draw as the creature itself.
-    trail.ExportSpeedDelay = 0.25f;
+    trail.ExportSpeedDelay = 0.4f;
     trail.ValueTimeDelay = 0.06f;
-    trail.ValueDetail = 0.2f;
-    for (int i = 0; i < 8; ++i) {
+    trail.ValueDetail = 0.17f;
+    for (int i = 0; i < 6; ++i) {
         Object& ghost = root.AddChild("Ghost");
         ghost.SetActive(false);
-        ghost.Add<MeshRenderer>(nullptr, MaterialDef{.color = Hex(0x606060, 0.2f),
+        ghost.Add<MeshRenderer>(nullptr, MaterialDef{.color = Hex(0x606060, 0.3f),
                                                      .emission = Hex(0x90d0d0),
                                                      .transparency = Transparency::Alpha});
         ghost.Add<MotionTrailRenderer>();

@@ -23,7 +23,9 @@ struct View {
     /// False only when nothing within `radius` of the point is in the picture.
     bool MaySee(const Vec3& point, float radius) const {
         const Vec3 seen = glm::conjugate(rotation) * (point - position);
-        const Vec2 half = lens.HalfExtent(aspect, seen.z + radius) + radius;
+        const Vec2 edge = lens.HalfExtent(aspect, seen.z);
+        const Vec2 slope = lens.HalfExtent(aspect, seen.z + 1) - edge;
+        const Vec2 half = edge + radius * glm::sqrt(1.f + slope * slope);
         return glm::abs(seen.x) <= half.x && glm::abs(seen.y) <= half.y;
     }
 };

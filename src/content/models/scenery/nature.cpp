@@ -34,8 +34,8 @@ Shape Pine(const Color& needles) {
 }
 
 Shape Broadleaf(const Color& leaves) {
-    const Shape crown = Clump({0, 1.6f, 0}, 0.85f, 7) + Clump({0.55f, 1.2f, 0.3f}, 0.58f, 6) +
-                        Clump({-0.5f, 1.25f, -0.35f}, 0.55f, 6);
+    const Shape crown = Clump({0, 1.6f, 0}, 0.85f, 7) + Clump({0.55f, 1.2f, 0.3f}, 0.58f, 5) +
+                        Clump({-0.5f, 1.25f, -0.35f}, 0.55f, 5);
     return Trunk(1.1f) + Sunlit(crown, leaves);
 }
 
@@ -69,7 +69,7 @@ Shape Stump() {
 Shape Mushrooms() {
     const Shape mushroom = Lathe({{0.07f, 0}, {0.05f, 0.2f}}, Palette::kIvory, 4) +
                            Lathe({{0.2f, 0.18f}, {0.13f, 0.3f}, {0, 0.34f}}, Hex(0xf07a3a), 6) +
-                           Lathe({{0.04f, 0.32f}, {0, 0.34f}}, kWhite, 3).Moved({0.09f, 0, 0}).Around(3);
+                           Lathe({{0.06f, 0.33f}, {0, 0.35f}}, kWhite, 3);
     return mushroom + mushroom.Scaled(0.65f).Moved({0.2f, 0, 0.22f});
 }
 

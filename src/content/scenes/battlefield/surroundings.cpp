@@ -143,13 +143,13 @@ private:
         const bool behindHand = spot.x < kHiddenByHand;
         if (behindHand && Chance(spot, 5) < 0.35f) return {};
         const Shape tree =
-            behindHand || toField > 7 ? Plant(m_plainTrees, spot, 0.8f) : Plant(m_trees, spot, 0.9f);
+            behindHand || toField > 4.2f ? Plant(m_plainTrees, spot, 0.8f) : Plant(m_trees, spot, 0.9f);
         return tree + Shade(spot, 0.8f, 2.2f);
     }
 
     Shape Undergrowth(Vec2 spot) const {
         const float toField = DistanceToField(spot);
-        if (toField < 0.75f || toField > 3.5f) return {};
+        if (spot.x < kHiddenByHand || toField < 0.75f || toField > 3) return {};
         const float toBank = DistanceToBank(spot);
         const float luck = Chance(spot, 6);
         if (toBank < -0.4f) return luck < 0.14f ? Plant(m_afloat, spot, 1) : Shape();
