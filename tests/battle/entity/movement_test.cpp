@@ -123,7 +123,8 @@ protected:
         const Vec3 start = Field::ForSide(team, Field::kTopLane[0]);
         if (key == kSquirrel)
             return Summoner(team).SpawnMinion(2, level, {start, Field::ForBottomLane(start)});
-        const float z = key < kSloth ? Random::Range(-11.f, 11.f) : Random::Range(2.f, 10.f);
+        // Anywhere at all, so that some land on towers and walls.
+        const float z = key < kSloth ? Random::Range(-11.f, 11.f) : Random::Range(0.f, 10.5f);
         Summoner(team).SpawnCard(key, level, Field::ForSide(team, {Random::Range(-5.8f, 5.8f), 1, z}));
     }
 
@@ -132,11 +133,17 @@ protected:
         const Vec3 at = entity.GetPosition();
         ASSERT_LE(std::abs(at.x), Field::kHalfWidth + 1) << entity.Obj().Name();
         ASSERT_LE(std::abs(at.z), Field::kHalfLength + 1) << entity.Obj().Name();
+        ASSERT_NEAR(at.y, Field::kGroundY, 0.05f) << entity.Obj().Name();
+        ASSERT_FALSE(entity.IsAirborne) << entity.Obj().Name();
 
         Progress& progress = m_progress[entity.ViewID];
-        const bool fights = entity.m_fElapsedTime < 3;
-        if (fights || Distance(at, progress.position) > 1) progress = {at};
-        ASSERT_LT(++progress.secondsStalled, 25)
+        const bool fights = entity.m_fElapsedTime < 1;
+        const bool pinned = entity.IsUnableControl();
+        // Only a base that never falls gathers such a throng.
+        const bool queues = Entities().FindTeamList(at, entity.TeamType, 2).size() >= 8;
+        if (fights || pinned || queues || Distance(at, progress.position) > 0.5f) progress = {at};
+        // A little longer than the best Stone Wall can shut a lane.
+        ASSERT_LT(++progress.secondsStalled, 12)
             << entity.Obj().Name() << " " << EnumName(entity.CurStateID()) << " at " << at.x << ", " << at.y
             << ", " << at.z;
     }
@@ -150,7 +157,7 @@ TEST_P(Brawl, NobodyGetsStuckOrLostAndNothingIsLeftOver) {
         if (second == 120) m_arena->OpenMiddle();
         for (const ETeam team : {kRed, kBlue}) {
             Field().bases[static_cast<int>(team)]->m_nHP = kOverkill;
-            if (second % 5 == 0) PlayAtRandom(team);
+            if (second % 4 == 0) PlayAtRandom(team);
             for (const auto& entity : Creatures(team)) Inspect(*entity);
         }
         RunFor(1);
@@ -164,6 +171,7 @@ TEST_P(Brawl, NobodyGetsStuckOrLostAndNothingIsLeftOver) {
         RunFor(1);
     }
     EXPECT_EQ(World::ObjectCount(), objects);
+    EXPECT_EQ(MissingAssets::List(), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Brawl, testing::Range(1, 11));
