@@ -13,6 +13,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/world/application.h"
 #include "lobby/common/item_art.h"
 #include "lobby/common/tab_look.h"
 #include "lobby/shop/popup_emoticon_info.h"
@@ -65,7 +66,9 @@ void PageLobby::Init() {
     DisplayRefreshTime();
 }
 
-void PageLobby::OnDestroy() { CEventManager::Instance().DelListeners(this); }
+void PageLobby::OnDestroy() {
+    if (!Application::IsQuitting()) CEventManager::Instance().DelListeners(this);
+}
 
 void PageLobby::Redraw() {
     LeaveSwapMode();

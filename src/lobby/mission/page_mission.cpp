@@ -8,6 +8,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/world/application.h"
 #include "lobby/common/tab_look.h"
 #include "net/api/mission.h"
 #include "net/client/client_manager.h"
@@ -32,7 +33,9 @@ void PageMission::OnStart() {
     ReqMissionCompleteList().SendRequest();
 }
 
-void PageMission::OnDestroy() { CEventManager::Instance().DelListeners(this); }
+void PageMission::OnDestroy() {
+    if (!Application::IsQuitting()) CEventManager::Instance().DelListeners(this);
+}
 
 void PageMission::DefaultClickSound() { PlayUiSound(ESoundID::ui_click); }
 

@@ -10,7 +10,7 @@ using namespace Theme;
 using namespace SubPage;
 
 constexpr int kReadySlots = 6;
-constexpr float kSlotStep = 194;
+constexpr float kSlotStep = 196;
 constexpr Box kReadyPanel{{-136, 274}, {1408, 352}};
 constexpr Box kBattleButton{{712, 274}, {256, 352}};
 constexpr float kSlotY = -10;
@@ -82,7 +82,7 @@ void AddInventoryTabs(PageLobby& page, Object& area) {
 
 ListParts AddInventory(Object& root, std::string viewName, std::string gridName) {
     return AddList(root, std::move(viewName), {{0, 4}, kInventory.size - Vec2(28, 36)},
-                   {.cell = {200, 268}, .columns = 8, .gridName = std::move(gridName)});
+                   {.cell = {201, 274}, .columns = 8, .gridName = std::move(gridName)});
 }
 
 void AddInventories(PageLobby& page, Object& area) {
@@ -98,7 +98,8 @@ void AddInventories(PageLobby& page, Object& area) {
 }
 
 void AddSwapAdvice(const PageLobby& page, Object& area) {
-    constexpr Box kAdvice{{44, kTabRowY + 4}, {580, 80}};
+    constexpr Box kAdvice{{46, kTabRowY + 6}, {550, 68}};
+    AddPanel(area, "AdvicePlate", {kAdvice.at, kAdvice.size + Vec2(36, 10)}, "Panel_Glass");
     AddText(AddShownWhile(area, "Advice", kAdvice.at, [&page] { return !page.flagShake; }), "Text",
             {.size = kAdvice.size}, {.key = kHowToSwap, .style = TextStyle::Small});
     Object& prompt = AddShownWhile(area, "SwapPrompt", kAdvice.at, [&page] { return page.flagShake; });

@@ -14,11 +14,11 @@ using namespace Theme;
 using namespace SubPage;
 
 /// The deck editor enlarges the inventory's slots, which makes both kinds the same size.
-constexpr float kReadyScale = 0.9f;
-constexpr float kInventoryScale = 0.75f;
+constexpr float kReadyScale = 0.864f;
+constexpr float kInventoryScale = 0.72f;
 
-constexpr Box kUpperButton{{0, 4}, {172, 100}};
-constexpr Box kLowerButton{{0, -96}, {172, 100}};
+constexpr Box kUpperButton{{0, -6}, {184, 104}};
+constexpr Box kLowerButton{{0, -112}, {184, 104}};
 
 /// The card, which is the slot's own button, and the state below it.
 CardFaceParts AddFace(LobbySlot& slot, std::string name, Callback<> onTap, CardFaceDef def) {

@@ -44,7 +44,7 @@ void BuildMissionSlot(Object& root) {
     slot.m_sprComplete = AddIcon(card, "m_sprComplete", {{114, 82}, {68, 68}}, "Icon_Check_Green");
 
     Sprite& cover = AddPanel(card, "m_Dim", {{0, 2}, kSlotSize - Vec2(4, 6)}, "Rounded");
-    cover.SetColor(Hex(0x0a0f1a, 0.6f));
+    cover.SetColor(Hex(0x0a0f1a, 0.5f));
     slot.m_Dim = cover.Obj();
     // Beside the cover rather than below it, which would fade it.
     AddIcon(AddShownWhile(card, "Locked", kPicture.at, [&slot] { return !slot.IsOpen(); }), "Icon",

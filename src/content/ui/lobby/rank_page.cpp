@@ -35,9 +35,13 @@ Label& AddEmptyNotice(Object& tab, std::string name, int key, const Grid& grid, 
     return AddNotice(AddShownWhile(tab, "Empty", {}, isEmpty), std::move(name), key, "Icon_Trophy");
 }
 
-/// One of the player's own figures, below a ranking.
-Label& AddOwnFigure(Object& tab, std::string name, float x, int key, std::string icon) {
-    Object& plate = AddPanel(tab, "Own", {{x, -328}, {620, 96}}, "List_Bg_me").Obj();
+/// Holds the player's own figures, below a ranking that has rows.
+Object& AddOwnLine(Object& tab, const Grid& grid) {
+    return AddShownWhile(tab, "OwnLine", {0, -328}, [&grid] { return grid.Obj().ChildCount() > 0; });
+}
+
+Label& AddOwnFigure(Object& line, std::string name, float x, int key, std::string icon) {
+    Object& plate = AddPanel(line, "Own", {{x, 0}, {620, 96}}, "List_Bg_me").Obj();
     AddIcon(plate, "Icon", {{-250, 4}, {68, 68}}, std::move(icon));
     AddText(plate, "Caption", {{-60, 4}, {280, 60}}, {.key = key, .align = Align::Left, .fontSize = 36});
     return AddText(plate, std::move(name), {{180, 4}, {200, 66}},
@@ -52,8 +56,9 @@ void AddThisSeason(PageRank& page, Object& panel) {
     page.m_RankTop_Grid = list.grid;
     page.m_SeasonOffRank = AddNotice(tab, "m_SeasonOffRank", kSeasonOff, "Icon_Clock");
     page.m_Nodata_Top = AddEmptyNotice(tab, "m_Nodata_Top", kNobodyRanked, list.grid, *page.m_SeasonOffRank);
-    page.m_MyRank = AddOwnFigure(tab, "m_MyRank", -330, kMyRank, "Icon_Crown");
-    page.m_MyWins = AddOwnFigure(tab, "m_MyWins", 330, kWinRate, "Icon_Battle");
+    Object& own = AddOwnLine(tab, list.grid);
+    page.m_MyRank = AddOwnFigure(own, "m_MyRank", -330, kMyRank, "Icon_Crown");
+    page.m_MyWins = AddOwnFigure(own, "m_MyWins", 330, kWinRate, "Icon_Battle");
 }
 
 void AddLastSeason(PageRank& page, Object& panel) {
@@ -64,8 +69,9 @@ void AddLastSeason(PageRank& page, Object& panel) {
     page.m_RankMine_Grid = list.grid;
     page.m_SeasonOffPrev = AddNotice(tab, "m_SeasonOffPrev", kSeasonOff, "Icon_Clock");
     AddEmptyNotice(tab, "NoLastSeason", kNoLastSeason, list.grid, *page.m_SeasonOffPrev);
-    page.m_MyRankPrev = AddOwnFigure(tab, "m_MyRankPrev", -330, kMyRank, "Icon_Crown");
-    page.m_MyWinsPrev = AddOwnFigure(tab, "m_MyWinsPrev", 330, kWinRate, "Icon_Battle");
+    Object& own = AddOwnLine(tab, list.grid);
+    page.m_MyRankPrev = AddOwnFigure(own, "m_MyRankPrev", -330, kMyRank, "Icon_Crown");
+    page.m_MyWinsPrev = AddOwnFigure(own, "m_MyWinsPrev", 330, kWinRate, "Icon_Battle");
     tab.SetActive(false);
 }
 

@@ -32,6 +32,7 @@ void BuildRankBar(Object& root) {
     bar.m_UpDown = AddIcon(row, "m_UpDown", Column(-640, 48, 48), "Arrow_Mid");
     bar.m_UpDownText = AddText(bar.m_UpDown->Obj(), "m_UpDownText", {{72, 0}, {88, 48}},
                                {.style = TextStyle::Small, .align = Align::Left, .fontSize = 32});
+    bar.m_UpDownText->SetOutline(3, kWhite);
     bar.m_Country = AddFlag(row, "m_Country", Column(-470, 72, 54));
     bar.m_Nickname = AddText(row, "m_Nickname", Column(-140, 530), {.align = Align::Left});
     bar.m_Level = AddText(row, "m_Level", Column(180, 110), {.style = TextStyle::Small});
@@ -92,6 +93,11 @@ void BuildMatchDeck(Object& root) {
     for (int i = 0; i < kDeckSlots; ++i) {
         popup.m_Deck.push_back(AddLogDeckSlot(deck, {(static_cast<float>(i) - 2.5f) * 226, -4}));
     }
+    const auto hasNoDeck = [&popup] { return !popup.m_Deck.front()->m_Card->Obj().IsActiveSelf(); };
+    Object& toast = AddPanel(SubPage::AddShownWhile(deck, "NoDeck", {}, hasNoDeck), "Plate",
+                             {.size = {900, 110}}, "Toast_Bg")
+                        .Obj();
+    AddText(toast, "Text", {.size = {820, 80}}, {.key = SubPage::kSecretDeck});
 }
 
 }  // namespace

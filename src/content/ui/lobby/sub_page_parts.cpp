@@ -38,8 +38,9 @@ Object& AddTabbedPanel(Object& area) {
 
 void AddTabNote(Object& area, float tabsWidth, int key) {
     const float width = kSubPageSize.x - tabsWidth - 3 * kTabInset;
-    AddText(area, "Note", {{(kSubPageSize.x - width) / 2 - kTabInset, TabRow(0).at.y}, {width, 84}},
-            {.key = key, .style = TextStyle::Small, .align = Align::Right, .fontSize = 30});
+    const Box box{{(kSubPageSize.x - width) / 2 - kTabInset, TabRow(0).at.y + 4}, {width, 84}};
+    AddText(AddPanel(area, "Note", box, "Panel_Glass").Obj(), "Text", {.size = box.size - Vec2(40, 12)},
+            {.key = key, .style = TextStyle::Body, .fontSize = 28});
 }
 
 Object& AddShownWhile(Object& parent, std::string name, const Vec2& at, std::function<bool()> condition) {

@@ -50,6 +50,7 @@ enum Text {
     kAddFriend,
     kPlayerCard,
     kRowNote,
+    kSecretDeck,
 
     kEasy = 12700,
     kNormal,
