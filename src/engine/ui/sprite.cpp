@@ -100,7 +100,8 @@ void Sprite::Paint(UiPainter& painter) const {
     TextureRegion region{.uv = image.uv};
     if (image.sheet) {
         const Vec2 stretch = image.IsSliced() || m_def.tiled ? Vec2(1) : box.Size() / image.size;
-        region.texture = image.sheet->TextureFor(glm::max(stretch.x, stretch.y) * painter.PixelScale());
+        const float scale = glm::max(stretch.x, stretch.y) * painter.PixelScale();
+        region = GetSystem<SpriteLibrary>().RegionFor(*m_image, scale);
         if (!region.texture) return;
     }
     painter.Tint(GetColor());

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Vec2 kSolidSize{8, 8};
 constexpr int kLeastSideToHalve = 8;
+constexpr int kLongestSideToGather = 400;
 
 TexturePtr LoadPage(const std::string& file, const AtlasPage& page) {
     Image image(page.width, page.height);
@@ -23,6 +24,18 @@ TexturePtr LoadPage(const std::string& file, const AtlasPage& page) {
         Log::Error("The sprite page {} is missing or damaged", file);
     }
     return Texture::Create(std::move(image));
+}
+
+/// What lies outside the source repeats its edge.
+Image Crop(const Image& source, glm::ivec2 corner, glm::ivec2 size) {
+    Image part(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            part.At(x, y) = source.At(glm::clamp(corner.x + x, 0, source.width - 1),
+                                      glm::clamp(corner.y + y, 0, source.height - 1));
+        }
+    }
+    return part;
 }
 
 }  // namespace
@@ -55,6 +68,30 @@ std::vector<std::string> SpriteLibrary::Names() const {
     std::vector<std::string> names;
     for (const auto& entry : m_images) names.push_back(entry.first);
     return names;
+}
+
+TextureRegion SpriteLibrary::RegionFor(SpriteImage& image, float scale) {
+    Texture* sheet = image.sheet->TextureFor(scale);
+    if (!sheet) return {};
+    if (!image.regions.contains(sheet)) image.regions[sheet] = Gather(*sheet, image.uv);
+    return image.regions[sheet];
+}
+
+TextureRegion SpriteLibrary::Gather(Texture& sheet, const UiRect& uv) {
+    const Vec2 sheetSize(sheet.Width(), sheet.Height());
+    const UiRect pixels{uv.min * sheetSize, uv.max * sheetSize};
+    // With one pixel more all round, which filtering reads.
+    const glm::ivec2 corner(glm::floor(pixels.min) - 1.f);
+    const glm::ivec2 size = glm::ivec2(glm::ceil(pixels.max) + 1.f) - corner;
+    if (glm::max(size.x, size.y) > kLongestSideToGather) return {&sheet, uv};
+
+    const ShelfPacker::Spot spot = m_packer.Place(size.x, size.y);
+    if (spot.page == std::ssize(m_pages)) m_pages.push_back(Texture::Create(Image(kPageSide, kPageSide)));
+    Texture& page = *m_pages[spot.page];
+    page.Write(spot.x, spot.y, Crop(sheet.Pixels(), corner, size));
+
+    const Vec2 shift(spot.x - corner.x, spot.y - corner.y);
+    return {&page, {(pixels.min + shift) / float{kPageSide}, (pixels.max + shift) / float{kPageSide}}};
 }
 
 void SpriteLibrary::AddAtlas(const char* name) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/shelf_packer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/world/system.h"
@@ -33,6 +34,8 @@ struct SpriteImage {
     // The nine-slice borders.
     Vec2 leftAndBottom;
     Vec2 rightAndTop;
+    /// Where it is drawn from, for each of the sheet's sizes that it has been shown in.
+    std::map<const Texture*, TextureRegion> regions;
 
     bool IsSliced() const { return leftAndBottom + rightAndTop != Vec2(0); }
 };
@@ -47,10 +50,19 @@ public:
     std::vector<std::string> Names() const;
     void Add(std::string name, SpriteImage image) { m_images[std::move(name)] = std::move(image); }
 
+    /// Small pictures are gathered on shared pages as they are first drawn, whatever their sheet and its
+    /// size, so that a screen full of them takes few draw calls. No texture when the sheet cannot be made.
+    TextureRegion RegionFor(SpriteImage& image, float scale);
+
 private:
+    static constexpr int kPageSide = 2048;
+
     void AddAtlas(const char* name);
+    TextureRegion Gather(Texture& sheet, const UiRect& uv);
 
     std::map<std::string, SpriteImage, std::less<>> m_images;
+    ShelfPacker m_packer{kPageSide};
+    std::vector<TexturePtr> m_pages;
 };
 
 }  // namespace wl

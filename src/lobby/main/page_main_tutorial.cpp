@@ -22,6 +22,8 @@ using namespace TORVA::TBL;
 
 constexpr float kFadeStep = 0.03f;
 constexpr Vec3 kSlotScale{1.2f, 1.2f, 1};
+constexpr float kPopupScale = 0.92f;
+constexpr Vec3 kBelowAdvice{0, -60, 0};
 constexpr Vec3 kOnUseButton{0, -70, 0};
 
 Ref<Object> PointAt(Object& target) {
@@ -44,16 +46,20 @@ template <class Popup, class Row>
 Ref<Popup> OpenCopy(EUIDialog eDialog, const Row& row, Object& step, Object& buy) {
     Object& copy = Instantiate(*ResourceManager::Instance().LoadPrefabUIDialog(eDialog), {.parent = &step});
     copy.SetSiblingIndex(0);
+    copy.SetLocalPosition(kBelowAdvice);
+    copy.SetLocalScale(Vec3(kPopupScale));
+    // The step has its own way out.
+    if (const auto close = copy.FindInTree("Close")) close->SetActive(false);
     const Ref<Popup> popup = copy.Get<Popup>();
     popup->Init(row);
     popup->Open();
 
     // Measured at the size that the popup is about to pop up to.
     Vec3 price(0);
-    for (Ref<Object> at = popup->goldPrice->Obj(); at.Get() != &step; at = at->Parent()) {
+    for (Ref<Object> at = popup->goldPrice->Obj(); at.Get() != &copy; at = at->Parent()) {
         price += at->LocalPosition();
     }
-    buy.SetLocalPosition(price);
+    buy.SetPosition(copy.ToWorld(price));
     PointAt(popup->goldPrice->Obj());
     return popup;
 }

@@ -22,10 +22,13 @@ Object& AddStep(Object& panel, std::string name) {
 
 /// The ranger's advice, along the top of the screen, and the way out of the tour.
 void AddAdvice(Object& step, PageMain& page, int key) {
-    Object& strip = AddPanel(step, "Advice", {{-90, 478}, {1420, 104}}, "Bubble").Obj();
-    AddIcon(strip, "Guide", {{-770, -4}, {112, 126}}, "Master_1");
-    AddText(strip, "Text", {{0, 2}, {1340, 80}}, {.key = key, .style = TextStyle::InkBold});
-    AddButton(step, "CloseLobbyInfo", {{790, 478}, {270, 100}}, {&page, &PageMain::CloseLobbyInfo},
+    Object& bar = AddGroup(step, "Advice");
+    bar.Add<ScreenAnchor>(Align::Top, Vec2(0, -62));
+    AddPanel(bar, "Ground", {{0, -4}, {1920, 144}}, "Bar_Bg").Obj().Add<ScreenCover>(Cover::Width);
+    AddIcon(bar, "Guide", {{-880, 0}, {104, 117}}, "Master_1");
+    AddText(AddPanel(bar, "Bubble", {{-90, 0}, {1440, 100}}, "Bubble").Obj(), "Text", {{0, 2}, {1360, 80}},
+            {.key = key, .style = TextStyle::InkBold});
+    AddButton(bar, "CloseLobbyInfo", {{796, 0}, {270, 100}}, {&page, &PageMain::CloseLobbyInfo},
               {.key = 12032, .tone = Tone::Slate});
 }
 
@@ -90,7 +93,7 @@ void BuildPointer(Object& root) {
     const TweenDef ripple{.seconds = 0.9f, .easing = Easing::Out, .repeat = TweenRepeat::Loop};
     ring.Obj().Add<ScaleTween>(Vec3(0.4f), Vec3(1.1f), ripple);
     ring.Obj().Add<AlphaTween>(1.f, 0.2f, ripple);
-    Bob(AddIcon(root, "Hand", {{44, -74}, {140, 140}}, "Pointer_Hand").Obj(), 14, 0.45f);
+    Bob(AddIcon(root, "Hand", {{62, -92}, {140, 140}}, "Pointer_Hand").Obj(), 14, 0.45f);
 }
 
 }  // namespace

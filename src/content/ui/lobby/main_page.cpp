@@ -46,7 +46,7 @@ void AddTabRail(Object& root, PageMain& page) {
         y -= 178;
         return Ref<Sprite>(tab.face);
     };
-    page.m_BtnLobby = addTab("OnClickLobby", &PageMain::OnClickLobby, 12010, "Icon_Battle");
+    page.m_BtnLobby = addTab("OnClickLobby", &PageMain::OnClickLobby, 12010, "Icon_Deck");
     page.m_BtnShop = addTab("OnClickShop", &PageMain::OnClickShop, 12011, "Icon_Shop");
     page.m_BtnRank = addTab("OnClickRanking", &PageMain::OnClickRanking, 12012, "Icon_Rank");
     page.m_BtnMission = addTab("OnClickMission", &PageMain::OnClickMission, 12013, "Icon_Missions");

@@ -27,7 +27,7 @@ void AddNotice(Object& parent, const Vec2& at, const Notice& notice) {
     AddText(page, "Title", {{200, 150}, {640, 90}},
             {.key = notice.titleKey, .style = TextStyle::InkBold, .align = Align::Left, .fontSize = 52});
     AddText(page, "Text", {{200, -50}, {640, 290}},
-            {.key = notice.titleKey + 1, .style = TextStyle::Ink, .align = Align::TopLeft, .fontSize = 38});
+            {.key = notice.titleKey + 1, .style = TextStyle::Ink, .align = Align::TopLeft, .fontSize = 42});
 }
 
 /// The neighbouring pages show at the edges, which invites the drag.

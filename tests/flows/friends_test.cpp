@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "core/events/events.h"
+#include "engine/services/adverts.h"
+#include "flows/lobby_flow.h"
+#include "lobby/friends/popup_friend.h"
+#include "net/api/friends.h"
+#include "net/client/net_manager.h"
+#include "support/match_play.h"
+#include "support/test_player.h"
+
+namespace wl {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FriendsFlow : public LobbyFlow {
+protected:
+    static constexpr int kAccept = 0;
+    static constexpr int kDecline = 1;
+
+    static void OpenTab(Player& player, PopupFriend::Tab tab) {
+        if (!player.Sees("PopupFriend")) Press(player, "OnclickFriend");
+        Press(player, "OnClickTabs", tab);
+    }
+
+    void AskToBeFriends(const std::string& nickname) {
+        OpenTab(*this, PopupFriend::kSearch);
+        Tap("m_Input");
+        Do("type " + nickname);
+        Press("OnClickSearch");
+        Press("OnClickInvite");
+    }
+
+    /// Bob signs in on a client of his own and accepts Ann's request.
+    Player& BefriendBob() {
+        Player& bob = AddPlayer();
+        SignIn(bob, "Bob");
+        AskToBeFriends("Bob");
+        EXPECT_EQ(Acknowledge(), "Friend request sent.");
+        OpenTab(bob, PopupFriend::kRequests);
+        Press(bob, "OnClickRequest", kAccept);
+        return bob;
+    }
+
+    static void ChooseForFirstFriend(Player& player, PopupFriend::MenuButton button) {
+        OpenTab(player, PopupFriend::kFriends);
+        Press(player, "UIFriendBar/OnClickSlot");
+        Press(player, "OnClickButtonGroup", button - PopupFriend::kBattle);
+    }
+
+    void Invite(Player& guest) {
+        ChooseForFirstFriend(*this, PopupFriend::kBattle);
+        WaitTogether(*this, guest, [&] { return guest.Sees("PopupMessage"); }, 5);
+        EXPECT_EQ(guest.Text("PopupMessage/description"), "Ann challenges you to a friendly battle!");
+    }
+};
+
+TEST_F(FriendsFlow, RequestsAreSortedAndAnsweredAndAnOfflineFriendIsNotChallenged) {
+    for (const char* name : {"Zoe", "émile", "bob"}) {
+        TestPlayer(m_server.Port(), name).Send(api::FriendRequest{.friend_account_sid = Me().nSID});
+    }
+    AskToBeFriends("Zoe");
+    EXPECT_THAT(Acknowledge(), HasSubstr("a request is waiting"));
+    EXPECT_TRUE(Sees("m_Friend_New"));
+
+    OpenTab(*this, PopupFriend::kRequests);
+    EXPECT_THAT(Texts("m_lbNickname"), ElementsAre("bob", "émile", "Zoe"));
+    for (const int answer : {kAccept, kDecline, kAccept}) Press("OnClickRequest", answer);
+    EXPECT_TRUE(Sees("m_goNoData"));
+    EXPECT_FALSE(Sees("m_Friend_New"));
+
+    ChooseForFirstFriend(*this, PopupFriend::kBattle);
+    EXPECT_EQ(Acknowledge(), "Your friend is not online right now.");
+    EXPECT_THAT(Texts("m_lbNickname"), ElementsAre("bob", "Zoe"));
+    EXPECT_EQ(Missing(), std::vector<std::string>{});
+}
+
+TEST_F(FriendsFlow, ARefusalLowersTheBlindAndIsLogged) {
+    NetManager::Instance().RequestFriendInfo(12345);
+    Wait(0.2);
+    EXPECT_TRUE(TakeError("OnRecvFriendInfo Error Code:NoFindAccount"));
+    EXPECT_FALSE(Sees("Popup"));
+}
+
+TEST_F(FriendsFlow, TwoFriendsSeeEachOthersCardsBattleAndPart) {
+    Player& bob = BefriendBob();
+    ChooseForFirstFriend(*this, PopupFriend::kCard);
+    ChooseForFirstFriend(bob, PopupFriend::kCard);
+    EXPECT_EQ(Text("PopupMatchDeck/m_nickname"), "Bob");
+    EXPECT_EQ(bob.Text("PopupMatchDeck/m_nickname"), "Ann");
+    Do("back");
+
+    Invite(bob);
+    bob.Tap("PopupMessage/OnClickOK");
+    WaitTogether(*this, bob, [&] { return Sees("UIBattleMain") && bob.Sees("UIBattleMain"); });
+    Adverts::SetAvailable(true);
+    CEventManager::Instance().ExcuteEvent(CEventFinishGame(ETeam::Blue, ETeam::Blue));
+    WaitTogether(*this, bob, [&] { return Sees("OnClickGoAds"); });
+
+    const int gold = Me().gold;
+    Press("OnClickGoAds");
+    WaitUntil([&] { return Me().gold > gold; }, 40);
+    Adverts::SetAvailable(false);
+    Press("OnClickGoLobby");
+    WaitFor("PageMain", 2);
+    ExpectTheSameAfterARestart();
+
+    ChooseForFirstFriend(*this, PopupFriend::kRemove);
+    OpenTab(*this, PopupFriend::kFriends);
+    EXPECT_TRUE(Sees("m_goNoData"));
+}
+
+TEST_F(FriendsFlow, AnInvitationWhoseRoomIsGoneLeadsBackToTheLobby) {
+    Player& bob = BefriendBob();
+    Invite(bob);
+    Press("OnClickMatchCancle");
+    WaitForScene("Lobby", 1);
+
+    bob.Tap("PopupMessage/OnClickOK");
+    bob.WaitUntil([&] { return bob.Sees("PageMain") && !bob.Sees("PopupFriend"); }, 5);
+}
+
+TEST_F(FriendsFlow, AChallengeSaysWhyAFriendCannotCome) {
+    Player& bob = BefriendBob();
+    bob.Do("back");
+    Press(bob, "OnclickSystem");
+    Press(bob, "OnClickFriend");
+    ChooseForFirstFriend(*this, PopupFriend::kBattle);
+    EXPECT_EQ(Acknowledge(), "Bob cannot receive invitations right now.");
+
+    StartBotMatch(bob);
+    ChooseForFirstFriend(*this, PopupFriend::kBattle);
+    EXPECT_THAT(Acknowledge(), HasSubstr("Bob is in a battle"));
+}
+
+}  // namespace
+}  // namespace wl
