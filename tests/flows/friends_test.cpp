@@ -1,10 +1,11 @@
+#include "net/api/friends.h"
+
 #include <gmock/gmock.h>
 
 #include "core/events/events.h"
 #include "engine/services/adverts.h"
 #include "flows/lobby_flow.h"
 #include "lobby/friends/popup_friend.h"
-#include "net/api/friends.h"
 #include "net/client/net_manager.h"
 #include "support/match_play.h"
 #include "support/test_player.h"
@@ -52,7 +53,8 @@ protected:
 
     void Invite(Player& guest) {
         ChooseForFirstFriend(*this, PopupFriend::kBattle);
-        WaitTogether(*this, guest, [&] { return guest.Sees("PopupMessage"); }, 5);
+        WaitTogether(
+            *this, guest, [&] { return guest.Sees("PopupMessage"); }, 5);
         EXPECT_EQ(guest.Text("PopupMessage/description"), "Ann challenges you to a friendly battle!");
     }
 };
@@ -130,6 +132,7 @@ TEST_F(FriendsFlow, AChallengeSaysWhyAFriendCannotCome) {
     ChooseForFirstFriend(*this, PopupFriend::kBattle);
     EXPECT_EQ(Acknowledge(), "Bob cannot receive invitations right now.");
 
+    Press(bob, "PopupSystem/Close");
     StartBotMatch(bob);
     ChooseForFirstFriend(*this, PopupFriend::kBattle);
     EXPECT_THAT(Acknowledge(), HasSubstr("Bob is in a battle"));

@@ -39,7 +39,9 @@ TEST_F(LobbyFlow, TabsSlideOneAtATimeAndTheReadyButtonSeeksAMatch) {
     WaitFor("PageMatching", 1);
 }
 
-TEST_F(LobbyFlow, AScreenFullOfCardsTakesFewDrawCalls) { EXPECT_LE(Ask("stats")["draw_calls"].get<int>(), 40); }
+TEST_F(LobbyFlow, AScreenFullOfCardsTakesFewDrawCalls) {
+    EXPECT_LE(Ask("stats")["draw_calls"].get<int>(), 40);
+}
 
 TEST_F(LobbyFlow, MailIsTakenSinglyOrAllAtOnce) {
     WaitFor("m_Mail_New", 1);
@@ -158,7 +160,8 @@ TEST_F(LobbyFlow, TheTourBuysACardAndSwapsItIn) {
 
 TEST_F(LobbyFlow, TheSwitchesHoldAfterARestart) {
     Press("OnclickSystem");
-    for (const char* button : {"OnClickBgmSound", "OnClickEffectSound", "OnClickEffectSound", "OnClickFriend"}) {
+    for (const char* button :
+         {"OnClickBgmSound", "OnClickEffectSound", "OnClickEffectSound", "OnClickFriend"}) {
         Press(button);
     }
     const auto musicVolume = [] { return World::Find("Music")->Get<AudioSource>()->Volume(); };
