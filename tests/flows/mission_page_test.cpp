@@ -38,7 +38,6 @@ TEST_P(MissionPage, MissionsOpenOneByOneAndALevelAfterTheOneBefore) {
     EXPECT_EQ(LocksOn("OnClickTabEasy"), 0u);
     EXPECT_EQ(LocksOn("OnClickTabHard"), 15u);
     EXPECT_EQ(LocksOn("OnClickTabNormal"), 14u);
-    Scenes::Register("Game_mission", [] {});  // The battle itself has tests of its own.
     Tap("UIMissionSlot/OnClickSlot", 0);
     EXPECT_EQ(ClientManager::Instance().m_MissionKey, 16);
     WaitForScene("Game_mission");
