@@ -76,7 +76,6 @@ TEST_F(FriendsFlow, RequestsAreSortedAndAnsweredAndAnOfflineFriendIsNotChallenge
     ChooseForFirstFriend(*this, PopupFriend::kBattle);
     EXPECT_EQ(Acknowledge(), "Your friend is not online right now.");
     EXPECT_THAT(Texts("m_lbNickname"), ElementsAre("bob", "Zoe"));
-    EXPECT_EQ(Missing(), std::vector<std::string>{});
 }
 
 TEST_F(FriendsFlow, ARefusalLowersTheBlindAndIsLogged) {

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "core/player/data_manager.h"
-#include "support/game_test.h"
-#include "support/sign_in.h"
+#include "flows/sub_page_test.h"
 
 namespace wl {
 
-/// Ann, a new player, in the lobby.
-class LobbyFlow : public GameTest {
+/// For the top bar and the popups that it opens.
+class LobbyFlow : public SubPageTest {
 protected:
-    LobbyFlow() { SignIn(*this, "Ann"); }
-
     static CAccount& Me() { return DataManager::Instance().m_MyInfo; }
 
-    /// Taps, and lets the answer arrive and the popup settle.
+    using SubPageTest::Press;
     static void Press(Player& player, std::string_view button, std::size_t index = 0) {
         player.Tap(button, index);
         player.Wait(0.3);
     }
-    void Press(std::string_view button, std::size_t index = 0) { Press(*this, button, index); }
 
     /// Reads the message and presses its button.
     std::string Acknowledge() {
@@ -26,18 +21,6 @@ protected:
         std::string text = Text("PopupMessage/description");
         Press("PopupMessage/OnClickOK");
         return text;
-    }
-
-    std::vector<std::string> Texts(std::string_view label) {
-        std::vector<std::string> texts;
-        for (const Seen& seen : FindAll(label)) texts.push_back(seen.text);
-        return texts;
-    }
-
-    void ComeBackLater() {
-        RestartGame();
-        Load("Loding");
-        EnterLobby(*this);
     }
 
     /// What the lobby shows now must be what the server has kept.
@@ -53,7 +36,7 @@ protected:
         };
         EXPECT_EQ(Missing(), std::vector<std::string>{});
         const auto before = state();
-        ComeBackLater();
+        ComeBack();
         EXPECT_EQ(state(), before);
     }
 };
