@@ -15,6 +15,13 @@
 
 namespace wl {
 
+inline void ExpectTextsFit(const std::string& name) {
+    for (const Ui::ShownWidget& widget : Ui::ShownWidgets()) {
+        const Ref<Label> label = widget.object->Get<Label>();
+        EXPECT_TRUE(!label || label->Fits()) << widget.path << " in " << name;
+    }
+}
+
 /// Ann in the lobby, on a new account.
 class SubPageTest : public GameTest {
 protected:
@@ -49,12 +56,6 @@ protected:
     }
     std::pair<int, int> GoldAndGems() { return {std::stoi(Text("m_Gold")), std::stoi(Text("m_Gem"))}; }
 
-    static void ExpectTextsFit(const std::string& name) {
-        for (const Ui::ShownWidget& widget : Ui::ShownWidgets()) {
-            const Ref<Label> label = widget.object->Get<Label>();
-            EXPECT_TRUE(!label || label->Fits()) << widget.path << " in " << name;
-        }
-    }
     /// Checks that no label on screen is cut short, and takes a screenshot.
     void Inspect(const std::string& name) {
         ExpectTextsFit(name);

@@ -43,6 +43,17 @@ void TapField(Player& player, float x, float z) { player.TapAt(player.Project({x
 
 int ShownMana(Player& player) { return static_cast<int>(player.FindAll("m_CostGauge/Pip").size()); }
 
+void PlayUnitsUntil(Player& player, const std::function<bool()>& isOver) {
+    constexpr int kRoundsInAMatch = 160;
+    for (int round = 0; round < kRoundsInAMatch && !isOver(); ++round) {
+        if (const auto cards = player.FindAll("BattleSlotUnit/OnClickSlot"); !cards.empty()) {
+            player.TapAt(cards[round % cards.size()].center);
+            TapField(player, -3, 8);
+        }
+        player.Wait(2);
+    }
+}
+
 std::vector<SeenEntity> EntitiesOn(Player& player) {
     std::vector<SeenEntity> entities;
     const auto battle = player.Ask("battle");

@@ -25,6 +25,8 @@ bool CanPlay(Player& player, int place);
 void PickCard(Player& player, int place);
 void TapField(Player& player, float x, float z);
 int ShownMana(Player& player);
+/// Plays Blue as a beginner would: every other second, a unit that it can pay for, by its base on one lane.
+void PlayUnitsUntil(Player& player, const std::function<bool()>& isOver);
 
 struct SeenEntity {
     std::string kind;  ///< Its class.

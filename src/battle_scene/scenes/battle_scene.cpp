@@ -41,7 +41,7 @@ const char* OutcomeEffect(ETeam eWinTeam, ETeam eMyTeam) {
 void BattleScene::Initialize() {
     SceneBase::Initialize();
     m_eCurScene = ESceneType::Game;
-    m_CamFollow->Obj().SetPosition(kCameraStart);
+    m_CamFollow->PlaceAt(kCameraStart);
     m_EntityMgr = EntityManager::Instance();
     m_ClientMgr->ConnectTolvan();
     InitBlueWayPoint();

@@ -36,7 +36,7 @@ Object& PointAt(Object& target) {
     Object& pointer = *ResourceManager::Instance().CreateObject(EResourceLoadType::Effect,
                                                                 "ef_ui_hereCircle_001", target.Position());
     pointer.SetParent(&target);
-    pointer.SetLayer(target.GetLayer());
+    pointer.SetLayerOfTree(target.GetLayer());
     pointer.SetLocalPosition(Vec3(0));
     pointer.SetLocalScale(Vec3(1));
     return pointer;

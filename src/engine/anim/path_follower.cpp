@@ -7,6 +7,11 @@ namespace wl {
 
 PathFollower::PathFollower(PathFollowerDef def) : m_def(std::move(def)) { SetEnabled(false); }
 
+void PathFollower::PlaceAt(const Vec3& position) {
+    Obj().SetPosition(position);
+    if (m_def.lookAt) Obj().SetRotation(LookRotation(*m_def.lookAt - position));
+}
+
 void PathFollower::OnEnable() {
     std::vector<Track<Vec3>::Key> keys{{0, Obj().Position()}};
     for (const Vec3& point : m_def.points) {
@@ -19,8 +24,7 @@ void PathFollower::OnEnable() {
 void PathFollower::OnFrame() {
     m_time += Clock::Delta();
     const float share = m_time < m_def.seconds ? m_time / m_def.seconds : 1;
-    Obj().SetPosition(m_path.At(share * m_path.EndTime()));
-    if (m_def.lookAt) Obj().SetRotation(LookRotation(*m_def.lookAt - Obj().Position()));
+    PlaceAt(m_path.At(share * m_path.EndTime()));
     if (share == 1) SetEnabled(false);
 }
 

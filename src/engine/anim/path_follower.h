@@ -20,6 +20,9 @@ class PathFollower : public Component {
 public:
     explicit PathFollower(PathFollowerDef def);
 
+    /// Puts the object there, facing the point that it is to keep in view.
+    void PlaceAt(const Vec3& position);
+
 private:
     void OnEnable() override;
     void OnFrame() override;

@@ -139,11 +139,14 @@ void AddCenter(Battlefield& field) {
 
 void AddCamera(Battlefield& field) {
     Object& rig = World::Create("CameraRig", kCameraRest);
+    rig.SetRotation(Euler(kCameraPitch, 90, 0));
+    // It keeps the field in view all the way in: the spot of the ground that it faces at rest.
+    const Vec3 aim = kCameraRest + rig.Forward() * ((kGroundY - kCameraRest.y) / rig.Forward().y);
     const Vec3 swoop = Lerp(kCameraStart, kCameraRest, 0.7f) - kUp * 3.f;
-    field.camFollow = rig.Add<PathFollower>(PathFollowerDef{.points = {swoop, kCameraRest}, .seconds = 1});
+    field.camFollow =
+        rig.Add<PathFollower>(PathFollowerDef{.points = {swoop, kCameraRest}, .seconds = 1, .lookAt = aim});
 
     Object& eye = rig.AddChild("Main Camera");
-    eye.SetLocalRotation(Euler(kCameraPitch, 90, 0));
     field.camera =
         eye.Add<Camera>(CameraDef{.lens = {.fieldOfView = kCameraFieldOfView, .fitAspect = 16 / 9.f},
                                   .background = Scenery::kForestFloor});

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Vec2 kCardSize{186, 226};
 constexpr int kMinionSlot = 0;
+constexpr float kCloudHeight = 3.6f;
 
 UiRect Around(const Vec2& center, const Vec2& size) { return {center - size / 2.f, center + size / 2.f}; }
 
@@ -39,9 +40,14 @@ UiRect BoxAt(const Vec3& foot, float reach, float height) {
     return BoxOn({foot.x - reach, foot.x + reach, foot.z - reach, foot.z + reach}, height);
 }
 
-UiRect Bear() {
+UiRect WholeField() {
+    constexpr float kReach = Field::kHalfLength + 2;
+    return BoxOn({-Field::kHalfWidth, Field::kHalfWidth, -kReach, kReach}, Field::kBaseHeight);
+}
+
+UiRect Bear(float height) {
     const Ref<Object> bear = Lessons::FindBear();
-    return bear ? BoxAt(bear->Position(), 2.6f, 0) : UiRect{};
+    return bear ? BoxAt(bear->Position(), 2.6f, height) : UiRect{};
 }
 
 UiRect CapturedTower() {
@@ -69,7 +75,7 @@ UiRect MatchClock() {
 UiRect SubjectOf(int nStringKey) {
     switch (nStringKey) {
         case 527:
-            return BoxOn({-Field::kHalfWidth, Field::kHalfWidth, -Field::kHalfLength, Field::kHalfLength}, 1);
+            return WholeField();
         case 528:
             return Card(kMinionSlot).Union(Gauge());
         case 529:
@@ -78,9 +84,10 @@ UiRect SubjectOf(int nStringKey) {
         case kStringPlaceBear:
             return BoxOn(Field::kBasePatch, 0);
         case 530:
+            return Bear(kCloudHeight);
         case 532:
         case kStringCastShield:
-            return Bear();
+            return Bear(0);
         case 531:
         case kStringPickShield:
             return Card(Lessons::kShieldSlot);

@@ -18,7 +18,8 @@ constexpr int kStringSkip = 13000;
 constexpr int kStringGuide = 13001;
 constexpr int kStringTapToGoOn = 13002;
 
-constexpr float kSpeechHeight = 310;
+constexpr float kSpeechY = 165;
+constexpr float kHandHeight = 360;
 
 /// Keeps the light on what a step's text speaks of, and the guide out of its way.
 class Staging : public Component {
@@ -34,11 +35,10 @@ private:
         m_light->Follow(subject);
         if (m_target) m_target->SetPosition(Vec3(subject.Center(), 0));
 
-        // He stands in front of the hand when he can, where a tap on him does not reach the field.
+        // He stands in front of the hand, where no tap reaches the field, unless he is speaking of it.
         const float bottom = -Ui::ViewSize().y / 2;
-        const bool bInTheWay = !subject.IsEmpty() && subject.min.y < bottom + kSpeechHeight - 20;
-        m_speech->SetLocalPosition(
-            {0, (bInTheWay ? subject.max.y + 20 : bottom) + kSpeechHeight / 2 + 10, 0});
+        const bool bOfHand = !subject.IsEmpty() && subject.Center().y < bottom + kHandHeight;
+        m_speech->SetLocalPosition({0, bottom + kSpeechY + (bOfHand ? kHandHeight : 0), 0});
     }
 };
 
@@ -118,7 +118,7 @@ void BuildOverlay(Object& root) {
 }  // namespace
 
 Object& AddSkipButton(Object& parent, Callback<> onClick) {
-    Object& corner = HudParts::AddAnchor(parent, "Skip", Align::BottomRight, {-122, 290});
+    Object& corner = HudParts::AddAnchor(parent, "Skip", Align::TopRight, {-124, -158});
     AddButton(corner, "OnClickSkip", {.size = {220, kTouchSize}}, std::move(onClick),
               {.key = kStringSkip, .icon = "Icon_Skip", .tone = Tone::Slate});
     return corner;

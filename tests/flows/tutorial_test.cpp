@@ -1,0 +1,223 @@
+#include "battle_scene/tutorial/lessons.h"
+#include "content/scenes/battlefield/layout.h"
+#include "engine/world/clock.h"
+#include "flows/sub_page_test.h"
+#include "support/match_play.h"
+
+namespace wl {
+namespace {
+
+using Lessons::kBearSlot;
+using Lessons::kShieldSlot;
+
+constexpr int kBear = 1004;
+
+class Tutorial : public GameTest {
+protected:
+    void TearDown() override { EXPECT_EQ(Missing(), std::vector<std::string>{}); }
+
+    void AcceptTheTerms() {
+        Load("Intro");
+        WaitFor("PopupTerms");
+        Wait(0.5);
+        for (const char* button : {"OnClickCheck1", "OnClickCheck2", "OnClickAgree"}) Tap(button);
+    }
+    void SignInAfterwards() {
+        WaitForScene("Loding");
+        EXPECT_EQ(Clock::TimeScale(), 1);
+        SignIn(*this, "Ann");
+    }
+
+    /// Reads each of the step's texts and taps on.
+    void Read(const std::string& step) {
+        WaitFor("m_Step" + step);
+        while (Sees("m_Step" + step)) {
+            Look();
+            m_read.push_back(Text("m_Step" + step + "_Label"));
+            Tap("OnClickStep" + step);
+        }
+    }
+    /// Taps where the pointer is, which must be on that spot.
+    void FollowPointer(const Vec2& target) {
+        Look();
+        const Vec2 pointer = Find("ef_ui_hereCircle_001/Ring").center;
+        EXPECT_LT(glm::distance(pointer, target), 12) << "after " << m_read.back();
+        TapAt(pointer);
+    }
+    void Look() {
+        Wait(m_readingSeconds);
+        EXPECT_TRUE(Sees("PopupGameTuto/OnClickSkip"));
+        ExpectTextsFit("the tutorial");
+        if (!m_shots.empty()) Shot(fmt::format("{}_{:02}", m_shots, ++m_nShots));
+    }
+
+    Vec2 OnHand(int place, std::string_view widget) { return Find(CardPart(place, widget)).center; }
+    SeenEntity Bear() {
+        for (const SeenEntity& entity : CreaturesOf(*this, ETeam::Blue)) {
+            if (entity.key == kBear) return entity;
+        }
+        throw std::runtime_error("there is no bear");
+    }
+
+    void PickTheBear() {
+        Read("1");
+        Read("1_2");
+        FollowPointer(OnHand(kBearSlot, "OnClickSlot"));
+    }
+    void PickTheShield() {
+        Read("4");
+        FollowPointer(OnHand(kShieldSlot, "OnClickSlot"));
+    }
+    void ShieldTheBear() { FollowPointer(Project(Bear().position)); }
+    void UpgradeTheBear() {
+        Read("7");
+        FollowPointer(OnHand(kBearSlot, "m_sprUpButton"));
+    }
+    void TakeEveryLesson() {
+        PickTheBear();
+        FollowPointer(Find("OnClickStep3").center);
+        Wait(1);
+        const int nFullHealth = Bear().hp;
+        PickTheShield();
+        ShieldTheBear();
+        WaitFor("m_Step7");
+        EXPECT_EQ(Bear().hp, nFullHealth);
+        UpgradeTheBear();
+        WaitFor("m_Step9");
+        EXPECT_EQ(Bear().level, 1);
+        Read("9");
+    }
+    void Win() {
+        PlayUnitsUntil(*this, [this] { return !Sees("OnClickSkip"); });
+        EXPECT_TRUE(Sees("ef_ui_qel_winFire"));
+    }
+
+    double m_readingSeconds = 0.6;
+    std::vector<std::string> m_read;
+    std::string m_shots;
+    int m_nShots = 0;
+};
+
+TEST_F(Tutorial, AFirstRunLeadsFromTheTermsThroughEveryLessonToAWinAndTheLobby) {
+    m_shots = "tutorial_en";
+    AcceptTheTerms();
+    TakeEveryLesson();
+    ASSERT_EQ(m_read.size(), 18u);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(m_read[i], ComUtil::GetString(526 + i));
+    EXPECT_TRUE(CreaturesOf(*this, ETeam::Red).empty());
+    WaitUntil([&] { return !CreaturesOf(*this, ETeam::Red).empty(); });
+
+    Win();
+    SignInAfterwards();
+    EXPECT_FALSE(Sees("PopupMessage"));
+}
+
+TEST_F(Tutorial, TheReplayFromTheOptionsEndsInTheLobby) {
+    RestartGame({.language = Language::Korean});
+    m_shots = "tutorial_ko";
+    SignIn(*this, "Ann");
+    Tap("OnclickSystem");
+    Wait(0.5);
+    Tap("OnClickTuto");
+    TakeEveryLesson();
+    Tap("OnClickSkip");
+    WaitForScene("Lobby");
+}
+
+TEST_F(Tutorial, SkippingTheGreetingLeadsToTheSignIn) {
+    AcceptTheTerms();
+    WaitFor("m_Step1");
+    Tap("PopupGameTuto/OnClickSkip");
+    SignInAfterwards();
+}
+
+TEST_F(Tutorial, SkippingInAPauseSetsTimeGoingAgain) {
+    AcceptTheTerms();
+    PickTheBear();
+    TapField(*this, 3, 8);
+    WaitFor("m_Step4");
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    Tap("PopupGameTuto/OnClickSkip");
+    SignInAfterwards();
+}
+
+TEST_F(Tutorial, ASlowAndClumsyPlayerIsNeverStuckAndStillWins) {
+    m_readingSeconds = 7;
+    AcceptTheTerms();
+    PickTheBear();
+    const auto fumble = [this](const std::string& step) {
+        const int nMana = ShownMana(*this);
+        for (const int place : {0, 3, 5}) Tap(CardPart(place, "sprIcon"));
+        Tap(CardPart(0, "OnClickLevelUp"));
+        Tap("Speech/Panel");
+        TapAt({4, 300});
+        Do("back");
+        EXPECT_TRUE(Sees(step));
+        EXPECT_EQ(ShownMana(*this), nMana);
+    };
+    fumble("m_Step3");
+    TapField(*this, 0, -8);
+    Drag(Project({3, Field::kGroundY, 8}), OnHand(kBearSlot, "sprIcon"));
+    ASSERT_TRUE(Sees("m_Step3"));
+    TapField(*this, -3, 8);
+
+    // Between two lessons the hand is his: he picks a card up, puts it back, and leaves another picked.
+    PickCard(*this, 3);
+    Wait(0.3);
+    Tap("CancelArea");
+    PickCard(*this, 5);
+    PickTheShield();
+    EXPECT_EQ(CreaturesOf(*this, ETeam::Blue).size(), 1u);
+    EXPECT_EQ(ShownMana(*this), 7);
+    fumble("m_Step6");
+    TapField(*this, 3, -6);
+
+    UpgradeTheBear();
+    Read("9");
+    Win();
+    SignInAfterwards();
+}
+
+TEST_F(Tutorial, TheShieldIsAffordableAfterASpendingSpree) {
+    AcceptTheTerms();
+    PickTheBear();
+    TapField(*this, 3, 8);
+    Tap(CardPart(kBearSlot, "OnClickLevelUp"));
+    PickCard(*this, 0);
+    PickTheShield();
+    ShieldTheBear();
+    EXPECT_EQ(ShownMana(*this), 0);
+    UpgradeTheBear();
+    WaitFor("m_Step9");
+}
+
+TEST_F(Tutorial, TheBearTakesATowerFromWhereverHeIsPlaced) {
+    m_readingSeconds = 0.1;
+    SignIn(*this, "Ann");
+    for (const Vec2& spot : {Vec2{-5.6f, 7.2f}, {5.6f, 7.2f}, {-5.6f, 10.3f}, {5.6f, 10.3f}, {0, 10.3f}}) {
+        SCOPED_TRACE(fmt::format("placed at {}, {}", spot.x, spot.y));
+        Do("scene Game_tuto");
+        PickTheBear();
+        TapField(*this, spot.x, spot.y);
+        PickTheShield();
+        ShieldTheBear();
+        UpgradeTheBear();
+        WaitFor("m_Step9", 12);
+        Tap("PopupGameTuto/OnClickSkip");
+        WaitFor("PageMain");
+    }
+}
+
+TEST_F(Tutorial, TimeRunningOutInTheMiddleOfALessonStillLeadsOn) {
+    AcceptTheTerms();
+    PickTheBear();
+    TapField(*this, 3, 8);
+    PickTheShield();
+    m_readingSeconds = 300;
+    ShieldTheBear();
+    WaitFor("ef_ui_qel_text_draw");
+    SignInAfterwards();
+}
+
+}  // namespace
+}  // namespace wl
