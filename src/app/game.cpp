@@ -5,6 +5,8 @@
 #include "app/settings_file.h"
 #include "content/content.h"
 #include "core/common/com_util.h"
+#include "core/framework/scene_base.h"
+#include "core/tables/catalogue.h"
 #include "engine/render/screen.h"
 #include "engine/room/room.h"
 #include "engine/services/push_service.h"
@@ -29,6 +31,10 @@ void StartGame(const Options& options) {
     Screen::SetSize(options.width, options.height);
     InstallGame(options.settings);
     if (!Scenes::Exists(options.scene)) throw std::runtime_error("There is no scene named " + options.scene);
+    // A run that starts past the download takes the tables that were built with the program.
+    if (options.scene != EnumName(ESceneType::Intro) && options.scene != EnumName(ESceneType::Loding)) {
+        TORVA::TBL::LoadBuiltTables();
+    }
     Engine::Current().LoadSceneNow(options.scene);
 }
 

@@ -19,6 +19,12 @@ TEST_F(DriverTest, ABadCommandIsRefusedAndChangesNothing) {
     EXPECT_EQ(player.Ask("stats")["frames"], 50);
 }
 
+TEST_F(DriverTest, AFirstScenePastTheDownloadHasItsTables) {
+    RemotePlayer& player = AddPlayer({"--scene", "Game_forest"});
+    player.Wait(0.1);
+    for (const std::string& error : player.TakeErrors()) EXPECT_EQ(error.find("Table"), error.npos) << error;
+}
+
 TEST_F(DriverTest, AScreenshotRepeatsExactly) {
     std::vector<std::string> pictures;
     for (const char* name : {"first.png", "second.png"}) {

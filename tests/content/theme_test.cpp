@@ -9,6 +9,7 @@
 #include "core/tables/table_mission.h"
 #include "core/tables/table_shop.h"
 #include "engine/ui/ui.h"
+#include "engine/world/clock.h"
 #include "support/game_test.h"
 
 namespace wl {
@@ -83,6 +84,23 @@ TEST_F(Gallery, AListScrollsByItsRowsAndPicksOnlyOnATap) {
     const Seen row = FindAll("Place").at(2);
     TapAt(row.center);
     EXPECT_EQ(Text("Picked"), row.text);
+}
+
+TEST_F(Gallery, ASwipeTurnsThePortraitsAndAPlainButtonSlowsOnlyTheCreatures) {
+    Show("Pictures");
+    const Seen first = Find("Centered");
+    Drag(first.center + Vec2(100, -40), first.center + Vec2(-100, -40));
+    Wait(1);
+    EXPECT_NE(Text("Centered"), first.text);
+    EXPECT_TRUE(Sees(Text("Centered") + "/Portrait"));
+    EXPECT_FALSE(Sees(first.text + "/Portrait"));
+
+    Show("Creatures");
+    Tap("Gui/Button");
+    EXPECT_LT(Clock::TimeScale(), 1);
+    Show("Controls");
+    EXPECT_FALSE(Sees("Gui"));
+    EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
 TEST_F(Gallery, ThePicturesThatTheTablesNameExist) {

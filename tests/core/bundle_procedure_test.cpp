@@ -2,7 +2,10 @@
 #include "core/tables/catalogue.h"
 #include "core/tables/table_account.h"
 #include "core/tables/table_mission.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "support/game_test.h"
+#include "support/recording_server.h"
 
 namespace wl {
 namespace {
@@ -96,6 +99,8 @@ TEST_F(BundleProcedureTest, ABadServerFailsTheRunAndTheNextRecovers) {
         {listOnly(".."), "not allowed"},
         {listOnly("local.bundle"), "not allowed"},
         {listOnly("a|b"), "not allowed"},
+        {listOnly("a^b"), "not allowed"},
+        {listOnly(""), "not allowed"},
     };
     for (const auto& [arrange, error] : faults) {
         SCOPED_TRACE(error);
@@ -110,6 +115,46 @@ TEST_F(BundleProcedureTest, ABadServerFailsTheRunAndTheNextRecovers) {
         EXPECT_EQ(Run(), (Reports{Downloading(1), kDone}));
         EXPECT_TRUE(table_mission::Data::GetItem(45));
     }
+}
+
+TEST_F(BundleProcedureTest, ADownloadThatIsShortOrOfNoAnnouncedLengthFailsAndTheNextStartRecovers) {
+    const std::string answers[] = {
+        fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", m_tables.size(),
+                    m_tables.substr(0, 100)),
+        "HTTP/1.1 200 OK\r\n\r\n" + m_tables,
+    };
+    RecordingServer site;
+    ResourceManager::Instance().m_strBundleURL = site.Url("mirror/");
+    for (const std::string& answer : answers) {
+        site.Answer(ManifestToBytes({{"extra", BundleHash(m_extra)}, {kTables, BundleHash(m_tables)}}));
+        site.Answer(m_extra);
+        site.AnswerRaw(answer);
+        EXPECT_EQ(Run(), (Reports{Downloading(2), kFailed}));
+        EXPECT_EQ(site.Requests().back().line, "GET /mirror/Android/textassets.vbnd HTTP/1.1");
+        EXPECT_EQ(TakeErrors(),
+                  (std::vector<std::string>{"Bundle Download Errortextassets.vbnd", "Download Error.."}));
+        EXPECT_FALSE(ReadFile(Cached("local.bundle")));
+    }
+
+    EXPECT_EQ(StartAgain(), (Reports{Downloading(1), kDone}));
+    EXPECT_TRUE(table_mission::Data::GetItem(45));
+}
+
+TEST_F(BundleProcedureTest, TheListenerCanHoldTheDownloadBackAndItsProgressIsShown) {
+    ResourceManager& resources = ResourceManager::Instance();
+    Slider& gauge = World::Create("Gauge").Add<Slider>(SliderDef{});
+    Label& label = World::Create("Label").Add<Label>();
+    resources.StartLoadBundles(gauge, label, [&](int state, int) {
+        if (state == 2) resources.ChangeBundleState(EBundleState::READY);
+    });
+    RunFor(2);
+    EXPECT_FALSE(ReadFile(Cached(kTables)));
+
+    resources.ChangeBundleState(EBundleState::DOWNLOAD);
+    EXPECT_TRUE(RunUntil([&] { return label.Text().ends_with("(1/1)"); }));
+    EXPECT_TRUE(RunUntil([&] { return resources.LoadingComplete(); }));
+    EXPECT_EQ(label.Text(), "Complete");
+    EXPECT_EQ(gauge.Value(), 1);
 }
 
 TEST_F(BundleProcedureTest, ImageTargetsAreUnpackedOnlyIntoTheirFolder) {

@@ -96,6 +96,15 @@ TEST_F(FrameworkTest, ChangesDuringADispatchHoldFromTheNextRecord) {
     }
 }
 
+TEST_F(FrameworkTest, ADispatchOutlivesTheBusAndTheNextBusStartsEmpty) {
+    Listener a("a"), b("b");
+    a.action = [] { CEventManager::Instance().Obj().Destroy(); };
+    CEventManager::Instance().ExcuteEvent(CEventTuto(1));
+    Step();
+    CEventManager::Instance().ExcuteEvent(CEventTuto(2));
+    EXPECT_EQ(Trail(), "a1b1");
+}
+
 class TracedScene : public SceneBase {
     void Initialize() override {
         SceneBase::Initialize();

@@ -1,9 +1,13 @@
+#include <fmt/core.h>
+
 #include "content/models/creatures/creatures.h"
 #include "content/models/kit/creature.h"
 #include "content/scenes/gallery_sheets.h"
 #include "content/ui/theme/theme.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
+#include "engine/ui/immediate_gui.h"
+#include "engine/world/clock.h"
 #include "engine/world/templates.h"
 #include "engine/world/world.h"
 
@@ -13,6 +17,7 @@ namespace {
 using namespace Theme;
 
 constexpr int kAboveUi = 20;
+constexpr float kSlowMotion = 0.25f;
 
 /// Shows one creature at a time in both sides' colours, on a stage that is drawn over the sheet.
 class CreatureStage : public Component {
@@ -43,9 +48,22 @@ private:
     void OnEnable() override { m_stage->SetActive(true); }
     void OnDisable() override {
         if (m_stage) m_stage->SetActive(false);
+        Clock::SetTimeScale(1);
     }
 
     std::size_t m_next = 0;
+};
+
+/// Slows the motions down for a closer look, with the developers' plain controls.
+class SlowMotionGui : public ImmediateGui {
+    void OnGui() override {
+        FlexibleSpace();
+        BeginRow();
+        if (GuiButton("Slow motion", {260, kTouchSize})) {
+            Clock::SetTimeScale(Clock::TimeScale() == 1 ? kSlowMotion : 1);
+        }
+        GuiLabel(fmt::format("x{}", Clock::TimeScale()));
+    }
 };
 
 Object& MakeStage() {
@@ -66,6 +84,7 @@ Object& MakeStage() {
 
 void AddCreatures(Object& sheet) {
     auto& stage = sheet.Add<CreatureStage>();
+    sheet.Add<SlowMotionGui>();
     stage.m_stage = MakeStage();
     stage.m_cast = stage.m_stage->AddChild("Cast");
     stage.m_name = AddText(sheet, "Name", {{0, 330}, {700, 80}}, {.style = TextStyle::Title});

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "content/models/creatures/creatures.h"
+#include "content/models/kit/creature.h"
 #include "content/ui/theme/theme.h"
 #include "core/common/com_util.h"
 #include "core/tables/table_card_deck.h"
 #include "core/ui/ui_manager.h"
+#include "engine/ui/picture.h"
 #include "engine/world/world.h"
 
 namespace wl::GallerySheets {
@@ -83,13 +86,30 @@ void AddRows(Object& column) {
 }
 
 /// A sideways list of the pictures named by a pattern and a range of numbers.
-void AddStrip(Object& sheet, const Box& box, const Vec2& cell, std::string_view pattern, int first,
+void AddStrip(Object& sheet, const Theme::Box& box, const Vec2& cell, std::string_view pattern, int first,
               int last) {
     Object& grid = AddList(sheet, "Strip", box, {.cell = cell + 12.f, .columns = 0}).grid.Obj();
     for (int number = first; number <= last; ++number) {
         const std::string name = fmt::format(fmt::runtime(pattern), number);
         if (Sprites::Exists(name)) AddIcon(grid, name, {.size = cell}, name);
     }
+}
+
+/// Pages of the creatures' portraits, which are textures of their own and no sprites of the atlas.
+void AddPortraits(Object& sheet, const Theme::Box& box) {
+    const ListParts list = AddList(sheet, "Portraits", box, {.cell = {box.size.x - 50, 240}, .columns = 0});
+    for (const CreatureDef* creature : AllCreatures()) {
+        Object& page = list.grid.Obj().AddChild(creature->name);
+        for (const ETeam team : {ETeam::Blue, ETeam::Red}) {
+            AddGroup(page, "Portrait", {team == ETeam::Blue ? -110 : 110, 0})
+                .Add<Picture>(WidgetDef{.size = Vec2(kPortraitSize) * 0.72f})
+                .SetTexture(CreaturePortrait(*creature, team));
+        }
+    }
+    Label& name = AddText(sheet, "Centered", {box.at + Vec2(0, -80), {300, 50}}, {});
+    list.view.Obj().Add<Carousel>(list.grid.Obj()).onCenter.Add(&name, [&name](const Object& page) {
+        name.SetText(page.Name());
+    });
 }
 
 }  // namespace
@@ -132,7 +152,8 @@ void AddIcons(Object& sheet) {
 }
 
 void AddPictures(Object& sheet) {
-    AddStrip(sheet, {{0, 228}, {kSize.x, 300}}, {360, 240}, "Mission_{}", 1, 15);
+    AddStrip(sheet, {{-280, 228}, {1200, 300}}, {360, 240}, "Mission_{}", 1, 15);
+    AddPortraits(sheet, {{610, 228}, {540, 300}});
     AddStrip(sheet, {{0, -30}, {kSize.x, 200}}, {152, 152}, "Emoticon_{}_S_1", 5001, 5012);
     float x = -750;
     for (const char* name : {"Gold_01", "Gold_02", "Gold_03", "Gem_02", "NoAds_02", "Versus", "Master_1"}) {

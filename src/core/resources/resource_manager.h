@@ -11,6 +11,10 @@
 #include "engine/world/callback.h"
 #include "engine/world/templates.h"
 
+namespace TORVA::TBL {
+struct TableInfo;
+}
+
 namespace wl {
 
 class AudioClip;
@@ -35,6 +39,9 @@ enum class EBundleState {
 /// Templates are cached by their bare name, so those of different folders need different names.
 class ResourceManager : public BaseSingleton<ResourceManager> {
 public:
+    /// An entry of the list that `LoadTableData` works through.
+    using TableInfo = TORVA::TBL::TableInfo;
+
     void Clear() override;
 
     /// Empty when there is no such template.

@@ -58,6 +58,7 @@ private:
     ESoundID m_eInterruptBgm_ID = ESoundID::NONE;
     Ref<Object> m_Listener;
     Ref<AudioSource> m_BgmAudio;
+    Ref<Object> m_prefAudioObject;
     bool m_bMute = false;
     float m_fMaxVolume = 1;
     float m_fBgmVolume = 1;

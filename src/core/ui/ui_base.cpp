@@ -25,6 +25,11 @@ void UIBase::Close() {
     Obj().SetActive(false);
 }
 
+void UIBase::OnCreate() {
+    m_CachedObject = m_CachedTransform = Obj();
+    Initialize();
+}
+
 void UIBase::OnStart() {
     if (m_bInitialized) Obj().SetActive(m_bActive);
 }

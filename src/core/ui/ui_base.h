@@ -21,9 +21,12 @@ public:
     bool IsActivate() const { return m_bActive && Obj().IsActiveSelf(); }
 
 protected:
-    void OnCreate() override { Initialize(); }
+    void OnCreate() override;
     void OnStart() override;
 
+    // Both are the page's own object, which holds its pose too.
+    Ref<Object> m_CachedObject;
+    Ref<Object> m_CachedTransform;
     bool m_bInitialized = false;
     bool m_bActive = false;
     Ref<UIManager> m_UIMgr;

@@ -1,13 +1,16 @@
 #include "engine/audio/mixer.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <sndfile.hh>
+#include <unistd.h>
 
 #include "engine/world/log.h"
 
@@ -17,6 +20,35 @@ namespace {
 constexpr int kCaptureRate = 44100;
 /// Headroom for music under a handful of effects; the output limiter catches what is left.
 constexpr float kMasterGain = 0.8f;
+
+/// Discards what is written to stderr while it lives. Each sound server and driver that is tried in vain
+/// complains there, and they share no switch for it. Setting ALSOFT_LOGLEVEL lets them speak.
+class QuietStderr {
+public:
+    QuietStderr() {
+        if (std::getenv("ALSOFT_LOGLEVEL")) return;
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        m_saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (m_saved >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStderr() {
+        if (m_saved < 0) return;
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+ALCdevice* OpenDevice(bool capture) {
+    const QuietStderr quiet;
+    return capture ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+}
 
 ALuint Decode(const std::string& file) {
     SndfileHandle sound(file);
@@ -50,7 +82,7 @@ struct Mixer::State {
 
 std::unique_ptr<Mixer> Mixer::Open(Output output, int channels) {
     const bool capture = output == Output::Capture;
-    ALCdevice* device = capture ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDevice(capture);
     if (!device) return nullptr;
 
     std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};

@@ -19,6 +19,7 @@ struct Engine::State {
     EngineDef def;
     std::mt19937_64 generator;
 
+    UnixTime date = 0;
     double time = 0;
     double realTime = 0;
     double fixedStepBacklog = 0;
@@ -55,6 +56,8 @@ void Engine::State::AdvanceClock(double realSeconds) {
     ++frameCount;
     realTime += realSeconds;
     time += scaled;
+    // Frame lengths leave out the time that a machine spends asleep, so a real date cannot be their sum.
+    date = def.virtualClock ? def.startDate + static_cast<UnixTime>(realTime) : std::time(nullptr);
     fixedStepBacklog += scaled;
     realDelta = static_cast<float>(realSeconds);
     delta = static_cast<float>(scaled);
@@ -83,12 +86,14 @@ Engine::Engine(EngineDef def) {
 
     m_state = std::make_unique<State>();
     m_state->generator.seed(def.seed);
+    m_state->date = def.startDate;
     m_state->def = std::move(def);
     g_engine = this;
     g_state = m_state.get();
 }
 
 Engine::~Engine() {
+    Application::Quit();  // However the run ended, destruction calls can tell that it has.
     m_state->world.ShutDown();
     while (!m_state->systems.empty()) {
         const std::unique_ptr<System> last = std::move(m_state->systems.back());
@@ -175,7 +180,7 @@ float Clock::Delta() { return TheState().delta; }
 float Clock::RealDelta() { return TheState().realDelta; }
 double Clock::Time() { return TheState().time; }
 double Clock::RealTime() { return TheState().realTime; }
-UnixTime Clock::Now() { return TheState().def.startDate + static_cast<UnixTime>(RealTime()); }
+UnixTime Clock::Now() { return TheState().date; }
 std::uint64_t Clock::FrameCount() { return TheState().frameCount; }
 void Clock::SetTimeScale(float scale) { TheState().timeScale = std::max(0.f, scale); }
 float Clock::TimeScale() { return TheState().timeScale; }

@@ -107,7 +107,8 @@ void WorldState::DestroyNow(const std::vector<Ref<Object>>& objects) {
     }
     for (const Ref<Object>& object : objects) {
         for (const auto& component : object->GetAllInTree<Component>(Search::IncludeInactive)) {
-            component->NotifyDestroy();
+            // An earlier call may have moved it out of the tree, to safety.
+            if (component->Obj().IsAtOrBelow(*object)) component->NotifyDestroy();
         }
     }
     for (const Ref<Object>& object : objects) {
@@ -121,9 +122,13 @@ void WorldState::RunSceneLoad() {
     if (!requestedScene) return;
     const std::string name = *std::exchange(requestedScene, std::nullopt);
 
-    std::vector<Ref<Object>> leaving = Root().Children();
-    std::erase_if(leaving, [](const Object* object) { return object->m_persistent; });
-    DestroyNow(leaving);
+    const auto destroyScene = [this] {
+        std::vector<Ref<Object>> leaving = Root().Children();
+        std::erase_if(leaving, [](const Object* object) { return object->m_persistent; });
+        DestroyNow(leaving);
+    };
+    destroyScene();
+    destroyScene();  // What its destruction calls created, such as a parting effect, goes with it.
 
     currentScene = name;
     Wire(scenes.at(name));

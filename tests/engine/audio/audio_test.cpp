@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +42,20 @@ protected:
         return peaks;
     }
 };
+
+// First in the file, since the library reads these variables only once in a process.
+TEST_F(AudioTest, WithoutASoundCardItRunsSilentAndSaysSoOnlyInTheLog) {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    unsetenv("ALSOFT_LOGLEVEL");
+    Restart({.sound = true});
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Play("sound/ui_click").IsPlaying());
+    std::fputs("still heard", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "still heard");
+    EXPECT_TRUE(Logged("no sound card"));
+}
 
 TEST_F(AudioTest, WithoutSoundPlayFollowsRealTimeAndPitch) {
     Clock::SetTimeScale(0);

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
 #include "support/ui_test.h"
 
@@ -142,6 +143,20 @@ TEST_F(WidgetDrawing, AFlagComesUprightFromTheAtlas) {
     EXPECT_NEAR(DrawnRect().Size().x, 400, 3);
     EXPECT_GT(PixelAt({0, 100}).b, 200);
     EXPECT_GT(PixelAt({0, -100}).r, PixelAt({0, -100}).b + 100);
+}
+
+TEST_F(WidgetDrawing, APictureFillsItsBoxUprightOnceItHasATexture) {
+    Picture& picture = m_root.Add<Picture>(WidgetDef{.size = {600, 200}});
+    Capture();
+    EXPECT_EQ(PixelAt({}), m_picture.At(0, 0));
+
+    Image image(2, 2, {255, 0, 0, 255});
+    image.At(0, 0) = {0, 255, 0, 255};
+    picture.SetTexture(Texture::Create(image));
+    Capture();
+    EXPECT_LT(glm::distance(DrawnRect().Size(), Vec2(600, 200)), 5);
+    EXPECT_EQ(PixelAt({-280, 90}), image.At(0, 0));
+    EXPECT_EQ(PixelAt({280, -90}), image.At(1, 1));
 }
 
 TEST_F(WidgetDrawing, ARegisteredPictureIsMadeOnceAndOnlyWhenOnScreen) {

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "engine/services/prefs.h"
 #include "engine/world/callback.h"
 #include "engine/world/clock.h"
@@ -149,7 +151,7 @@ TEST_F(WorldTest, CreationCallsWaitUntilTheTemplateIsWired) {
 
 TEST_F(WorldTest, ASceneLoadKeepsOnlyWhatAskedToBeKept) {
     Scenes::Register("Next", [&] { AddProbe(World::Create("new")); });
-    World::Create("old");
+    AddProbe(World::Create("old")).onDestroy = [] { World::Create("debris"); };
     World::Create("kept").KeepAcrossScenes();
 
     Scenes::Load("Next");
@@ -160,8 +162,39 @@ TEST_F(WorldTest, ASceneLoadKeepsOnlyWhatAskedToBeKept) {
 
     EXPECT_EQ(Scenes::Current(), "Next");
     EXPECT_FALSE(World::Find("old"));
+    EXPECT_FALSE(World::Find("debris"));
     EXPECT_TRUE(World::Find("kept"));
     EXPECT_EQ(&World::FindComponent<Probe>()->Obj(), World::Find("new"));
+}
+
+TEST_F(WorldTest, AChildThatADestructionCallMovesAwayLivesOn) {
+    std::string parentCalls;
+    Object& parent = World::Create("arrow");
+    Object& trail = parent.AddChild("trail");
+    parent.Add<Probe>(parentCalls).onDestroy = [&] { trail.SetParent(nullptr); };
+    AddProbe(trail);
+    parent.Destroy();
+    Step(2);
+    EXPECT_EQ(Calls(), "C+SxF-+xF");
+}
+
+TEST_F(WorldTest, DestructionCallsKnowWhenTheEngineShutsDown) {
+    bool quitting = false;
+    AddProbe(World::Create("last")).onDestroy = [&] { quitting = Application::IsQuitting(); };
+    Restart();
+    EXPECT_TRUE(quitting);
+}
+
+TEST_F(WorldTest, OnlyAVirtualClockCountsTheDateInFrames) {
+    constexpr UnixTime kLongAgo = 1000;
+    Restart({.startDate = kLongAgo});
+    RunFor(2.5);
+    EXPECT_EQ(Clock::Now(), kLongAgo + 2);
+
+    const UnixTime today = std::time(nullptr);
+    Restart({.startDate = kLongAgo, .virtualClock = false});
+    Step();
+    EXPECT_GE(Clock::Now(), today);
 }
 
 TEST_F(WorldTest, PosesFollowParentsAndSurviveReparenting) {
