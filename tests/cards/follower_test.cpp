@@ -23,6 +23,7 @@ protected:
 TEST_F(Follower, DecidesNothingAndOnceMasterClearsAwayWhatIsLeft) {
     const auto enemy = Receive("Models/sloth_red", {kSloth, ETeam::Red, 0});
     const auto monitor = Receive("Models/monitor_red", {1016, ETeam::Red, 1}, At(3, -6));
+    const int brood = Truncate(monitor->Row()._skill_active_1);
     Hit(*monitor, 9999);
     std::vector<int> views = {
         m_host.CreateRoomObject("Prefabs/TurtleBomb", At(0, 4), {ETeam::Blue, 1.f, 2.f, 50.f, ""}),
@@ -34,7 +35,7 @@ TEST_F(Follower, DecidesNothingAndOnceMasterClearsAwayWhatIsLeft) {
                                                 {key, ETeam::Blue, 0}));
     }
     m_host.Call(views.back(), "RpcHitEffect", {At(0, 4)});
-    RunFor(7);
+    RunFor(12);
     for (const int view : views) EXPECT_TRUE(Room::Find(view));
 
     m_host.Leave();
@@ -43,17 +44,17 @@ TEST_F(Follower, DecidesNothingAndOnceMasterClearsAwayWhatIsLeft) {
     EXPECT_EQ(enemy->m_nHP, enemy->MaxHP());
     EXPECT_TRUE(enemy->GetEntity()->GetConditions().empty());
     EXPECT_FALSE(monitor);
-    EXPECT_EQ(Entities().FindControllerListByKey(ETeam::Red, 2001).size(), 2u);
+    EXPECT_EQ(std::ssize(Entities().FindControllerListByKey(ETeam::Red, 2001)), brood);
 }
 
 TEST_F(Follower, LaggingPhoenixRisesInTimeForTheNextHit) {
     const auto phoenix = Receive("Models/phoenix_red", {1018, ETeam::Red, 1});
     Hit(*phoenix, 9999);
-    RunFor(2.8);
+    RunFor(phoenix->Row()._skill_active_1 + 1.8);
     m_host.Call(phoenix->ViewID, "RpcTransition", {ETransition::Lost});
     Hit(*phoenix, 56);
     RunFor(1);
-    EXPECT_EQ(phoenix->m_nHP, 300);
+    EXPECT_EQ(phoenix->m_nHP, Truncate(phoenix->Stat(EEntityStat::HP) * phoenix->Row()._skill_active_2) - 56);
     EXPECT_EQ(phoenix->CurStateID(), EAIStateID::Patrol);
     EXPECT_EQ(Creatures(ETeam::Red).size(), 1u);
 }

@@ -10,64 +10,100 @@ using enum ECondition;
 
 constexpr Vec3 kByTower = At(4, 1);
 
-struct AttackCase {
-    int key;
-    int level;
+/// What a skill has done to those in its area, some seconds after it was cast.
+struct Outcome {
     double checkAt;
-    int walkerLoses, flierLoses, towerLoses;
-    std::vector<ECondition> conditions;
     double lifetime;
+    int unitLoses = 0;
+    int towerLoses = 0;
+    std::vector<ECondition> conditions = {};
     float speedLeft = 1;
     float powerLeft = 1;
+    bool sparesFliers = false;
 };
+
+struct AttackCase {
+    int key;
+    Outcome (*expect)(const SkillValues& e);
+};
+
+constexpr float kBallSpeed = 5;
 
 const AttackCase kAttackCases[] = {
-    {102, 0, 1, 110, 0, 55, {Hold}, 3},
-    {102, 1, 1, 135, 0, 67, {Hold}, 3.5},
-    {104, 0, 1, 130, 130, 65, {AtkSpeed, MoveSpeed}, 4, 0.5f},
-    {104, 1, 1, 160, 160, 80, {AtkSpeed, MoveSpeed}, 4.5, 0.5f},
-    {105, 0, 1.4, 0, 0, 0, {}, 4.5},
-    {105, 0, 2, 290, 290, 145, {Stun}, 4.5},
-    {105, 1, 2.7, 345, 345, 172, {Stun}, 4.5},
-    {106, 0, 0.9, 0, 0, 0, {}, 4},
-    {106, 0, 2, 430, 430, 215, {}, 4},
-    {106, 1, 2, 510, 510, 255, {}, 4},
-    {108, 0, 1, 210, 210, 105, {}, 1.2},
-    {108, 1, 1, 255, 255, 127, {}, 1.2},
-    {110, 0, 1, 0, 0, 0, {AttackPow}, 1.5, 1, 0.5f},
-    {110, 1, 1, 0, 0, 0, {AttackPow}, 1.5, 1, 0.45f},
-    {111, 0, 1, 0, 0, 0, {MoveSpeed}, 8, 0.5f},
-    {111, 1, 1, 0, 0, 0, {MoveSpeed}, 9, 0.45f},
-    {112, 0, 2.5, 3 * 55, 3 * 55, 0, {DOT, TransDamage}, 5},
-    {112, 1, 2.5, 3 * 67, 3 * 67, 0, {DOT, TransDamage}, 5},
-    {113, 0, 2.5, 40 + 2 * 50, 40 + 2 * 50, 0, {DOT, Weakness}, 6},
-    {113, 1, 2.5, 49 + 2 * 61, 49 + 2 * 61, 0, {DOT, Weakness}, 6},
-    {114, 0, 2.5, 3 * 45, 3 * 45, 0, {Stun}, 3},
-    {114, 1, 2.5, 3 * 55, 3 * 55, 0, {Stun}, 3.5},
-    {115, 0, 1, 140, 140, 70, {Stun}, 1.4},
-    {115, 1, 1, 170, 170, 85, {Stun}, 1.4},
-    {116, 0, 0.9, 0, 0, 0, {}, 2},
-    {116, 0, 1.5, 300, 300, 300, {}, 2},
-    {116, 1, 1.5, 360, 360, 360, {}, 2},
+    {102, [](auto& e) { return Outcome{1, e[3], e.Whole(2), e.Whole(2) / 2, {Hold}, 1, 1, true}; }},
+    {104,
+     [](auto& e) {
+         return Outcome{1, e[3], e.Whole(2), e.Whole(2) / 2, {AtkSpeed, MoveSpeed}, 1 - e[4]};
+     }},
+    {105,
+     [](auto&) {
+         return Outcome{1.4, 4.5};
+     }},
+    {105,
+     [](auto& e) {
+         return Outcome{1.4 + e[3], 4.5, e.Whole(2), e.Whole(2) / 2, {Stun}};
+     }},
+    {106,
+     [](auto&) {
+         return Outcome{0.9, 4};
+     }},
+    {106,
+     [](auto& e) {
+         return Outcome{2, 4, e.Whole(2), e.Whole(2) / 2};
+     }},
+    {108,
+     [](auto& e) {
+         return Outcome{1, e[1] / kBallSpeed, e.Whole(2), e.Whole(2) / 2};
+     }},
+    {110, [](auto& e) { return Outcome{1, 1.5, 0, 0, {AttackPow}, 1, 1 - e[3]}; }},
+    {111, [](auto& e) { return Outcome{1, e[2], 0, 0, {MoveSpeed}, 1 - e[3]}; }},
+    // These three hit on entry and then every second; the poison's later hits find their victim weakened.
+    {112,
+     [](auto& e) {
+         return Outcome{2.5, e[2], 3 * e.Whole(3), 0, {DOT, TransDamage}};
+     }},
+    {113,
+     [](auto& e) {
+         return Outcome{2.5, e[2], e.Whole(4) + 2 * Truncate(e.Whole(4) * (1 + e[5])), 0, {DOT, Weakness}};
+     }},
+    {114,
+     [](auto& e) {
+         return Outcome{2.5, e[2], 3 * e.Whole(3), 0, {Stun}};
+     }},
+    {115,
+     [](auto& e) {
+         return Outcome{1, e[1] / kBallSpeed, e.Whole(2), e.Whole(2) / 2, {Stun}};
+     }},
+    {116,
+     [](auto&) {
+         return Outcome{0.9, 2};
+     }},
+    {116,
+     [](auto& e) {
+         return Outcome{1.5, 2, e.Whole(2), e.Whole(2)};
+     }},
 };
 
-class AttackSkills : public CardTest, public testing::WithParamInterface<AttackCase> {};
+/// Each case at level 0 and at level 1.
+class AttackSkills : public CardTest, public testing::WithParamInterface<std::tuple<AttackCase, int>> {};
 
 TEST_P(AttackSkills, ActOnEnemiesInTheirAreaAndNobodyElse) {
-    const AttackCase& c = GetParam();
-    const auto walker = SpawnDummy(ETeam::Red, kSloth, 3.5f, 0.6f);
-    const auto flier = SpawnDummy(ETeam::Red, kBat, 4.2f, 0.7f);
+    const auto& [card, level] = GetParam();
+    const Outcome c = card.expect(SkillValues(card.key, level));
+    const auto walker = SpawnSturdy(ETeam::Red, kSloth, 3.5f, 0.6f);
+    const auto flier = SpawnSturdy(ETeam::Red, kBat, 4.2f, 0.7f);
     const auto outsider = SpawnDummy(ETeam::Red, kSloth, 2, 4.5f);
     const auto ally = SpawnDummy(ETeam::Blue, kBat, 4, 0.8f);
+    TopTower().m_nMaxHP = 10'000;
     const double start = Clock::Time();
-    const Ref<Object> skill = Cast(c.key, ETeam::Blue, kByTower, c.level);
+    const Ref<Object> skill = Cast(card.key, ETeam::Blue, kByTower, level);
 
     RunFor(c.checkAt);
-    EXPECT_EQ(Lost(*walker), c.walkerLoses);
-    EXPECT_EQ(Lost(*flier), c.flierLoses);
+    EXPECT_EQ(Lost(*walker), c.unitLoses);
+    EXPECT_EQ(Lost(*flier), c.sparesFliers ? 0 : c.unitLoses);
     EXPECT_EQ(TopTower().m_nHP, c.towerLoses);
     EXPECT_EQ(ConditionsOf(*walker), c.conditions);
-    EXPECT_EQ(ConditionsOf(*flier), c.key == 102 ? std::vector<ECondition>() : c.conditions);
+    EXPECT_EQ(ConditionsOf(*flier), c.sparesFliers ? std::vector<ECondition>() : c.conditions);
     EXPECT_NEAR(walker->Stat(EEntityStat::MovSpeed), outsider->Stat(EEntityStat::MovSpeed) * c.speedLeft,
                 1e-3);
     EXPECT_NEAR(walker->Stat(EEntityStat::AtkPower), outsider->Stat(EEntityStat::AtkPower) * c.powerLeft,
@@ -77,50 +113,54 @@ TEST_P(AttackSkills, ActOnEnemiesInTheirAreaAndNobodyElse) {
         EXPECT_TRUE(ConditionsOf(*spared).empty());
     }
 
-    ASSERT_TRUE(RunUntil([&] { return !skill; }));
+    ASSERT_TRUE(RunUntil([&] { return !skill; }, c.lifetime));
     EXPECT_NEAR(Clock::Time() - start, c.lifetime, 0.15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, AttackSkills, testing::ValuesIn(kAttackCases), [](const auto& info) {
-    return fmt::format("{}_{}", ComUtil::GetSkillName(info.param.key), info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Cards, AttackSkills,
+                         testing::Combine(testing::ValuesIn(kAttackCases), testing::Values(0, 1)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", ComUtil::GetSkillName(std::get<0>(info.param).key),
+                                                info.index);
+                         });
 
 class SupportSkills : public CardTest, public testing::WithParamInterface<int> {
 protected:
     /// Casts at the test's level among two allies, an enemy, and an ally who is too far away.
-    void CastAmongUnits(int key) {
-        m_near = {SpawnDummy(ETeam::Blue, kSloth, 1, 4), SpawnDummy(ETeam::Blue, kBat, 0, 3)};
-        m_spared = {SpawnDummy(ETeam::Red, kSloth, -1, 4), SpawnDummy(ETeam::Blue, kSloth, 3.5f, 4)};
+    SkillValues CastAmongUnits(int key) {
+        m_near = {SpawnSturdy(ETeam::Blue, kSloth, 1, 4), SpawnSturdy(ETeam::Blue, kBat, 0, 3)};
+        m_spared = {SpawnDummy(ETeam::Red, kSloth, -1, 4), SpawnDummy(ETeam::Blue, kSloth, 5, 4)};
         for (const auto& unit : {m_near[0], m_near[1], m_spared[0], m_spared[1]}) unit->m_nHP = 100;
         Cast(key, ETeam::Blue, At(0, 4), GetParam());
         Step(2);
+        return {key, GetParam()};
     }
 
     EntityList m_near, m_spared;
 };
 
 TEST_P(SupportSkills, ShieldTakesItsShareOfDamageAndRunsOut) {
-    CastAmongUnits(101);
+    const SkillValues e = CastAmongUnits(101);
     for (const auto& unit : m_spared) EXPECT_FALSE(unit->m_Shield);
-    m_near[0]->Hitted(ETeam::Red, UnitAttackType::All, 400);
-    EXPECT_EQ(m_near[0]->m_nHP, GetParam() == 0 ? 20 : 80);
-    RunFor(5.7 + GetParam());
+    m_near[0]->Hitted(ETeam::Red, UnitAttackType::All, e.Whole(2) + 30);
+    EXPECT_EQ(m_near[0]->m_nHP, 70);
+    RunFor(e[3] - 0.3);
     EXPECT_TRUE(m_near[1]->m_Shield);
     RunFor(0.5);
     EXPECT_FALSE(m_near[1]->m_Shield);
 }
 
-TEST_P(SupportSkills, SpringHealsFiveTimes) {
-    CastAmongUnits(107);
-    RunFor(8);
-    for (const auto& unit : m_near) EXPECT_EQ(unit->m_nHP, 100 + 5 * (GetParam() == 0 ? 80 : 98));
+TEST_P(SupportSkills, SpringHealsOnceMoreThanItsWholeSeconds) {
+    const SkillValues e = CastAmongUnits(107);
+    RunFor(e[3] + 4);
+    for (const auto& unit : m_near) EXPECT_EQ(unit->m_nHP, 100 + (e.Whole(3) + 1) * e.Whole(2));
     for (const auto& unit : m_spared) EXPECT_EQ(unit->m_nHP, 100);
 }
 
 TEST_P(SupportSkills, WindQuickensForItsTime) {
-    CastAmongUnits(109);
-    const float factor = GetParam() == 0 ? 1.4f : 1.45f;
-    RunFor(5.7 + GetParam());
+    const SkillValues e = CastAmongUnits(109);
+    const float factor = 1 + e[3];
+    RunFor(e[2] - 0.3);
     for (const auto& unit : m_near) {
         EXPECT_FLOAT_EQ(unit->Stat(EEntityStat::MovSpeed), unit->Row()._move_speed * factor);
         EXPECT_FLOAT_EQ(unit->Stat(EEntityStat::AtkSpeed), unit->Row()._attack_speed * factor);
@@ -158,7 +198,7 @@ TEST_F(Skills, AnAreaCatchesAUnitThatIsPlacedInsideIt) {
     RunFor(0.5);
     const Ref<Object> unit = Create("Models/sloth_blue", At(0, 4), {kSloth, ETeam::Blue, 0});
     RunFor(0.5);
-    EXPECT_EQ(Lost(*unit->Get<EntityController>()), 130);
+    EXPECT_EQ(Lost(*unit->Get<EntityController>()), SkillValues(104, 0).Whole(2));
 }
 
 TEST_F(Skills, MeteorKnocksItsVictimsBack) {
@@ -169,13 +209,16 @@ TEST_F(Skills, MeteorKnocksItsVictimsBack) {
 }
 
 TEST_F(Skills, VortexDragsFromItsRimAndStunsOnlyInItsCoreUntilItEnds) {
-    const auto victim = SpawnDummy(ETeam::Red, kSloth, 2.9f, 4);
+    const SkillValues e(114, 0);
+    const float rim = e[1] - 0.1f;
+    const auto victim = SpawnSturdy(ETeam::Red, kSloth, rim, 4);
     const Ref<Object> vortex = Cast(114, ETeam::Blue, At(0, 4));
     RunFor(0.5);
-    EXPECT_NEAR(victim->GetPosition().x, 2.4f, 0.1f);
+    EXPECT_NEAR(victim->GetPosition().x, rim - 0.5f, 0.1f);
     EXPECT_FALSE(Has(*victim, Stun));
+    EXPECT_TRUE(RunUntil([&] { return Has(*victim, Stun); }, e[2]));
     ASSERT_TRUE(RunUntil([&] { return !vortex; }));
-    EXPECT_LT(victim->GetPosition().x, 0.2f);
+    EXPECT_NEAR(victim->GetPosition().x, std::max(rim - e[2], 0.f), 0.2f);
     Step(3);
     EXPECT_FALSE(Has(*victim, Stun));
 }
@@ -188,22 +231,23 @@ TEST_F(Skills, WallTurnsWalkersAsideWhileItStands) {
         ASSERT_TRUE(RunUntil([&] { return walker->GetPosition().z < 5; }, 5));
         EXPECT_GT(std::abs(walker->GetPosition().x - 3.1f), 1.5f);
         Kill(*walker);
-        ASSERT_TRUE(RunUntil([&] { return !wall; }));
-        EXPECT_NEAR(Clock::Time() - start, level == 0 ? 6 : 7.5, 0.15);
+        ASSERT_TRUE(RunUntil([&] { return !wall; }, 20));
+        EXPECT_NEAR(Clock::Time() - start, SkillValues(103, level)[2], 0.15);
     }
 }
 
 TEST_F(Skills, MineShowsOnlyToItsOwnSideAndOutwaitsATower) {
+    const SkillValues e(116, 0);
     const Ref<SkillMine> own = Cast(116, ETeam::Blue, kByTower)->Get<SkillMine>();
     const Ref<SkillMine> hostile = Cast(116, ETeam::Red, At(0, -4))->Get<SkillMine>();
     RunFor(0.9);
     EXPECT_FALSE(own->m_Renderer->IsEnabled());
-    RunFor(28.6);
+    RunFor(e[3] - 1.4);
     EXPECT_TRUE(own->m_Renderer->IsEnabled());
     EXPECT_FALSE(hostile->m_Renderer->IsEnabled());
     EXPECT_EQ(TopTower().m_nHP, 0);
     RunFor(2);
-    EXPECT_EQ(TopTower().m_nHP, 300);
+    EXPECT_EQ(TopTower().m_nHP, e.Whole(2));
     EXPECT_FALSE(own || hostile);
 }
 

@@ -10,39 +10,38 @@ using enum ECondition;
 struct BlowCase {
     int key;
     int level;
-    int damage;
     bool splashesWalker = false;
     bool splashesFlier = false;
     std::vector<ECondition> conditions = {};
 };
 
 const BlowCase kBlowCases[] = {
-    {1001, 0, 110},
-    {1002, 1, 67},
-    {1003, 0, 115},
-    {1005, 0, 40},
-    {1006, 0, 56},
-    {1007, 0, 120, true},
-    {1007, 1, 138, true},
-    {1008, 0, 85, true},
-    {1008, 1, 98, true, false, {DOT}},
-    {1009, 0, 88},
-    {1009, 1, 101, false, false, {MoveSpeed}},
-    {1010, 0, 92, true, true},
-    {1010, 1, 106, true, true},
-    {1011, 0, 105, true, true},
-    {1011, 1, 121, true, true},
-    {1012, 1, 101},
-    {1013, 0, 48},
-    {1013, 1, 55, false, false, {DOT}},
-    {1014, 1, 90},
-    {1015, 0, 58},
-    {1016, 0, 95},
-    {1017, 0, 38},
-    {1018, 0, 112},
-    {1019, 0, 92},
-    {1020, 0, 78},
-    {2001, 0, 32},
+    {1001, 0},
+    {1002, 1},
+    {1003, 0},
+    {1005, 0},
+    {1006, 0},
+    {1007, 0, true},
+    {1007, 1, true},
+    {1008, 0, true},
+    {1008, 1, true, false, {DOT}},
+    {1009, 0},
+    {1009, 1, false, false, {MoveSpeed}},
+    {1010, 0, true, true},
+    {1010, 1, true, true},
+    {1011, 0, true, true},
+    {1011, 1, true, true},
+    {1012, 1},
+    {1013, 0},
+    {1013, 1, false, false, {DOT}},
+    {1014, 1},
+    {1015, 0},
+    {1016, 0},
+    {1017, 0},
+    {1018, 0},
+    {1019, 0},
+    {1020, 0},
+    {2001, 0},
 };
 
 class Blows : public CardTest, public testing::WithParamInterface<BlowCase> {};
@@ -50,16 +49,18 @@ class Blows : public CardTest, public testing::WithParamInterface<BlowCase> {};
 TEST_P(Blows, FirstOneLandsOnTheTargetAndSplashesAsItShould) {
     const BlowCase& c = GetParam();
     const auto target = SpawnDummy(ETeam::Red, kSloth, 0, 3);
-    const auto walker = SpawnDummy(ETeam::Red, 1005, 0.6f, 2.3f);
+    const auto walker = SpawnSturdy(ETeam::Red, 1005, 0.6f, 2.3f);
     const auto flier = SpawnDummy(ETeam::Red, kBat, -0.6f, 2.3f);
-    Spawn(ETeam::Blue, c.key, 0, 5, c.level);
+    const auto attacker = Spawn(ETeam::Blue, c.key, 0, 5, c.level);
+    const int damage = BlowOf(*attacker);
 
     ASSERT_TRUE(RunUntil([&] { return Lost(*target) > 0; }));
-    EXPECT_EQ(Lost(*target), c.damage);
-    EXPECT_EQ(Lost(*walker), c.splashesWalker ? c.damage : 0);
-    EXPECT_EQ(Lost(*flier), c.splashesFlier ? c.damage : 0);
+    EXPECT_EQ(Lost(*target), damage);
+    EXPECT_EQ(Lost(*walker), c.splashesWalker ? damage : 0);
+    EXPECT_EQ(Lost(*flier), c.splashesFlier ? damage : 0);
     EXPECT_EQ(ConditionsOf(*target), c.conditions);
-    EXPECT_LE(target->Stat(EEntityStat::MovSpeed), target->Row()._move_speed);
+    const float slowing = Has(*target, MoveSpeed) ? attacker->Row()._skill_active_2 : 0;
+    EXPECT_FLOAT_EQ(target->Stat(EEntityStat::MovSpeed), target->Row()._move_speed * (1 - slowing));
 }
 
 TEST_P(Blows, UnitFindsItsWayToTheEnemyBase) {
@@ -102,7 +103,7 @@ TEST_P(Specials, AntelopeFansOutFiveStunningShots) {
         EXPECT_LT(Distance(shots()[i]->Obj().Forward(), YawRotation(150 + 15 * i) * kForward), 0.01f);
     }
     ASSERT_TRUE(RunUntil([&] { return shots().empty(); }, 1.2));
-    EXPECT_EQ(Lost(*flier), 121);
+    EXPECT_EQ(Lost(*flier), BlowOf(*antelope, antelope->Row()._skill_active_2));
     EXPECT_TRUE(Has(*walker, Stun) && Has(*flier, Stun));
     EXPECT_TRUE(RunUntil([&] { return !antelope->IsProcSkill(); }, 1));
 }
@@ -112,7 +113,7 @@ TEST_P(Specials, BearIgnoresUnitsAndChargesTheTower) {
     const auto inTheWay = SpawnDummy(ETeam::Red, kSloth, 4.6f, 3);
     bear->AIProcStart();
     ASSERT_TRUE(RunUntil([] { return TopTower().m_nHP > 0; }, Upgraded() ? 1.5 : 8));
-    EXPECT_EQ(TopTower().m_nHP, Upgraded() ? 387 : 135);
+    EXPECT_EQ(TopTower().m_nHP, BlowOf(*bear, Upgraded() ? bear->Row()._skill_active_2 : 1));
     EXPECT_EQ(Lost(*inTheWay), 0);
     EXPECT_FALSE(bear->IsProcSkill());
     EXPECT_FLOAT_EQ(bear->Stat(EEntityStat::MovSpeed), bear->Row()._move_speed);
@@ -134,8 +135,9 @@ TEST_P(Specials, OrangutanDrawsEnemiesOffTheirTargets) {
 
 TEST_P(Specials, TermiteHidesAndBitesHardOnce) {
     const auto termite = AddHero(1019);
+    const double timeToHide = termite->Row()._skill_active_2 + 0.2;
     termite->AIStop();
-    RunFor(3.2);
+    RunFor(timeToHide);
     const Material& skin = termite->Obj().GetInTree<MeshRenderer>()->GetMaterial();
     EXPECT_EQ(termite->IsInvisible, Upgraded());
     EXPECT_EQ(skin.color.a, Upgraded() ? 0.5f : 1);
@@ -144,25 +146,26 @@ TEST_P(Specials, TermiteHidesAndBitesHardOnce) {
     termite->AIProcStart();
     ASSERT_TRUE(RunUntil([&] { return Lost(*prey) > 0; }));
     const int firstBite = Lost(*prey);
-    EXPECT_EQ(firstBite, Upgraded() ? 260 : 92);
+    EXPECT_EQ(firstBite, Upgraded() ? Truncate(termite->Row()._skill_active_1) : BlowOf(*termite));
     EXPECT_EQ(skin.color.a, 1);
     ASSERT_TRUE(RunUntil([&] { return Lost(*prey) > firstBite; }));
-    EXPECT_EQ(Lost(*prey) - firstBite, Upgraded() ? 106 : 92);
+    EXPECT_EQ(Lost(*prey) - firstBite, BlowOf(*termite));
 
     Kill(*prey);
     termite->AIStop();
-    RunFor(3.2);
+    RunFor(timeToHide);
     termite->Hitted(ETeam::Red, UnitAttackType::All, 0);
     EXPECT_FALSE(termite->IsInvisible);
 }
 
 TEST_P(Specials, TortoiseHealsItsSideAroundIt) {
-    const EntityList healed = {AddIdleHero(1020), SpawnDummy(ETeam::Blue, kBat, 2, 5)};
+    const EntityList healed = {AddIdleHero(1020), SpawnSturdy(ETeam::Blue, kBat, 1.5f, 5)};
     const EntityList others = {SpawnDummy(ETeam::Red, kSloth, 0, 3.5f),
-                               SpawnDummy(ETeam::Blue, kSloth, -3, 5)};
+                               SpawnDummy(ETeam::Blue, kSloth, -4, 5)};
     for (const auto& unit : {healed[0], healed[1], others[0], others[1]}) unit->m_nHP = 100;
-    RunFor(11);
-    for (const auto& unit : healed) EXPECT_EQ(unit->m_nHP, Upgraded() ? 280 : 100);
+    RunFor(2.2 * healed[0]->m_fSkillCoolTime);
+    const int twoHeals = 2 * Truncate(healed[0]->Row()._skill_active_2);
+    for (const auto& unit : healed) EXPECT_EQ(unit->m_nHP, 100 + (Upgraded() ? twoHeals : 0));
     for (const auto& unit : others) EXPECT_EQ(unit->m_nHP, 100);
 }
 
@@ -170,14 +173,16 @@ TEST_P(Specials, TurtleLeavesABomb) {
     const auto turtle = SpawnDummy(ETeam::Blue, 1015, 4.6f, 1.4f);
     turtle->SetLevel(GetParam());
     const auto flier = SpawnDummy(ETeam::Red, kBat, 4, 2);
-    const auto outsider = SpawnDummy(ETeam::Red, kSloth, 4.6f, 3.5f);
+    const auto outsider = SpawnDummy(ETeam::Red, kSloth, 4.6f, 1.7f + turtle->Row()._skill_active_2);
+    const double untilBlast = 1 + turtle->Row()._skill_active_1;
+    const int damage = Upgraded() ? Truncate(turtle->Row()._skill_active_3) : 0;
     Kill(*turtle);
-    RunFor(2.4);
+    RunFor(untilBlast - 0.1);
     EXPECT_FALSE(turtle);
     EXPECT_EQ(Lost(*flier), 0);
     RunFor(0.4);
-    EXPECT_EQ(Lost(*flier), Upgraded() ? 220 : 0);
-    EXPECT_EQ(TopTower().m_nHP, Upgraded() ? 220 : 0);
+    EXPECT_EQ(Lost(*flier), damage);
+    EXPECT_EQ(TopTower().m_nHP, damage);
     EXPECT_EQ(Lost(*outsider), 0);
     RunFor(2);
     EXPECT_FALSE(World::Find("TurtleBomb"));
@@ -185,11 +190,12 @@ TEST_P(Specials, TurtleLeavesABomb) {
 
 TEST_P(Specials, MonitorLeavesHatchlingsOfItsLevel) {
     const auto monitor = AddIdleHero(1016);
+    const int brood = Truncate(monitor->Row()._skill_active_1);
     Kill(*monitor);
     RunFor(1.2);
     EXPECT_FALSE(monitor);
     const EntityList young = Entities().FindControllerListByKey(ETeam::Blue, 2001);
-    ASSERT_EQ(young.size(), Upgraded() ? 2u : 0u);
+    ASSERT_EQ(std::ssize(young), Upgraded() ? brood : 0);
     for (const auto& child : young) EXPECT_EQ(child->m_nLevel, 1);
 }
 
@@ -198,11 +204,11 @@ TEST_P(Specials, PhoenixRisesOnceFromADeathByPoison) {
     phoenix->SetCondition(ETeam::Red, DOT, 5, 9999, 0, true, "", false);
     phoenix->SetCondition(ETeam::Red, Weakness, 9, 0.5f, 0, true, "", false);
     ASSERT_TRUE(RunUntil([&] { return phoenix->IsDead(); }));
-    RunFor(3.2);
+    RunFor(phoenix->Row()._skill_active_1 + 2.2);
     ASSERT_EQ(phoenix != nullptr, Upgraded());
     if (!Upgraded()) return;
 
-    EXPECT_EQ(phoenix->m_nHP, 713 / 2);
+    EXPECT_EQ(phoenix->m_nHP, Truncate(phoenix->Stat(EEntityStat::HP) * phoenix->Row()._skill_active_2));
     EXPECT_TRUE(ConditionsOf(*phoenix).empty());
     const auto prey = SpawnDummy(ETeam::Red, kSloth, 0, -2.5f);
     EXPECT_TRUE(RunUntil([&] { return Lost(*prey) > 0; }));
@@ -220,7 +226,7 @@ TEST_F(Units, AChargeReachesTheBaseFromTheEdgeOfSight) {
     const auto bear = Spawn(ETeam::Blue, 1004, 0, -4, 1);
     bear->m_fSkillCoolTime = 0.3f;
     ASSERT_TRUE(RunUntil([&] { return Lost(*base) > 0; }));
-    EXPECT_EQ(Lost(*base), 387);
+    EXPECT_EQ(Lost(*base), BlowOf(*bear, bear->Row()._skill_active_2));
 }
 
 TEST_F(Units, WhateverCutsAChargeShortLeavesTheTowerUnhurt) {
@@ -228,7 +234,7 @@ TEST_F(Units, WhateverCutsAChargeShortLeavesTheTowerUnhurt) {
         [](auto& bear) { bear.SetCondition(ETeam::Red, Stun, 3, 0, 0, true, "", false); },
         [](auto& bear) { bear.SetCondition(ETeam::Red, Hold, 3, 0, 0, true, "", false); },
         [](auto& bear) { Kill(bear); },
-        [](auto&) { TopTower().Hitted(ETeam::Blue, UnitAttackType::All, 900); },
+        [](auto&) { TopTower().Hitted(ETeam::Blue, UnitAttackType::All, TopTower().m_nMaxHP); },
     };
     for (const auto& interrupt : interruptions) {
         const auto bear = Spawn(ETeam::Blue, 1004, 4.6f, 5, 1);

@@ -66,7 +66,7 @@ TEST_F(Weapons, OwnedAreasActForTheirTimeAndGoWithTheirOwner) {
     RunFor(2.5);
     EXPECT_NEAR(enemy->GetPosition().x, 1.5f, 0.05f);
     EXPECT_TRUE(Has(*enemy, ECondition::Stun));
-    EXPECT_FLOAT_EQ(enemy->Stat(EEntityStat::MovSpeed), 0.35f);
+    EXPECT_FLOAT_EQ(enemy->Stat(EEntityStat::MovSpeed), enemy->Row()._move_speed / 2);
     RunFor(0.7);
     EXPECT_FALSE(anyArea());
     EXPECT_TRUE(ConditionsOf(*enemy).empty());

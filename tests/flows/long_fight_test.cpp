@@ -56,6 +56,7 @@ protected:
             if (m_unsure.contains(view) || (there["key"] == keys::kPhoenix && (!own || there["hp"] == 0)))
                 continue;
             ASSERT_TRUE(own) << there;
+            m_compared.insert(there["key"].get<int>());
             for (const char* field : {"class", "hp", "max_hp", "level", "team", "state"}) {
                 ASSERT_EQ(own.mapped()[field], there[field]) << field << " of " << there;
             }
@@ -66,7 +67,8 @@ protected:
     }
 
     RemotePlayer& m_master = AddPlayer();
-    std::set<int> m_unsure;
+    std::set<int> m_unsure;    ///< View ids.
+    std::set<int> m_compared;  ///< Unit keys.
 };
 
 TEST_F(LongFight, BothClientsAgreeThroughEveryCardAndTheSurvivorFightsOn) {
@@ -82,6 +84,10 @@ TEST_F(LongFight, BothClientsAgreeThroughEveryCardAndTheSurvivorFightsOn) {
             ASSERT_NO_FATAL_FAILURE(ExpectAgreement()) << "after card " << key;
         }
         if (turn == 20) Shot("long_fight");
+    }
+    // Two fields that stayed empty, as after an early finish, would agree too.
+    for (const auto& card : cards) {
+        EXPECT_TRUE(card->_key < keys::kSloth || m_compared.contains(card->_key)) << card->_key;
     }
 
     m_master.Do("play 1 1001 3 -3 1");

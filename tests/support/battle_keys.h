@@ -13,6 +13,7 @@ inline constexpr int kFox = 1002;
 inline constexpr int kPangolins = 1005;
 inline constexpr int kDragonfly = 1006;
 inline constexpr int kAntelope = 1012;
+inline constexpr int kBees = 1017;
 inline constexpr int kPhoenix = 1018;
 inline constexpr int kSquirrel = 5001;
 inline constexpr int kFrog = 5002;

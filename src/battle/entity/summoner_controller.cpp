@@ -11,8 +11,10 @@
 #include "core/tables/table_card_deck.h"
 #include "core/tables/table_emoticon.h"
 #include "core/ui/ui_manager.h"
+#include "engine/nav/nav_area.h"
 #include "engine/world/clock.h"
 #include "engine/world/log.h"
+#include "engine/world/world.h"
 #include "net/client/client_manager.h"
 
 namespace wl {
@@ -27,6 +29,12 @@ constexpr int kBeeKey = 1017;
 
 std::string ModelPath(int nKey, ETeam eTeam) {
     return ComType::MODEL_PATH + ComUtil::GetModelName(nKey, eTeam);
+}
+
+/// A formation can reach over the field's edge, and a flier has no agent to bring it back.
+Vec3 OnField(const Vec3& vPos) {
+    const Ref<NavSurface> field = World::FindComponent<NavSurface>();
+    return field ? field->Confine(vPos) : vPos;
 }
 
 IngameState* GameState() {
@@ -67,6 +75,9 @@ void SummonerController::Initialize() {
     m_ClientMgr = ClientManager::Instance();
     EntityType = EEntityType::Summoner;
     if (!ReadData(TeamType) || !InitModel(std::make_unique<EntitySummoner>())) return;
+    // Its plays and upgrades count for the side that it names, so that must not be this player's.
+    const Ref<SummonerController> local = EntityManager::Instance().MyController;
+    if (!IsMine() && local && local->TeamType == TeamType) return Refuse("that side is taken");
     EntityController::Initialize();
 
     if (IsMaster()) {
@@ -154,8 +165,8 @@ void SummonerController::SpawnUnits(int nKey, int nLevel, const Vec3& vPos) {
     const int nCount = nKey == kPangolinKey || nKey == kBeeKey ? Truncate(unit->_skill_active_1) : 1;
     const Quat qFacing = YawRotation(TeamType == ETeam::Blue ? 180 : 0);
     for (int i = 0; i < nCount; ++i) {
-        Room::CreateRoomObject(ModelPath(nKey, TeamType), vPos + GetMultiUnitSpawnPos(nKey, TeamType, i),
-                               qFacing, {nKey, TeamType, nLevel});
+        const Vec3 vPlace = OnField(vPos + GetMultiUnitSpawnPos(nKey, TeamType, i));
+        Room::CreateRoomObject(ModelPath(nKey, TeamType), vPlace, qFacing, {nKey, TeamType, nLevel});
     }
 }
 

@@ -30,6 +30,9 @@ private:
 class NavSurface : public NavArea {
 public:
     explicit NavSurface(const Vec3& size, const Vec3& center = {}) : NavArea(Kind::Surface, size, center) {}
+
+    /// The nearest point within this box's outline, at the height given. Obstacles play no part.
+    Vec3 Confine(const Vec3& point) const;
 };
 
 /// Agents walk round this, at a small distance, if it stands on the surface or within a step of it.

@@ -20,6 +20,7 @@ TEST_F(Buildings, ALaneTowerIsATugOfWarUntilCapturedAndNeutralAgainAtZero) {
     Heard<CEventTowerOccupation> changes;
     TowerController& tower = *Field().towerBot;
     const int tenth = tower.m_nMaxHP / 10;
+    ASSERT_EQ(tower.m_nMaxHP, 10 * tenth) << "these cases count in whole tenths";
     const struct {
         ETeam attacker;
         int tenths;

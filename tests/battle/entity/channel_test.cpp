@@ -2,6 +2,7 @@
 
 #include "battle/entity/base_tower_controller.h"
 #include "battle/entity/tower_controller.h"
+#include "content/scenes/battlefield/layout.h"
 #include "core/common/com_util.h"
 #include "core/events/events.h"
 #include "support/battle_keys.h"
@@ -45,6 +46,17 @@ TEST_F(Channel, GroupsComeInFormationAndWavesAlternate) {
     std::vector<int> keys;
     for (const auto& minion : Creatures(kRed)) keys.push_back(minion->m_nTableKey);
     EXPECT_EQ(keys, (std::vector{kSquirrel, kFrog, kFrog, kSquirrel, kSquirrel, kSquirrel}));
+}
+
+TEST_F(Channel, FliersPlayedInACornerAllAppearOnTheField) {
+    StartBattle();
+    Play(kBlue, kBees, Field::kHalfWidth - 0.2f, Field::kHalfLength - 0.2f);
+    ASSERT_EQ(Creatures(kBlue).size(), 3u);
+    for (const auto& bee : Creatures(kBlue)) {
+        EXPECT_LE(bee->GetPosition().x, Field::kHalfWidth);
+        EXPECT_LE(bee->GetPosition().z, Field::kHalfLength);
+        EXPECT_EQ(bee->GetPosition().y, Field::kGroundY);
+    }
 }
 
 TEST_F(Channel, TheMasterCarriesOutAGuestsPlaysAndTellsItEverything) {
@@ -92,6 +104,16 @@ TEST_F(Channel, AGuestCanNeitherActAsTheMasterNorForTheOtherSide) {
     EXPECT_FALSE(sloth->IsUnableControl());
     EXPECT_EQ(Field().towerTop->TeamType, kNeutral);
     EXPECT_TRUE(results.events.empty());
+}
+
+TEST_F(Channel, AGuestCannotPlayForTheOtherSideThroughASecondSummoner) {
+    RoomPeer& guest = StartAgainstGuest();
+    const auto sloth = SpawnDummy(kBlue, kSloth, 3, 6, 2);
+    const int impostor = guest.CreateOwnObject("Prefabs/PrefSummoner", {}, {kBlue});
+    guest.Call(impostor, "RpcUpgradeUnit", {kBlue, kSloth, 0});
+    Step(2);
+    EXPECT_EQ(sloth->m_nLevel, 2);
+    EXPECT_FALSE(Room::Find(impostor));
 }
 
 TEST_F(Channel, UnfitDataAndArgumentsFromTheMasterAreDropped) {
@@ -152,6 +174,16 @@ TEST_F(Channel, ThreeSecondsOfSilenceShowTheWaitPopupUntilTheNextBeat) {
     host.Call(Summoner(kBlue).ViewID, "RpcHeartBeat");
     Step(2);
     EXPECT_FALSE(IsWaitShown());
+}
+
+TEST_F(Channel, APlayerWhoLosesFocusHasEveryoneWait) {
+    RoomPeer& host = StartAgainstHost();
+    for (const bool hasFocus : {false, true}) {
+        Summoner(kRed).SetPause(hasFocus);
+        Step(2);
+        EXPECT_EQ(IsWaitShown(), !hasFocus);
+        EXPECT_THAT(host.TakeCallNames(), Contains("RpcPause"));
+    }
 }
 
 TEST_F(Channel, ANewMasterFightsOnAndFinishesWhatTheOldOneLeftUndone) {

@@ -131,8 +131,8 @@ protected:
     /// Once a second: on the field, and either fighting or getting somewhere.
     void Inspect(const EntityController& entity) {
         const Vec3 at = entity.GetPosition();
-        ASSERT_LE(std::abs(at.x), Field::kHalfWidth + 1) << entity.Obj().Name();
-        ASSERT_LE(std::abs(at.z), Field::kHalfLength + 1) << entity.Obj().Name();
+        ASSERT_LE(std::abs(at.x), Field::kHalfWidth + 0.01f) << entity.Obj().Name();
+        ASSERT_LE(std::abs(at.z), Field::kHalfLength + 0.01f) << entity.Obj().Name();
         ASSERT_NEAR(at.y, Field::kGroundY, 0.05f) << entity.Obj().Name();
         ASSERT_FALSE(entity.IsAirborne) << entity.Obj().Name();
 

@@ -31,6 +31,7 @@ TEST_F(Targeting, KindComesBeforeDistanceAndTiesGoToTheLater) {
     Enemy(kSloth, 5);
     EXPECT_EQ(Find(6), twin);
     EntityController* minion = Enemy(kSquirrel, 6.25f);
+    minion->m_fCorrectDistance = 0.25f;
     EXPECT_EQ(Find(6), minion) << "its edge is exactly in range";
     minion->IsInvisible = true;
     EXPECT_EQ(Find(6), twin);
