@@ -2,7 +2,7 @@ PLAYER ?= 1
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test sanitize bench format check-format tidy packages clean
+.PHONY: run build test sanitize soak bench format check-format tidy packages clean
 
 run: build
 	@scripts/run.sh $(PLAYER)
@@ -14,6 +14,9 @@ test: build-release
 
 sanitize: build-sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+soak: build-release
+	WILDLANES_SOAK=1 ctest --preset release -j $(JOBS) -R Soak
 
 bench: build-release
 	cmake --build --preset release -j $(JOBS) --target wildlanes-bench
