@@ -8,6 +8,7 @@
 #include "content/scenes/gallery.h"
 #include "content/scenes/lobby_scene.h"
 #include "content/scenes/startup_scenes.h"
+#include "content/standalone/standalone.h"
 #include "content/ui/battle/battle_ui.h"
 #include "content/ui/lobby/sub_pages.h"
 #include "content/ui/match/match_pages.h"
@@ -47,6 +48,7 @@ void RegisterContent() {
     RegisterSkills();
     RegisterWeapons();
     RegisterEffects();
+    RegisterStandalone();
 }
 
 }  // namespace wl

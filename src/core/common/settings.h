@@ -28,7 +28,7 @@ struct Settings {
     std::string chatUrl;
 
     /// The sign-in identity of the network test tools.
-    std::string testAccountId = "test";
+    std::string testAccountId = "1000";
 };
 
 }  // namespace wl

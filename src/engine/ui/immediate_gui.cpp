@@ -92,12 +92,15 @@ ImmediateGui::Control& ImmediateGui::NextControl(bool isButton, std::string_view
 Object& ImmediateGui::MakeControl(bool isButton) {
     Object& object = m_panel->AddChild(isButton ? "Button" : "Label");
     if (isButton) {
-        object.Add<Sprite>(SpriteDef{.name = kSolidSprite, .pivot = Align::TopLeft, .color = kButtonColor});
+        const bool plain = m_buttonSprite.empty();
+        object.Add<Sprite>(SpriteDef{.name = plain ? kSolidSprite : m_buttonSprite,
+                                     .pivot = Align::TopLeft,
+                                     .color = plain ? kButtonColor : kWhite});
         object.Add<Button>().onClick.Add(this,
                                          [this, index = m_used] { m_controls.at(index).clicked = true; });
     }
     object.AddChild("Text").Add<Label>(
-        LabelDef{.pivot = Align::TopLeft, .align = Align::Center, .outline = 2});
+        LabelDef{.pivot = Align::TopLeft, .bold = true, .align = Align::Center, .outline = 3});
     return object;
 }
 

@@ -19,6 +19,10 @@ namespace wl {
 ///         EndRow();
 ///     }
 class ImmediateGui : public Component {
+public:
+    /// The face of the buttons; without one they are plain boxes.
+    std::string m_buttonSprite;
+
 protected:
     virtual void OnGui() = 0;
 

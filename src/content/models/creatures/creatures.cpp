@@ -3,6 +3,7 @@
 #include "content/models/kit/card_picture.h"
 #include "content/models/kit/creature.h"
 #include "content/ui/theme/card_face.h"
+#include "core/common/com_type.h"
 
 namespace wl {
 namespace {
@@ -42,6 +43,10 @@ void RegisterCreatureCards() {
         Sprites::Register(name, Theme::kCardPictureSize, [paint] { return Texture::Create(paint()); });
         Sprites::Register(name + "_D", Theme::kCardPictureSize,
                           [paint] { return Texture::Create(Dimmed(paint())); });
+        if (entry.key != ComType::FIXED_MINION_KEY) continue;
+        for (const char* alias : {"5001", "Minion_01"}) {
+            Sprites::Register(alias, Theme::kCardPictureSize, [paint] { return Texture::Create(paint()); });
+        }
     }
 }
 

@@ -125,6 +125,12 @@ BaseTowerController& AddBase(ETeam eTeam) {
     return base;
 }
 
+void AddBuildings(Battlefield& field, bool tutorial) {
+    field.towerTop = AddTower(ETowerType::Top, tutorial);
+    field.towerBot = AddTower(ETowerType::Bot, tutorial);
+    field.bases = {AddBase(ETeam::Red), AddBase(ETeam::Blue)};
+}
+
 void AddCenter(Battlefield& field) {
     field.towerCenter = World::Create("TowerCenter", kCenterPieceStart);
     field.towerCenterCut = World::Create("TowerCenterCut", kFieldCenter);
@@ -168,12 +174,8 @@ Battlefield BuildBattlefield(const BattlefieldDef& def) {
     field.ground = AddGround();
     field.wayPointBlue = AddWayPoints<EditorBlueWaypoint>(ETeam::Blue);
     field.wayPointRed = AddWayPoints<EditorRedWaypoint>(ETeam::Red);
-    field.towerTop = AddTower(ETowerType::Top, def.tutorial);
-    field.towerBot = AddTower(ETowerType::Bot, def.tutorial);
-    for (const ETeam eTeam : {ETeam::Red, ETeam::Blue}) {
-        field.bases[static_cast<int>(eTeam)] = AddBase(eTeam);
-        AddSpawnAreas(field, eTeam);
-    }
+    if (def.buildings) AddBuildings(field, def.tutorial);
+    for (const ETeam eTeam : {ETeam::Red, ETeam::Blue}) AddSpawnAreas(field, eTeam);
     AddCenter(field);
     DressField(field);
     return field;

@@ -14,6 +14,7 @@ class TowerController;
 
 struct BattlefieldDef {
     bool tutorial = false;  ///< Any hit captures a lane tower.
+    bool buildings = true;  ///< Without towers and bases the field needs no match behind it.
 };
 
 /// The parts of the field that a battle scene wires. Arrays are indexed by side: Red, Blue.

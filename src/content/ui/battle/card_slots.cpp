@@ -109,25 +109,23 @@ void BuildPreview(Object& root) {
     preview.m_lbName = card.name;
 }
 
-void BuildMinionButton(Object& root) {
-    auto& minion = root.Add<BattleMinion>();
-    Object& button =
-        AddIconButton(root, "OnClickSlot", {}, {&minion, &BattleMinion::OnClickSlot}, "Icon_Paw").root;
-    minion.m_sprCoolTime = AddIcon(button, "m_sprCoolTime", {.size = {100, 100}}, "Circle");
-    minion.m_sprCoolTime->SetColor(Hex(0x0a0f1a, 0.6f));
-    minion.m_sprCoolTime->SetFill(Fill::CounterClockwise);
+}  // namespace
 
-    minion.m_goDirection = AddGroup(root, "m_goDirection", {0, 120});
-    minion.m_goDirection->SetActive(false);
+void HudParts::AddCoolDownFace(CoolDownButton& slot, const char* icon) {
+    Object& root = slot.Obj();
+    Object& button = AddIconButton(root, "OnClickSlot", {}, {&slot, &CoolDownButton::OnClickSlot}, icon).root;
+    slot.m_sprCoolTime = AddIcon(button, "m_sprCoolTime", {.size = {100, 100}}, "Circle");
+    slot.m_sprCoolTime->SetColor(Hex(0x0a0f1a, 0.6f));
+    slot.m_sprCoolTime->SetFill(Fill::CounterClockwise);
+
+    slot.m_goDirection = AddGroup(root, "m_goDirection", {0, 120});
+    slot.m_goDirection->SetActive(false);
     const char* const kArrows[] = {"Icon_Up", "Icon_Down", "Icon_Right"};
     for (int lane = 0; lane < std::ssize(kArrows); ++lane) {
-        AddIconButton(*minion.m_goDirection, "OnClickDirection", {(lane - 1) * 110, 0},
-                      {&minion, [&minion, lane] { minion.OnClickDirection(lane); }}, kArrows[lane],
-                      Tone::Green);
+        AddIconButton(*slot.m_goDirection, "OnClickDirection", {(lane - 1) * 110, 0},
+                      {&slot, [&slot, lane] { slot.OnClickDirection(lane); }}, kArrows[lane], Tone::Green);
     }
 }
-
-}  // namespace
 
 void HudParts::RegisterCardSlots() {
     Templates::Register(kLevelUpButton, BuildLevelUpButton);
@@ -137,7 +135,8 @@ void HudParts::RegisterCardSlots() {
                         [](Object& root) { BuildSlot(root.Add<BattleSlotSkill>(), "Card_Frame_skill"); });
     Templates::Register("UI/Component/BattleSlotUnit", BuildUnitSlot);
     Templates::Register("UI/Component/DeckPreviewSlot", BuildPreview);
-    Templates::Register("UI/Component/BattleMinion", BuildMinionButton);
+    Templates::Register("UI/Component/BattleMinion",
+                        [](Object& root) { AddCoolDownFace(root.Add<BattleMinion>(), "Icon_Paw"); });
 }
 
 }  // namespace wl

@@ -7,6 +7,7 @@
 namespace wl {
 
 class BattleHud;
+class CoolDownButton;
 class DuelHud;
 
 namespace HudParts {
@@ -23,6 +24,8 @@ void AddClock(BattleHud& hud);
 void AddBanners(DuelHud& hud);
 void AddEmoticonBubbles(BattleHud& hud);
 void AddEmoticonDesk(DuelHud& hud);
+/// A round button with its cool-down, and the three directions above it.
+void AddCoolDownFace(CoolDownButton& slot, const char* icon);
 
 void RegisterCardSlots();
 void RegisterEmoticonSlot();
