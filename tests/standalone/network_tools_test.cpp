@@ -123,10 +123,12 @@ TEST_F(NetworkTools, TheAutomaticConnectionIsMadeOnce) {
 TEST_F(NetworkTools, TheTestLobbyOpensItsPanelAndSignsIn) {
     Load("TestLobby");
     Wait(0.1);
-    Tap("Gui/Button");
-    WaitFor("Panel_Login");
     Tap("OnClickEvent");
     Wait(0.5);
+    Tap("Gui/Button");
+    WaitFor("Panel_Login");
+    Wait(1);
+    EXPECT_TRUE(SeesText("ConnectedToMaster")) << "signing in must not set the game's matching going";
     EXPECT_EQ(Text("OnClickEvent/Caption"),
               "데이터 받기 성공, Result : " + Settings::Current().testAccountId);
     Shot("test_lobby");

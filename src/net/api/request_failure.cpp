@@ -7,21 +7,28 @@
 #include "net/client/net_manager.h"
 
 namespace wl {
+namespace {
+
+// Makes no client manager where there is none: it would take over a test scene's connection to the rooms.
+Ref<SceneBase> CurrentScene() {
+    const Ref<ClientManager> client = World::FindComponent<ClientManager>();
+    return client ? client->GetCurScene() : nullptr;
+}
+
+}  // namespace
 
 FailureReport::FailureReport(IfFailed reaction, std::shared_ptr<CEventRequestFailed> cEvent)
-    : m_reaction(reaction),
-      m_event(std::move(cEvent)),
-      m_sendingScene(ClientManager::Instance().GetCurScene()) {}
+    : m_reaction(reaction), m_event(std::move(cEvent)), m_sendingScene(CurrentScene()) {}
 
 void FailureReport::operator()() const {
-    ClientManager& client = ClientManager::Instance();
     // A player who has moved on to another scene is no longer waiting.
-    const bool bWaiting =
-        m_reaction != IfFailed::KeepQuiet && m_sendingScene.Get() == client.GetCurScene().Get();
+    const bool bWaiting = m_reaction != IfFailed::KeepQuiet && m_sendingScene.Get() == CurrentScene().Get();
     if (bWaiting) NetManager::Instance().HideConnectServer();
 
     m_event->bShowMessage = bWaiting;
-    if (m_reaction == IfFailed::LeaveMatch) m_event->onOk = {&client, &ClientManager::AbandonMatch};
+    if (m_reaction == IfFailed::LeaveMatch) {
+        m_event->onOk = {&ClientManager::Instance(), &ClientManager::AbandonMatch};
+    }
     CEventManager::Instance().ExcuteEvent(*m_event);
     if (m_event->bShowMessage) WebAgent::ShowUnreachable(m_event->onOk);
 }
