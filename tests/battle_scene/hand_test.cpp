@@ -31,7 +31,7 @@ TEST_F(HandTest, AUnitIsPlacedOnlyInItsAreaAndThenPaidForAndCooledDown) {
     ASSERT_EQ(MyCreatures().size(), 1);
     EXPECT_EQ(MyCreatures()[0].key, 1004);
     EXPECT_LT(Distance(MyCreatures()[0].position, {-3, 1, 8}), 0.2f);
-    EXPECT_EQ(ShownMana(*this), 2);
+    EXPECT_EQ(ShownMana(*this), 6 - Info(kBear).nCost);
     EXPECT_FALSE(Sees("m_goSelected") || Sees("CancelArea"));
 
     SetMana(10);
@@ -39,10 +39,10 @@ TEST_F(HandTest, AUnitIsPlacedOnlyInItsAreaAndThenPaidForAndCooledDown) {
     Tap(CardPart(kBear, "sprIcon"));
     TapField(*this, 3, 8);
     EXPECT_EQ(MyCreatures().size(), 1) << "played while cooling down";
-    Wait(5);
+    Wait(Info(kBear).fCoolTime - 1);
     EXPECT_TRUE(CanPlay(*this, kBear));
 
-    SetMana(3);
+    SetMana(Info(kBear).nCost - 1);
     Tap(CardPart(kBear, "sprIcon"));
     TapField(*this, 3, 8);
     EXPECT_EQ(MyCreatures().size(), 1) << "played unpaid";
@@ -67,6 +67,7 @@ TEST_F(HandTest, TheAreaGrowsWithTheTowersHeld) {
     EXPECT_EQ(MyCreatures().size(), 1);
 
     // The area takes no second tap within half a second.
+    SetMana(10);
     PickCard(*this, kBear);
     TapField(*this, 3, 3);
     EXPECT_EQ(MyCreatures().size(), 1);
@@ -103,14 +104,14 @@ TEST_F(HandTest, ASkillLetGoOffTheFieldLandsWhereItWasLastAimed) {
     ASSERT_TRUE(BoulderRolls());
     EXPECT_LT(Distance(World::Find("SkillRock")->Position(), {5, 1, 4}), 0.5f);
     EXPECT_FALSE(Preview());
-    EXPECT_EQ(ShownMana(*this), 3);
+    EXPECT_EQ(ShownMana(*this), 6 - Info(kBoulder).nCost);
 }
 
 TEST_F(HandTest, MinionsTakeTheMiddleLaneOnceItIsOpen) {
     PickCard(*this, kBear);
     PickCard(*this, kMinions);
     EXPECT_EQ(MyCreatures().size(), 2);
-    EXPECT_EQ(ShownMana(*this), 4);
+    EXPECT_EQ(ShownMana(*this), 6 - Info(kMinions).nCost);
     EXPECT_FALSE(World::Find("SpawnAreaBaseBlue")) << "the bear could now be placed unpaid";
 
     Raise(CEventIngameStep(ETimeStep::OpenMiddle));
@@ -124,11 +125,14 @@ TEST_F(HandTest, LevellingUpCostsManaReachesTheFieldAndEndsAtTheTop) {
     const std::string button = CardPart(kBear, "OnClickLevelUp");
     PickCard(*this, kBear);
     TapField(*this, 3, 8);
+    const int nPrice = Info(kBear).nUpgradeCost;
+    SetMana(nPrice - 1);
     Tap(button);
     EXPECT_EQ(MyCreatures().at(0).level, 0) << "levelled up unpaid";
 
-    for (int level = 1; level <= 3; ++level) {
-        SetMana(5);
+    for (int level = 1; level <= Info(kBear).nMaxLevel; ++level) {
+        SetMana(nPrice + 1);
+        ASSERT_FALSE(CanPlay(*this, kBear)) << "a dimmed card is raised all the same";
         Tap(button);
         EXPECT_EQ(ShownMana(*this), 1);
         EXPECT_EQ(MyCreatures().at(0).level, level);

@@ -38,6 +38,7 @@ protected:
     }
 
     static BattleHud& Hud() { return *BattleHud::OnScreen(); }
+    static const BattleCard& Info(Card card) { return Hud().GetCardInfo(card); }
     static void SetMana(int nMana) { Hud().OnCallbackUpdateCost(nMana); }
     static void Raise(const CEventBase& event) { CEventManager::Instance().ExcuteEvent(event); }
     std::vector<SeenEntity> MyCreatures() { return CreaturesOf(*this, ETeam::Blue); }

@@ -124,6 +124,18 @@ TEST_F(MatchPagesTest, TheWinnersTowersBecomeTrophiesAndTheOthersStayIcons) {
     EXPECT_NE(ReadFile(m_profile.Path() / Analytics::kFile)->find(R"("value":30)"), std::string::npos);
 }
 
+TEST_F(MatchPagesTest, ADrawThatNamesOtherPlayersReportsNoEarnings) {
+    CResInGameFinish answer;
+    answer.data = *FromJson<ResInGameFinish>(fmt::format(
+        R"({{"result": 0, "blue_id": "Cy", "blue_country": "KR", "red_id": "Bob", "red_country": "SE",
+             "win_team": {}}})",
+        int(Neutral)));
+    ShowBattleResult(answer);
+    Dialogs().HidePage(EUIDialog::PageBattleResult);
+    const std::string events = ReadFile(m_profile.Path() / Analytics::kFile).value_or("");
+    EXPECT_EQ(events.find(Analytics::kEarnVirtualCurrency), std::string::npos);
+}
+
 TEST_F(MatchPagesTest, AWatchedAdvertPaysTheBonusAndHoldsTheLobbyButtonMeanwhile) {
     WinAFriendlyBattle();
     const int nWon = std::stoi(Text("m_BlueCoin"));

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "battle/entity/base_tower_controller.h"
 #include "battle_scene/result/page_battle_result.h"
 #include "core/player/data_manager.h"
 #include "core/tables/table_ai_deck.h"
@@ -50,6 +51,13 @@ protected:
 
     server::Account Stored() { return m_server.StoredAccount(DataManager::Instance().m_MyInfo.nSID); }
 
+    /// The bot gets nothing but Tailwinds beside its minions, so that winning takes no luck.
+    static void DisarmTheBot() {
+        using Decks = TORVA::TBL::table_ai_deck::Data;
+        Decks::Clear();
+        Decks::Add({101, 109, 109, 109, 109, 109, 1});
+    }
+
     /// Calls `turn` every other second until the result page is open.
     void PlayOut(const std::function<void()>& turn) {
         for (int second = 0; second < 320 && !World::FindComponent<PageBattleResult>(); second += 2) {
@@ -80,10 +88,7 @@ protected:
 };
 
 TEST_F(MatchFlow, ABotMatchIsWonByTheBase) {
-    // The bot gets nothing but Tailwinds beside its minions, so that winning takes no luck.
-    using Decks = TORVA::TBL::table_ai_deck::Data;
-    Decks::Clear();
-    Decks::Add({101, 109, 109, 109, 109, 109, 1});
+    DisarmTheBot();
     const server::Account before = Stored();
     StartBotMatch(*this);
     const std::string bot = Text("Red/lbNickname");
@@ -97,7 +102,25 @@ TEST_F(MatchFlow, ABotMatchIsWonByTheBase) {
     ReturnToLobby();
 }
 
-TEST_F(MatchFlow, AtFullTimeTheTowersDecide) {
+TEST_F(MatchFlow, ABotMatchIsDecidedByTheTowersAtFullTime) {
+    DisarmTheBot();
+    StartBotMatch(*this);
+    for (const auto& base : World::FindComponents<BaseTowerController>()) {
+        base->m_nHP = base->m_nMaxHP = 10'000'000;
+    }
+    PlayOut([&] {
+        if (CreaturesOf(*this, ETeam::Blue).size() < 10) Attack(*this, ETeam::Blue);
+    });
+
+    EXPECT_NEAR(PlayTime(*this), 300, 0.2);
+    EXPECT_EQ(Text("m_BlueResult"), "WIN");
+    EXPECT_TRUE(Sees("ef_qel_ui_tower_gold"));
+    EXPECT_FALSE(Sees("ef_qel_ui_tower_base"));
+    EXPECT_EQ(Stored().wins, 1);
+    ReturnToLobby();
+}
+
+TEST_F(MatchFlow, AtFullTimeTheTowersDecideForBothPlayers) {
     Player& bob = AddPlayer();
     SignIn(bob, "Bob");
     StartMatchBetween(*this, bob);
@@ -137,11 +160,6 @@ TEST_F(MatchFlow, TwoPlayersAreMatchedPaidOnceAndShownTheSameResult) {
     EXPECT_EQ(bob.Text("Blue/lbNickname"), "Ann");
     EXPECT_TRUE(bob.Sees("Red/goMine"));
 
-    WaitTogether(*this, bob, [&] { return PlayTime(bob) > 0.5f; });
-    bob.Tap("OnClickEmoticon", 4);
-    WaitTogether(
-        *this, bob, [&] { return Sees("m_goplayEmoticon/Red"); }, 1);
-
     PlayOut([&] {
         Attack(bob, ETeam::Red);
         bob.Wait(2);
@@ -157,6 +175,22 @@ TEST_F(MatchFlow, TwoPlayersAreMatchedPaidOnceAndShownTheSameResult) {
     EXPECT_EQ(Stored().gold, ann.gold + std::stoi(Text("m_BlueCoin")));
     EXPECT_EQ(DataManager::Instance().m_MyInfo.gold, Stored().gold);
     ReturnToLobby();
+}
+
+TEST_F(MatchFlow, EmoticonsShowSideBySideOnBothClients) {
+    Player& bob = AddPlayer();
+    SignIn(bob, "Bob");
+    StartMatchBetween(*this, bob);
+    WaitTogether(*this, bob, [&] { return PlayTime(bob) > 0.5f; });
+    Tap("OnClickEmoticon", 1);
+    bob.Tap("OnClickEmoticon", 4);
+    WaitTogether(*this, bob, [&] { return Sees("m_goplayEmoticon/Red") && bob.Sees("m_goplayEmoticon/Blue"); }, 1);
+
+    for (Player* player : {static_cast<Player*>(this), &bob}) {
+        EXPECT_TRUE(player->Find("m_goplayEmoticon/Blue/sprIcon").sprite.starts_with("Emoticon_5002_S_"));
+        EXPECT_EQ(player->Text("m_goplayEmoticon/Red/lbText"), "Good luck!");
+    }
+    WaitTogether(*this, bob, [&] { return !Sees("m_goplayEmoticon") && !bob.Sees("m_goplayEmoticon"); }, 4);
 }
 
 TEST_F(MatchFlow, ACancelledSearchLeavesNoRoomBehind) {

@@ -1,4 +1,6 @@
+#include "core/sound/sound_manager.h"
 #include "core/tables/table_mission.h"
+#include "engine/audio/audio.h"
 #include "flows/sub_page_test.h"
 #include "net/client/client_manager.h"
 #include "support/match_play.h"
@@ -54,7 +56,8 @@ TEST_F(Mission, AWinIsPaidOnceShownWithItsStarsAndOpensTheNext) {
     PlayUnitsUntil(*this, [this] { return Sees("ef_ui_qel_winFire") || Sees("PageMissionResult"); });
     InspectResult("mission_won");
     EXPECT_EQ(Text("m_TxtResult"), "Clear");
-    EXPECT_EQ(Text("m_TxtCoin"), "1");
+    const int nReward = table_mission::Data::GetItem(1)->_reward_value;
+    EXPECT_EQ(Text("m_TxtCoin"), std::to_string(nReward));
     const auto entities = EntitiesOn(*this);
     const auto nTowers = std::ranges::count_if(entities, [](const SeenEntity& entity) {
         return entity.kind == "TowerController" && entity.team == ETeam::Blue;
@@ -69,8 +72,8 @@ TEST_F(Mission, AWinIsPaidOnceShownWithItsStarsAndOpensTheNext) {
     InspectResult("mission_won_again");
     EXPECT_EQ(Text("m_TxtCoin"), "0");
     ReturnToMissions();
-    EXPECT_EQ(StoredGems(), m_nGems + 1);
-    EXPECT_EQ(GoldAndGems().second, m_nGems + 1);
+    EXPECT_EQ(StoredGems(), m_nGems + nReward);
+    EXPECT_EQ(GoldAndGems().second, m_nGems + nReward);
 }
 
 TEST_F(Mission, ALossIsNotReported) {
@@ -81,6 +84,30 @@ TEST_F(Mission, ALossIsNotReported) {
     ReturnToMissions();
     EXPECT_EQ(Locks(), 14u);
     EXPECT_EQ(StoredGems(), m_nGems);
+}
+
+TEST_F(Mission, TheBattleTunePlaysAtThePlayersVolumeUntilTheEndAsInTheTutorial) {
+    SoundManager& sound = SoundManager::Instance();
+    const auto volumesOfTheTune = [&] {
+        std::vector<float> volumes;
+        for (const auto& source : World::FindComponents<AudioSource>()) {
+            if (source->IsPlaying() && source->Clip() == sound.LoadAudioClip(ESoundID::bgm_battle)) {
+                volumes.push_back(source->Volume());
+            }
+        }
+        return volumes;
+    };
+    sound.SetBgmVolume(0.25f);
+    Enter(0);
+    EXPECT_EQ(volumesOfTheTune(), std::vector{0.25f});
+    Storm(ETeam::Red);
+    EXPECT_TRUE(volumesOfTheTune().empty());
+
+    WaitFor("OnClickGoLobby");
+    ReturnToMissions();
+    Do("scene Game_tuto");
+    WaitFor("PopupGameTuto");
+    EXPECT_EQ(volumesOfTheTune(), std::vector{0.25f});
 }
 
 TEST_F(Mission, ARefusedClearPaysNothingSaysSoAndLetsThePlayerLeave) {

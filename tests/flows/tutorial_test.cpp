@@ -1,3 +1,4 @@
+#include "battle_scene/hud/battle_hud.h"
 #include "battle_scene/tutorial/lessons.h"
 #include "content/scenes/battlefield/layout.h"
 #include "engine/world/clock.h"
@@ -168,7 +169,7 @@ TEST_F(Tutorial, ASlowAndClumsyPlayerIsNeverStuckAndStillWins) {
     PickCard(*this, 5);
     PickTheShield();
     EXPECT_EQ(CreaturesOf(*this, ETeam::Blue).size(), 1u);
-    EXPECT_EQ(ShownMana(*this), 7);
+    EXPECT_EQ(ShownMana(*this), 10 - BattleCard(kBear).nCost + 1) << "one point has come back meanwhile";
     fumble("m_Step6");
     TapField(*this, 3, -6);
 
@@ -178,16 +179,17 @@ TEST_F(Tutorial, ASlowAndClumsyPlayerIsNeverStuckAndStillWins) {
     SignInAfterwards();
 }
 
-TEST_F(Tutorial, TheShieldIsAffordableAfterASpendingSpree) {
+TEST_F(Tutorial, ASpendingSpreeLeavesTheShieldAffordableAndCostsTheBearNoLevel) {
     AcceptTheTerms();
     PickTheBear();
     TapField(*this, 3, 8);
     Tap(CardPart(kBearSlot, "OnClickLevelUp"));
-    PickCard(*this, 0);
+    BattleHud::OnScreen()->OnCallbackUpdateCost(0);
     PickTheShield();
     ShieldTheBear();
     EXPECT_EQ(ShownMana(*this), 0);
     UpgradeTheBear();
+    EXPECT_EQ(Bear().level, 2);
     WaitFor("m_Step9");
 }
 

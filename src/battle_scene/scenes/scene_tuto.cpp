@@ -112,7 +112,10 @@ Routine SceneTuto::TutoMasicEnd() {
 
 Routine SceneTuto::TutoLevelup() {
     m_BattleMain->OnCallbackUpdateCost(ComType::MAX_INGAME_RESOURCE);
-    m_EventMgr->ExcuteEvent(CEventCardUpgrade(Lessons::kBearSlot, 1));
+    // An eager player has raised the bear already, and must not pay to have him set back to level 1.
+    const BattleCard& cBear = m_BattleMain->GetCardInfo(Lessons::kBearSlot);
+    m_EventMgr->ExcuteEvent(
+        CEventCardUpgrade(Lessons::kBearSlot, std::min(cBear.nLevel + 1, cBear.nMaxLevel)));
     PlayUiSound(ESoundID::ui_launch);
     do {
         co_await EndOfFrame();

@@ -8,7 +8,9 @@
 #include "battle_scene/scenes/scene_mission.h"
 #include "battle_scene/scenes/scene_tuto.h"
 #include "content/ui/tutorial/tutorial_overlay.h"
+#include "core/sound/scene_music.h"
 #include "engine/anim/path_follower.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -52,6 +54,13 @@ Object& AddEffectLayer() {
     return effects;
 }
 
+/// For the battles that have no matching page to start their music.
+void AddBattleMusic(const BattleScene& scene) {
+    Object& camera = scene.m_CamShake->Obj();
+    camera.Add<AudioSource>();
+    camera.Add<SceneMusic>(ESoundID::bgm_battle);
+}
+
 void BuildForest() {
     Object& root = World::Create("SceneGame");
     WireBattleScene(root.Add<SceneGame>());
@@ -60,13 +69,16 @@ void BuildForest() {
 
 void BuildMission() {
     Object& root = World::Create("SceneMission");
-    WireBattleScene(root.Add<SceneMission>());
+    auto& scene = root.Add<SceneMission>();
+    WireBattleScene(scene);
+    AddBattleMusic(scene);
     root.Add<Ads>();
 }
 
 void BuildTutorial() {
     auto& scene = World::Create("SceneTuto").Add<SceneTuto>();
     WireBattleScene(scene, {.tutorial = true});
+    AddBattleMusic(scene);
     scene.m_goSkip = AddSkipButton(*scene.m_UIEffect, {&scene, &SceneTuto::OnClickSkip});
 }
 
