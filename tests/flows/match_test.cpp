@@ -108,9 +108,7 @@ TEST_F(MatchFlow, ABotMatchIsDecidedByTheTowersAtFullTime) {
     for (const auto& base : World::FindComponents<BaseTowerController>()) {
         base->m_nHP = base->m_nMaxHP = 10'000'000;
     }
-    PlayOut([&] {
-        if (CreaturesOf(*this, ETeam::Blue).size() < 10) Attack(*this, ETeam::Blue);
-    });
+    PlayOut([&] { Attack(*this, ETeam::Blue); });
 
     EXPECT_NEAR(PlayTime(*this), 300, 0.2);
     EXPECT_EQ(Text("m_BlueResult"), "WIN");
@@ -184,13 +182,15 @@ TEST_F(MatchFlow, EmoticonsShowSideBySideOnBothClients) {
     WaitTogether(*this, bob, [&] { return PlayTime(bob) > 0.5f; });
     Tap("OnClickEmoticon", 1);
     bob.Tap("OnClickEmoticon", 4);
-    WaitTogether(*this, bob, [&] { return Sees("m_goplayEmoticon/Red") && bob.Sees("m_goplayEmoticon/Blue"); }, 1);
+    WaitTogether(
+        *this, bob, [&] { return Sees("m_goplayEmoticon/Red") && bob.Sees("m_goplayEmoticon/Blue"); }, 1);
 
     for (Player* player : {static_cast<Player*>(this), &bob}) {
         EXPECT_TRUE(player->Find("m_goplayEmoticon/Blue/sprIcon").sprite.starts_with("Emoticon_5002_S_"));
         EXPECT_EQ(player->Text("m_goplayEmoticon/Red/lbText"), "Good luck!");
     }
-    WaitTogether(*this, bob, [&] { return !Sees("m_goplayEmoticon") && !bob.Sees("m_goplayEmoticon"); }, 4);
+    WaitTogether(
+        *this, bob, [&] { return !Sees("m_goplayEmoticon") && !bob.Sees("m_goplayEmoticon"); }, 4);
 }
 
 TEST_F(MatchFlow, ACancelledSearchLeavesNoRoomBehind) {
