@@ -17,7 +17,7 @@ constexpr Vec2 kDeskSize{268, 304};
 
 BattleEmoticonSlot::CInnerEmoticon AddView(Object& root, Sprite& bubble, float iconSize, float fontSize) {
     root.SetActive(false);
-    const Vec2 room = bubble.Size() - fontSize * 0.7f;
+    const Vec2 room = bubble.Size() - fontSize * 0.4f;
     return {
         .goRoot = root,
         .goBubble = bubble.Obj(),

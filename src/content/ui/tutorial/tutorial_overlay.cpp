@@ -118,8 +118,8 @@ void BuildOverlay(Object& root) {
 }  // namespace
 
 Object& AddSkipButton(Object& parent, Callback<> onClick) {
-    Object& corner = HudParts::AddAnchor(parent, "Skip", Align::TopRight, {-124, -158});
-    AddButton(corner, "OnClickSkip", {.size = {220, kTouchSize}}, std::move(onClick),
+    Object& corner = HudParts::AddAnchor(parent, "Skip", Align::TopRight, {-154, -158});
+    AddButton(corner, "OnClickSkip", {.size = {280, kTouchSize}}, std::move(onClick),
               {.key = kStringSkip, .icon = "Icon_Skip", .tone = Tone::Slate});
     return corner;
 }
