@@ -39,7 +39,8 @@ protected:
         const std::string text = label.Text();
         const auto expect = [&](bool bSound, const std::string& fault) {
             const std::string line = fmt::format("{}: \"{}\" {}", label.Obj().Name(), text, fault);
-            if (!bSound && m_faults.insert(line).second) ADD_FAILURE() << line << " in " << label.Obj().Path();
+            if (!bSound && m_faults.insert(line).second)
+                ADD_FAILURE() << line << " in " << label.Obj().Path();
         };
         const float size = label.FittedFontSize();
         expect(label.Fits(), "does not fit");
@@ -92,10 +93,9 @@ protected:
 
     void VisitTheTabs() {
         Inspect("deck");
-        for (const char* button :
-             {"UILobbyInvenSlot/OnClickSlot", "OnClickUse", "OnClickTabEmot", "OnClickShop", "OnClickTabGem",
-              "OnClickMission", "OnClickRanking", "OnClickRankMine", "OnClickMatchLog", "OnClickSlot",
-              "OnClickOpenDeck"}) {
+        for (const char* button : {"UILobbyInvenSlot/OnClickSlot", "OnClickUse", "OnClickTabEmot",
+                                   "OnClickShop", "OnClickTabGem", "OnClickMission", "OnClickRanking",
+                                   "OnClickRankMine", "OnClickMatchLog", "OnClickSlot", "OnClickOpenDeck"}) {
             Open(button);
         }
         Do("back");
@@ -138,8 +138,8 @@ protected:
             editor.DestroyPopup();
         }
         for (const int key : {1, 2, 3}) {
-            const auto summoner = Dialogs().AddComponentTo<UIMasterCharacter>(*World::Find("Page"),
-                                                                              EUIComponent::UIMasterCharacter);
+            const auto summoner = Dialogs().AddComponentTo<UIMasterCharacter>(
+                *World::Find("Page"), EUIComponent::UIMasterCharacter);
             summoner->Init(key, {});
             CheckTree(summoner->Obj());
             summoner->Obj().Destroy();
@@ -197,8 +197,9 @@ protected:
             CheckTree(copy);
             if (const auto overlay = copy.Get<PopupGameTuto>()) {
                 for (int key = kFirstLesson; key <= kLastLesson; ++key) {
-                    for (const auto& label : {overlay->m_Step1_Label, overlay->m_Step1_2_Label, overlay->m_Step4_Label,
-                                              overlay->m_Step7_Label, overlay->m_Step9_Label}) {
+                    for (const auto& label :
+                         {overlay->m_Step1_Label, overlay->m_Step1_2_Label, overlay->m_Step4_Label,
+                          overlay->m_Step7_Label, overlay->m_Step9_Label}) {
                         CheckWith(*label, key);
                     }
                 }
