@@ -159,6 +159,38 @@ TEST_F(DeckPage, ASwapSurvivesATabPressButNotLeavingThePage) {
     WaitForScene("Game_forest");
 }
 
+TEST_F(DeckPage, ALentCardThatWasSwappedInAndOutOutlastsAPurchase) {
+    for (const auto& [key, place] : {std::pair(1012, 0), {111, 1}, {1004, 0}}) {
+        Pick<UILobbyInvenSlot>(key);
+        Press("OnClickUse");
+        Press("OnClickDeck", place);
+    }
+    Pick<UILobbyInvenSlot>(1003);
+    Press("OnClickInfo");
+    Press("gemPrice");
+    EXPECT_EQ(KeysOf<UILobbyInvenSlot>(CardType::Available), Keys{1012});
+    ExpectSameAfterRestart();
+}
+
+TEST_F(DeckPage, ASwapCutOffInFlightIsStillMade) {
+    Pick<UILobbyInvenSlot>(1012);
+    Press("OnClickUse");
+    Tap("OnClickShop");
+    Wait(0.2);
+    Editor().OnClickDeck(1001);  // On its way out of the screen.
+    Wait(1);
+    Press("OnClickLobby");
+    EXPECT_EQ(Editor().m_Deck[0]->m_Key, 1012);
+    EXPECT_FALSE(Sees("m_EffectPanel"));
+
+    Pick<UILobbyInvenSlot>(111);
+    Press("OnClickUse");
+    Tap("OnClickDeck", 1);
+    Tap("OnClickReadyMatch");
+    WaitForScene("Game_forest");
+    EXPECT_EQ(m_server.StoredAccount(m_sid).ready_cards, (Keys{1012, 111, 1005, 1013, 1014, 104}));
+}
+
 TEST_F(DeckPage, RenewsThePoolForGoldAndThenCannotPay) {
     ComeBackWith([](server::Account& account) { account.gold = 100; });
     Pick<UILobbyInvenSlot>(1012);

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/events/events.h"
+#include "battle/entity/summoner_controller.h"
 #include "engine/services/adverts.h"
 #include "flows/lobby_flow.h"
 #include "lobby/friends/popup_friend.h"
@@ -97,8 +97,17 @@ TEST_F(FriendsFlow, TwoFriendsSeeEachOthersCardsBattleAndPart) {
     bob.Tap("PopupMessage/OnClickOK");
     WaitTogether(*this, bob, [&] { return Sees("UIBattleMain") && bob.Sees("UIBattleMain"); });
     Adverts::SetAvailable(true);
-    CEventManager::Instance().ExcuteEvent(CEventFinishGame(ETeam::Blue, ETeam::Blue));
-    WaitTogether(*this, bob, [&] { return Sees("OnClickGoAds"); });
+    World::FindComponent<SummonerController>()->FinishGame(ETeam::Blue, ETeam::Blue, ETeam::Neutral,
+                                                           ETeam::Neutral);
+    WaitTogether(*this, bob, [&] { return Sees("OnClickGoAds") && bob.Sees("OnClickGoLobby"); });
+    for (const char* label :
+         {"m_BlueName", "m_BlueResult", "m_BlueCoin", "m_RedName", "m_RedResult", "m_RedCoin"}) {
+        EXPECT_EQ(bob.Text(label), Text(label)) << label;
+    }
+    EXPECT_EQ(bob.Text("m_RedName") + " " + bob.Text("m_RedResult"), "Bob LOSE");
+    EXPECT_TRUE(bob.Sees("OnClickGoAds"));
+    Press(bob, "OnClickGoLobby");
+    bob.WaitFor("PageMain");
 
     const int gold = Me().gold;
     Press("OnClickGoAds");

@@ -10,8 +10,10 @@
 #include "engine/services/prefs.h"
 #include "engine/ui/label.h"
 #include "flows/lobby_flow.h"
+#include "lobby/main/page_main.h"
 #include "lobby/notices/popup_event.h"
 #include "lobby/notices/popup_tuto.h"
+#include "net/api/match.h"
 #include "net/api/shop.h"
 #include "net/client/client_manager.h"
 #include "server/store/rows.h"
@@ -51,7 +53,7 @@ TEST_F(LobbyFlow, MailIsTakenSinglyOrAllAtOnce) {
     Wait(0.1);
     EXPECT_EQ(Text("m_lbText"), "Reward: 20 gems");
     EXPECT_THAT(std::stoi(Text("m_Gem")), testing::AllOf(testing::Gt(100), testing::Lt(120)));
-    EXPECT_THAT(Texts("m_lbName"), ElementsAre("Reward: 500", "Reward: Bark Shield", "Reward: Laugh"));
+    EXPECT_THAT(Texts("m_lbName"), ElementsAre("Reward: 500 gold", "Reward: Bark Shield", "Reward: Laugh"));
 
     Press("OnClickRecvAll");
     EXPECT_TRUE(Sees("m_Nodata"));
@@ -114,6 +116,16 @@ TEST_F(LobbyFlow, AnAdvertPaysOnlyWhenWatchedAndGranted) {
     ExpectTheSameAfterARestart();
 }
 
+TEST_F(LobbyFlow, AnAdvertsRewardSurvivesLeavingTheLobbyAtOnce) {
+    ReqAdsShow().SendRequest();
+    Wait(0.1);
+    EXPECT_EQ(GoldAndGems(), std::pair(1000, 100));
+    SeekMatch(*this);
+    Press("OnClickMatchCancle");
+    WaitFor("PageMain");
+    EXPECT_EQ(GoldAndGems(), std::pair(1050, 101));
+}
+
 TEST_F(LobbyFlow, ARefusalKeepsThePassAndASpendOvertakesARunningCount) {
     EXPECT_FALSE(Sees("m_AdsObject"));
     Raise(CEventShopBuy(PriceType::Gem, 30002));
@@ -136,17 +148,58 @@ TEST_F(LobbyFlow, ARefusalKeepsThePassAndASpendOvertakesARunningCount) {
     EXPECT_EQ(Text("m_Gold"), "200");
 }
 
-TEST_F(LobbyFlow, TheTourBuysACardAndSwapsItIn) {
+class LobbyTour : public LobbyFlow {
+protected:
+    static constexpr std::array kTaps{"ShowTutorial",
+                                      "OnClickTutorialStep1",
+                                      "TutorialStep2/OnClickSlot",
+                                      "TutorialStep2/OnClickInfo",
+                                      "OnClickTutorialStep3_2",
+                                      "TutorialStep4/OnClickSlot",
+                                      "TutorialStep4/OnClickUse",
+                                      "OnClickTutorialStep5"};
+    static constexpr std::size_t kUpToTheCard = 5;
+
+    void Follow(std::size_t from = 0, std::size_t to = kTaps.size()) {
+        for (std::size_t i = from; i < to; ++i) Press(kTaps[i]);
+    }
+    bool IsOver() { return !Sees("TutorialPanel") && !Sees("ef_ui_hereCircle_001") && !Sees("Popup"); }
+};
+
+TEST_F(LobbyTour, GoesOnWithASkillThatSheCannotPayAndACardThatSheOwns) {
+    ComeBackWith([](server::Account& account) {
+        account.pool_cards = {111};
+        account.gold = 10;
+    });
+    Follow(0, kUpToTheCard);
+    EXPECT_EQ(Acknowledge(), "You do not have enough gold.");
+    Follow(kUpToTheCard);
+    EXPECT_EQ(m_server.StoredAccount(m_sid).ready_cards.front(), 111);
+
+    // The card that made way is now the first of the inventory.
+    Follow();
+    EXPECT_TRUE(IsOver());
+    EXPECT_EQ(m_server.StoredAccount(m_sid).ready_cards.front(), 1001);
+}
+
+TEST_F(LobbyTour, CanBeLeftAtEveryStep) {
+    m_server.EditAccount(m_sid, [](server::Account& account) { account.gold = 5000; });
+    const auto deck = m_server.StoredAccount(m_sid).ready_cards;
+    for (std::size_t taps = 1; taps < kTaps.size(); ++taps) {
+        Follow(0, taps);
+        Press("CloseLobbyInfo");
+        Press("OnClickDeck");
+        EXPECT_TRUE(IsOver()) << kTaps[taps - 1];
+        EXPECT_EQ(m_server.StoredAccount(m_sid).ready_cards, deck) << kTaps[taps - 1];
+    }
+}
+
+TEST_F(LobbyTour, BuysACardAndSwapsItIn) {
     m_server.EditAccount(Me().nSID, [](server::Account& account) { account.gold = 5000; });
     const int card = DataManager::Instance().listInvenDeck.front();
     Press("OnClickShop");
-    for (const char* button :
-         {"ShowTutorial", "OnClickTutorialStep1", "TutorialStep2/OnClickSlot", "TutorialStep2/OnClickInfo",
-          "OnClickTutorialStep3_2", "TutorialStep4/OnClickSlot", "TutorialStep4/OnClickUse",
-          "OnClickTutorialStep5"}) {
-        Press(button);
-    }
-    EXPECT_FALSE(Sees("TutorialPanel") || Sees("ef_ui_hereCircle_001"));
+    Follow();
+    EXPECT_TRUE(IsOver());
 
     const server::Account stored = m_server.StoredAccount(Me().nSID);
     EXPECT_TRUE(stored.tutorial);
@@ -154,6 +207,29 @@ TEST_F(LobbyFlow, TheTourBuysACardAndSwapsItIn) {
     EXPECT_LT(stored.gold, 5000);
     EXPECT_EQ(Text("m_Gold"), std::to_string(stored.gold));
     EXPECT_TRUE(DataManager::Instance().IsMyDeck(card));
+}
+
+TEST_F(LobbyFlow, TheEventGateStaysShutForTheDayOnWhichTheEventWasRead) {
+    const auto passes = [] { return DataManager::Instance().EventCount > 0; };
+    EXPECT_TRUE(passes());
+    World::FindComponent<PageMain>()->OnEventRead();
+    const UnixTime readAt = Clock::Now();
+    for (const UnixTime date : {readAt - 60, readAt + 24 * 3600}) {
+        RestartGame({.startDate = date});
+        Load("Loding");
+        EnterLobby(*this);
+        EXPECT_EQ(passes(), LocalDayOfMonth(Clock::Now()) != LocalDayOfMonth(readAt));
+    }
+}
+
+TEST_F(LobbyFlow, ANoticeIsShownInTheLobbyWhileLoadingAndInBattle) {
+    for (const std::string scene : {"Lobby", "Game_mission", "Game_forest", "Loding"}) {
+        Do("scene " + scene);
+        WaitForScene(scene);
+        Wait(3);
+        ReqPushMessage({.message = "Hello " + scene, .account_sid = m_sid}).SendRequest();
+        EXPECT_EQ(Acknowledge(), "Hello " + scene);
+    }
 }
 
 TEST_F(LobbyFlow, TheSwitchesHoldAfterARestart) {

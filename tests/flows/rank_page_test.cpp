@@ -69,6 +69,10 @@ TEST_P(RankPage, ShowsAHundredPlayersTheirLastSeasonAndHerBattles) {
     EXPECT_EQ(Text("m_MyRankPrev"), "3");
     EXPECT_EQ(Text("m_LeaguePoint"), "1500");
     EXPECT_FALSE(Sees("m_UpDown"));
+    Press("OnClickSlot", 2);
+    Press("OnClickFriend");
+    EXPECT_TRUE(Sees("OnClickFriend")) << "the button is dead on her own row";
+    TapAt(Find("m_MyRankPrev").center);
     Press("OnClickSlot", 1);
     Inspect("rank_last_menu");
     Press("OnClickFriend");
@@ -87,7 +91,10 @@ TEST_P(RankPage, ShowsAHundredPlayersTheirLastSeasonAndHerBattles) {
                 testing::UnorderedElementsAre(ComUtil::GetString(172), ComUtil::GetString(173),
                                               ComUtil::GetString(174)));
     Press("OnClickSlot", 0);
+    Press("OnClickFriend");  // Dead on a bot's row too.
+    Inspect("rank_bot_menu");
     Press("OnClickOpenDeck");
+    EXPECT_EQ(Text("PopupMatchDeck/m_nickname"), "Bot");
     EXPECT_FALSE(Sees("PopupMatchDeck/m_Card")) << "the last player's cards must not pass for the bot's";
     Inspect("rank_bot_card");
 }

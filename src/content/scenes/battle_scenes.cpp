@@ -18,6 +18,7 @@
 #include "engine/world/templates.h"
 #include "engine/world/world.h"
 #include "net/services/ads.h"
+#include "net/services/push.h"
 
 namespace wl {
 namespace {
@@ -98,6 +99,7 @@ void WireBattleScene(BattleScene& scene, const BattlefieldDef& def) {
     scene.m_TowerCenterRoad = field.towerCenterRoad;
     scene.m_TowerCenterWall = field.towerCenterWall;
     scene.m_MapLight = field.mapLight;
+    World::Create("Push").Add<Push>();
 }
 
 void RegisterBattleScenes() {

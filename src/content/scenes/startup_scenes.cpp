@@ -6,6 +6,7 @@
 #include "engine/world/world.h"
 #include "lobby/startup/scene_intro.h"
 #include "lobby/startup/scene_loding.h"
+#include "net/services/push.h"
 
 namespace wl {
 namespace {
@@ -31,6 +32,7 @@ void BuildIntro() {
 void BuildLoding() {
     Instantiate("UI/UIRoot");
     World::Create("SceneLoding").Add<SceneLoding>();
+    World::Create("Push").Add<Push>();
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ constexpr const char* kSkillNames[] = {
 
 constexpr int kStringReceived = 211;
 constexpr int kStringReceivedGems = 212;
+constexpr int kStringGoldAmount = 12044;
 
 /// The name for that side; null for a value that is no side.
 const char* BySide(ETeam eTeam, const char* red, const char* blue, const char* neutral) {
@@ -83,7 +84,7 @@ std::string GetString(int nKey, Language eLanguage) {
 std::string GetMailMsg(int nType, int nValue) {
     switch (nType) {
         case 1:
-            return FormatString(kStringReceived, nValue);
+            return FormatString(kStringReceived, FormatString(kStringGoldAmount, nValue));
         case 2:
             return FormatString(kStringReceivedGems, nValue);
         case 3: {

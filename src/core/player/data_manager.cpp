@@ -120,14 +120,15 @@ bool DataManager::IsRandomEmot(int emoticon_key) const {
 }
 bool DataManager::isInvenEmot(int key) const { return std::ranges::count(listInvenEmot, key) > 0; }
 
+// The inventory is not made anew: a swap takes a lent entry out of the pool's list, and it would be lost.
 void DataManager::AddMyDeck(int deckKey) {
     Grant(m_MyInfo.my_decks, deckKey);
-    UpdateMyInfoInven();
+    if (!isInvenDeck(deckKey) && !IsReadyDeck(deckKey)) listInvenDeck.push_back(deckKey);
 }
 
 void DataManager::AddMyEmot(int emoticon_key) {
     Grant(m_MyInfo.my_emoticons, emoticon_key);
-    UpdateMyInfoInven();
+    if (!isInvenEmot(emoticon_key) && !IsReadyEmot(emoticon_key)) listInvenEmot.push_back(emoticon_key);
 }
 
 void DataManager::ChangeReadyDeck(int ready, int inven) {

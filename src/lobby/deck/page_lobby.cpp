@@ -71,6 +71,7 @@ void PageLobby::OnDestroy() {
 }
 
 void PageLobby::Redraw() {
+    DropFlight();
     LeaveSwapMode();
     DisplayDeck(0);
     DesplayEmot(0);
@@ -81,8 +82,6 @@ void PageLobby::Redraw() {
 void PageLobby::DefaultClickSound() { PlayUiSound(ESoundID::ui_click); }
 
 void PageLobby::OnClickReadyMatch() {
-    // The server has yet to hear of a swap that is running.
-    if (CheckDoubleClick) return;
     DefaultClickSound();
     ClientManager::Instance().m_CurScene->SetNextScene(ESceneType::Game_forest);
 }

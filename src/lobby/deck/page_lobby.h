@@ -74,7 +74,7 @@ public:
     bool flagShake = false;
 
 private:
-    void OnEnable() override { RestartCountdown(); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     static void DefaultClickSound();
@@ -93,6 +93,8 @@ private:
 
     // Swapping
     void LeaveSwapMode();
+    /// Ends a swap's flight where it is, for a caller that is about to draw both its slots anew.
+    void DropFlight();
     Routine CoDeckChange(int deckIdx, Ref<UILobbyDeckSlot> ready, Ref<UILobbyInvenSlot> inven);
     Routine CoEmotChange(int emotIdx, Ref<UILobbyEmotSlot> ready, Ref<UILobbyInvenEmotSlot> inven);
     Routine CoTradePlaces(Ref<LobbySlot> ready, Ref<LobbySlot> inven);
@@ -114,6 +116,7 @@ private:
     std::vector<Ref<UILobbyInvenSlot>> listInvenSlot;
     std::vector<Ref<UILobbyInvenEmotSlot>> listInvenEmotSlot;
     RoutineHandle InstCoRefreshTime;
+    RoutineHandle m_Swap;
     Ref<PopupNetworkLoding> networkLoding;
     /// A swap is running.
     bool CheckDoubleClick = false;

@@ -21,6 +21,7 @@ namespace {
 constexpr std::int64_t kRenewalPeriod = 1800;
 constexpr int kRenewalShopKey = 20001;
 constexpr int kStringTooLittleGold = 207;
+constexpr int kStringNotForSale = 12003;
 
 void SayTooLittleGold() { UIManager::Instance().SetErrorMessage(ComUtil::GetString(kStringTooLittleGold)); }
 
@@ -97,10 +98,12 @@ void PageLobby::OnCResRefreshAll(const CResRefreshAll& res) {
     StopWaiting();
     if (res.data.result == eResult::NotEnoughGold) return SayTooLittleGold();
     if (res.data.result != eResult::Success) {
-        return Log::Error("OnCResRefreshAll Error Code:{}", EnumName(res.data.result));
+        Log::Error("OnCResRefreshAll Error Code:{}", EnumName(res.data.result));
+        return UIManager::Instance().SetErrorMessage(ComUtil::GetString(kStringNotForSale));
     }
     DataManager::Instance().InitDeck(res.data);
     CEventManager::Instance().ExcuteEvent(CEventUpdateUserInfo());
+    DropFlight();
     LeaveSwapMode();
     UpdateDeck();
     UpdateEmot();

@@ -46,12 +46,24 @@ Object& LiftCopy(LobbySlot& slot, Object& panel) {
 
 }  // namespace
 
+void PageLobby::DropFlight() {
+    m_Swap.Stop();
+    m_EffectPanel->DestroyChildren();
+    CheckDoubleClick = false;
+}
+
 void PageLobby::LeaveSwapMode() {
     flagShake = false;
     ShakeAll(m_Deck, false);
     ShakeAll(m_Emot, false);
     SelectOnly(m_Deck, kNoKey);
     SelectOnly(m_Emot, kNoKey);
+}
+
+void PageLobby::OnEnable() {
+    // Leaving the page cut a flight short. The account and the server have the swap already.
+    if (CheckDoubleClick) Redraw();
+    RestartCountdown();
 }
 
 void PageLobby::OnDisable() {
@@ -86,7 +98,7 @@ void PageLobby::OnClickDeck(int key) {
     const auto ready = FindSlot(m_Deck, key);
     const auto inven = FindSlot(listInvenSlot, shakeKey);
     if (flagShake && ready && inven) {
-        StartRoutine(CoDeckChange(0, ready, inven));
+        m_Swap = StartRoutine(CoDeckChange(0, ready, inven));
         return;
     }
     LeaveSwapMode();
@@ -99,7 +111,7 @@ void PageLobby::OnClickEmot(int key) {
     const auto ready = FindSlot(m_Emot, key);
     const auto inven = FindSlot(listInvenEmotSlot, shakeKey);
     if (flagShake && ready && inven) {
-        StartRoutine(CoEmotChange(0, ready, inven));
+        m_Swap = StartRoutine(CoEmotChange(0, ready, inven));
         return;
     }
     LeaveSwapMode();
@@ -107,14 +119,15 @@ void PageLobby::OnClickEmot(int key) {
     SelectOnly(m_Emot, key);
 }
 
+// The server hears of a swap before the flight, which leaving the page or the lobby would cut short.
 // A tab button may rebuild the inventory during the flight, without the entry that is on its way there;
 // it is then built once more.
 Routine PageLobby::CoDeckChange(int /*deckIdx*/, Ref<UILobbyDeckSlot> ready, Ref<UILobbyInvenSlot> inven) {
     const api::ChangeReadyDeck change{.ready_deck = ready->m_Key, .change_deck = inven->m_Key};
     ShakeAll(m_Deck, false);
     DataManager::Instance().ChangeReadyDeck(change.ready_deck, change.change_deck);
-    co_await CoTradePlaces(ready, inven);
     ReqChangeReadyDeck(change).SendRequest();
+    co_await CoTradePlaces(ready, inven);
     if (!inven) DisplayInvenCard(0);
 }
 
@@ -123,8 +136,8 @@ Routine PageLobby::CoEmotChange(int /*emotIdx*/, Ref<UILobbyEmotSlot> ready,
     const api::ChangeReadyEmoticon change{.ready_emoticon = ready->m_Key, .change_emoticon = inven->m_Key};
     ShakeAll(m_Emot, false);
     DataManager::Instance().ChangeReadyEmot(change.ready_emoticon, change.change_emoticon);
-    co_await CoTradePlaces(ready, inven);
     ReqChangeReadyEmoticon(change).SendRequest();
+    co_await CoTradePlaces(ready, inven);
     if (!inven) DisplayInvenEmot(0);
 }
 

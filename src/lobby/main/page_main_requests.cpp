@@ -16,8 +16,6 @@ namespace wl {
 namespace {
 
 constexpr int kStringNoAdvert = 447;
-/// The lists are being settled during a season's last hour.
-constexpr int kSeasonOffSeconds = 3600;
 
 int RefusalString(eResult result) {
     switch (result) {
@@ -104,19 +102,17 @@ void PageMain::ReqAdsShow(bool finished) {
     if (finished) wl::ReqAdsShow().SendRequest();
 }
 
+// Only the labels wait. Added later, the reward would be lost by leaving the lobby, or counted twice on top
+// of a balance that arrives in between.
 void PageMain::ResAdsShow(const CResAdsShow& cRes) {
     if (cRes.data.result != eResult::Success) return;
-    if (const int gold = cRes.data.gold; gold > 0) {
-        CallAfter(0.5f, [this, gold] {
-            m_DataMgr->SetGold(m_DataMgr->m_MyInfo.gold + gold);
-            CountTo(*m_Gold, m_DataMgr->m_MyInfo.gold);
-        });
+    if (cRes.data.gold > 0) {
+        m_DataMgr->SetGold(m_DataMgr->m_MyInfo.gold + cRes.data.gold);
+        CallAfter(0.5f, [this] { CountTo(*m_Gold, m_DataMgr->m_MyInfo.gold); });
     }
-    if (const int gem = cRes.data.gem; gem > 0) {
-        CallAfter(0.3f, [this, gem] {
-            m_DataMgr->SetGem(m_DataMgr->m_MyInfo.gem + gem);
-            CountTo(*m_Gem, m_DataMgr->m_MyInfo.gem);
-        });
+    if (cRes.data.gem > 0) {
+        m_DataMgr->SetGem(m_DataMgr->m_MyInfo.gem + cRes.data.gem);
+        CallAfter(0.3f, [this] { CountTo(*m_Gem, m_DataMgr->m_MyInfo.gem); });
     }
 }
 
@@ -125,7 +121,7 @@ void PageMain::ResAdsShow(const CResAdsShow& cRes) {
 void PageMain::ResponseTopSeason(const CResSeasonTop& cRes) {
     const ResSeasonTop& top = cRes.data;
     if (top.result != eResult::Success) return;
-    if (top.time > kSeasonOffSeconds) {
+    if (top.time > PageRank::kSeasonOffSeconds) {
         m_PageRank->DisplayRankTop(top.seasons);
         m_PageRank->DisplayMyRankTop(top.mySeasons);
     }
@@ -137,7 +133,7 @@ void PageMain::ResponseTopSeason(const CResSeasonTop& cRes) {
 void PageMain::ResponsePreSeason(const CResPreSeason& cRes) {
     const ResPreSeason& previous = cRes.data;
     if (previous.result != eResult::Success) return;
-    if (previous.time > kSeasonOffSeconds) {
+    if (previous.time > PageRank::kSeasonOffSeconds) {
         m_PageRank->DisplayRankMine(previous.seasons);
         m_PageRank->DisplayMyRankMine(previous.mySeason);
     }

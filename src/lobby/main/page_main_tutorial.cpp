@@ -95,6 +95,8 @@ void PageMain::ShowLobbyInfo() {
 }
 
 void PageMain::CloseLobbyInfo() {
+    // The last step's swap mode would else turn the next tap on the deck into a swap.
+    if (TutorialStep5->IsActive()) m_PageLobby->Redraw();
     TutorialStep0->SetActive(false);
     EndTutorial();
     DefaultClickSound();

@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/ui/ui_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/world/clock.h"
@@ -178,27 +179,29 @@ Routine PageRank::ResetScrollbar() {
 }
 
 void PageRank::OnCallbackSeasonList(int index, const Vec3& position) {
-    if (SeasonList.empty()) return;
+    if (index >= std::ssize(SeasonList)) return;
     m_SeasonIndex = index;
-    OpenMenu(kSeasonDeck, kSeasonFriend, position);
+    OpenMenu(kSeasonDeck, kSeasonFriend, SeasonList[index].account_sid, position);
 }
 
 void PageRank::OnCallbackPreSeasonList(int index, const Vec3& position) {
-    if (PreSeasonList.empty()) return;
+    if (index >= std::ssize(PreSeasonList)) return;
     m_PreSeasonIndex = index;
-    OpenMenu(kPreSeasonDeck, kPreSeasonFriend, position);
+    OpenMenu(kPreSeasonDeck, kPreSeasonFriend, PreSeasonList[index].account_sid, position);
 }
 
 void PageRank::OnCallbackFriendList(int index, const Vec3& position) {
-    if (LogList.empty()) return;
+    if (index >= std::ssize(LogList)) return;
     m_LogIndex = index;
-    OpenMenu(kLogDeck, kLogFriend, position);
+    OpenMenu(kLogDeck, kLogFriend, LogList[index].account_sid, position);
 }
 
-void PageRank::OpenMenu(MenuAction deck, MenuAction befriend, const Vec3& position) {
+void PageRank::OpenMenu(MenuAction deck, MenuAction befriend, std::int64_t nSID, const Vec3& position) {
     m_GoButtonGroup->SetActive(true);
     PopupFriendGroup& menu = *m_GoButtonGroup->Get<PopupFriendGroup>();
     menu.Init(deck, befriend, {this, &PageRank::PopupButtonGroup});
+    // A bot has no account, and nobody is his own friend.
+    menu.m_BtnFriend->SetInteractable(nSID > 0 && nSID != cAccount.nSID);
     menu.Open();
     m_tfPopGroup->SetPosition(position);
 }

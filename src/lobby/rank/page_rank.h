@@ -76,7 +76,7 @@ private:
     void OnCallbackSeasonList(int index, const Vec3& position);
     void OnCallbackPreSeasonList(int index, const Vec3& position);
     void OnCallbackFriendList(int index, const Vec3& position);
-    void OpenMenu(MenuAction deck, MenuAction befriend, const Vec3& position);
+    void OpenMenu(MenuAction deck, MenuAction befriend, std::int64_t nSID, const Vec3& position);
     void HideMenu() { m_GoButtonGroup->SetActive(false); }
     void PopupButtonGroup(int action);
 

@@ -7,6 +7,8 @@
 
 namespace wl {
 
+class Button;
+
 /// The two-button menu of a tapped row. Each button calls back with the number that it was given.
 class PopupFriendGroup : public UIBase {
 public:
@@ -17,6 +19,8 @@ public:
     }
     void OnClickOpenDeck() { m_OnCallbackFriend(m_DeckIndex); }
     void OnClickFriend() { m_OnCallbackFriend(m_FriendIndex); }
+
+    Ref<Button> m_BtnFriend;
 
 private:
     Callback<int> m_OnCallbackFriend;

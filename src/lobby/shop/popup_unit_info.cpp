@@ -23,7 +23,7 @@ constexpr int kStringGround = 129;
 constexpr int kStringTowers = 196;
 
 std::string SpreadText(int attackAttribute) {
-    if (attackAttribute > 1) return {};
+    if (attackAttribute != 0 && attackAttribute != 1) return {};
     return ComUtil::GetString(attackAttribute == 0 ? kStringSingle : kStringArea) + "/";
 }
 

@@ -128,8 +128,10 @@ void AddRowMenu(PageRank& page, Object& area) {
     PopWhenShown(plate);
     AddButton(plate, "OnClickOpenDeck", {{-182, 2}, {352, 100}}, {&menu, &PopupFriendGroup::OnClickOpenDeck},
               {.key = kViewDeck, .icon = "Icon_Deck", .tone = Tone::Blue});
-    AddButton(plate, "OnClickFriend", {{182, 2}, {352, 100}}, {&menu, &PopupFriendGroup::OnClickFriend},
-              {.key = kAddFriend, .icon = "Icon_Friends", .tone = Tone::Green});
+    menu.m_BtnFriend =
+        AddButton(plate, "OnClickFriend", {{182, 2}, {352, 100}}, {&menu, &PopupFriendGroup::OnClickFriend},
+                  {.key = kAddFriend, .icon = "Icon_Friends", .tone = Tone::Green})
+            .button;
     page.m_GoButtonGroup->SetActive(false);
 }
 
