@@ -2,7 +2,7 @@ PLAYER ?= 1
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test sanitize soak bench format check-format tidy packages clean
+.PHONY: run build test sanitize soak bench balance format check-format tidy packages clean
 
 run: build
 	@scripts/run.sh $(PLAYER)
@@ -21,6 +21,9 @@ soak: build-release
 bench: build-release
 	cmake --build --preset release -j $(JOBS) --target wildlanes-bench
 	build/release/bin/wildlanes-bench
+
+balance: build-release
+	build/release/bin/wildlanes-balance --jobs $(JOBS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/tables/table_card_deck.h"
+#include "core/tables/table_master_skill.h"
+#include "core/tables/table_unit.h"
 #include "core/tables/table_emoticon.h"
 #include "core/tables/table_shop.h"
 #include "core/ui/ui_manager.h"
@@ -78,9 +80,10 @@ TEST_F(DeckPage, BuysForGoldAndForGemsAndIsRefusedWhatSheCannotPay) {
     EXPECT_FALSE(Sees("OnClickUse"));
     Press("OnClickInfo");
     EXPECT_EQ(Text("atkTgt"), "Single/Ground & Air");
-    EXPECT_EQ(Text("atkSpd_value"), "0.9");
-    EXPECT_EQ(Text("atkRng_value"), "3");
-    EXPECT_FLOAT_EQ(Find("hp").value, 520 / table_card_deck::Data::GetItem(1003)->_max_HP);
+    const auto drake = table_unit::Data::GetItem(1003);
+    EXPECT_FLOAT_EQ(std::stof(Text("atkSpd_value")), drake->_attack_speed);
+    EXPECT_FLOAT_EQ(std::stof(Text("atkRng_value")), drake->_range);
+    EXPECT_FLOAT_EQ(Find("hp").value, drake->_base_hp / table_card_deck::Data::GetItem(1003)->_max_HP);
     Press("goldPrice");
     EXPECT_EQ(GoldAndGems(), std::pair(50, 100));
 
@@ -97,8 +100,13 @@ TEST_F(DeckPage, BuysForGoldAndForGemsAndIsRefusedWhatSheCannotPay) {
 
     Pick<UILobbyInvenSlot>(111);
     Press("OnClickInfo");
-    EXPECT_EQ(Texts("itemLabel"), (std::vector<std::string>{"5", "8", "50", "4"}));
-    EXPECT_EQ(Text("description"), "A bog lasts 8 seconds. Enemies who enter move 50% slower for 4 seconds.");
+    const auto bog = table_master_skill::Data::GetItem(111);
+    const auto whole = [](float value) { return std::to_string(std::lround(value)); };
+    const std::vector shown{whole(bog->_effect_value1), whole(bog->_effect_value2),
+                            whole(100 * bog->_effect_value3), whole(bog->_effect_value4)};
+    EXPECT_EQ(Texts("itemLabel"), shown);
+    EXPECT_EQ(Text("description"), "A bog lasts " + shown[1] + " seconds. Enemies who enter move " + shown[2] +
+                                       "% slower for " + shown[3] + " seconds.");
     Press("goldPrice");
     EXPECT_TRUE(SeesText("You do not have enough gold."));
     Press("OnClickOK");
