@@ -1,10 +1,10 @@
 #include <set>
 
 #include "core/tables/table_card_deck.h"
-#include "core/tables/table_master_skill.h"
-#include "core/tables/table_unit.h"
 #include "core/tables/table_emoticon.h"
+#include "core/tables/table_master_skill.h"
 #include "core/tables/table_shop.h"
+#include "core/tables/table_unit.h"
 #include "core/ui/ui_manager.h"
 #include "engine/services/adverts.h"
 #include "engine/ui/scroll_view.h"
@@ -105,8 +105,8 @@ TEST_F(DeckPage, BuysForGoldAndForGemsAndIsRefusedWhatSheCannotPay) {
     const std::vector shown{whole(bog->_effect_value1), whole(bog->_effect_value2),
                             whole(100 * bog->_effect_value3), whole(bog->_effect_value4)};
     EXPECT_EQ(Texts("itemLabel"), shown);
-    EXPECT_EQ(Text("description"), "A bog lasts " + shown[1] + " seconds. Enemies who enter move " + shown[2] +
-                                       "% slower for " + shown[3] + " seconds.");
+    EXPECT_EQ(Text("description"), "A bog lasts " + shown[1] + " seconds. Enemies who enter move " +
+                                       shown[2] + "% slower for " + shown[3] + " seconds.");
     Press("goldPrice");
     EXPECT_TRUE(SeesText("You do not have enough gold."));
     Press("OnClickOK");
