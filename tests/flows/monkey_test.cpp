@@ -4,19 +4,25 @@
 //
 // The long runs need WILDLANES_SOAK=1.
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <random>
 
 #include <fmt/core.h>
 
+#include "core/player/data_manager.h"
 #include "engine/services/adverts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/ui.h"
 #include "engine/world/clock.h"
-#include "flows/sub_page_test.h"
 #include "lobby/deck/page_lobby.h"
 #include "net/records/friends.h"
+#include "server/store/rows.h"
+#include "support/game_test.h"
+#include "support/sign_in.h"
 #include "support/test_player.h"
 
 namespace wl {
@@ -48,7 +54,7 @@ Buttons ReachableButtons() {
     return buttons;
 }
 
-class Monkey : public SubPageTest {
+class Monkey : public GameTest {
 protected:
     void Run(unsigned seed, int actions) {
         m_chance.seed(seed);
@@ -98,12 +104,14 @@ private:
 
     /// Money to spend, people to rank and to befriend, and a level that the next match completes.
     void Populate() {
+        SignIn(*this, "Ann");
+        const std::int64_t sid = DataManager::Instance().m_MyInfo.nSID;
         for (int i = 0; i < 8; ++i) {
             const TestPlayer rival(m_server.Port(), fmt::format("Rival{}", i));
             m_server.EditAccount(rival.Sid(), [i](server::Account& account) { account.points = 100 * i; });
-            if (i % 2 == 0) rival.Send(api::FriendRequest{.friend_account_sid = m_sid});
+            if (i % 2 == 0) rival.Send(api::FriendRequest{.friend_account_sid = sid});
         }
-        m_server.EditAccount(m_sid, [](server::Account& account) {
+        m_server.EditAccount(sid, [](server::Account& account) {
             account.gold = 5000;
             account.gem = 500;
             account.exp = 45;
@@ -204,7 +212,8 @@ private:
             const bool bLent = std::ranges::count(stored.pool_cards, slot->m_Key) > 0;
             EXPECT_EQ(slot->m_CardType == CardType::Available, bLent) << slot->m_Key;
         }
-        EXPECT_EQ(GoldAndGems(), std::pair(stored.gold, stored.gem));
+        EXPECT_EQ(Text("TopBar/m_Gold"), std::to_string(stored.gold));
+        EXPECT_EQ(Text("TopBar/m_Gem"), std::to_string(stored.gem));
         EXPECT_EQ(Text("TopBar/m_Level"), fmt::format("Lv.{}", stored.level));
         EXPECT_EQ(Clock::TimeScale(), 1);
         EXPECT_EQ(Missing(), std::vector<std::string>{});
