@@ -12,11 +12,18 @@ namespace {
 
 using namespace TORVA::TBL;
 
-TEST(TablePacker, JoinsTopicFilesAndFallsBackOnEnglish) {
+/// A string file of one row, of which the other twelve languages have the same text.
+std::string StringFile(const std::string& columns, const std::string& cells, const std::string& others) {
+    std::string text = columns + ",_jpn,_chn1,_chn2,_fra,_ger,_rus,_tha,_viet,_ita,_por,_spa,_idn\r\n\r\n" + cells;
+    for (int i = 0; i < 12; ++i) text += "," + others;
+    return text;
+}
+
+TEST(TablePacker, JoinsTopicFiles) {
     const TempFolder folder;
-    WriteFileAtomically(folder.Path() / "table_string/b.csv", "_key,_eng\n1,Last");
+    WriteFileAtomically(folder.Path() / "table_string/b.csv", StringFile("_key,_eng,_kor", "1,{0} of {1},{1} 중 {0}", "{0}/{1}"));
     WriteFileAtomically(folder.Path() / "table_string/a.csv",
-                        "\uFEFF_kor,_key,_eng\r\n\r\n예,2,\"Say \"\"yes\"\",\nplease\"\r\n");
+                        StringFile("\uFEFF_kor,_key,_eng", "예,2,Yes", "\"Say \"\"yes\"\",\nplease\""));
     const Bundle tables = PackTables(folder.Path());
 
     table_string::Copy strings;
@@ -25,13 +32,13 @@ TEST(TablePacker, JoinsTopicFilesAndFallsBackOnEnglish) {
     ASSERT_EQ(strings._list.size(), 2u);
     EXPECT_EQ(strings._list[0]->_kor, "예");
     EXPECT_EQ(strings._list[0]->_idn, "Say \"yes\",\nplease");
-    EXPECT_EQ(strings._list[1]->_kor, "Last");
+    EXPECT_EQ(strings._list[1]->_kor, "{1} 중 {0}");
 }
 
 TEST(TablePacker, PointsAtEachMistake) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Case cases[] = {
@@ -50,6 +57,9 @@ TEST(TablePacker, PointsAtEachMistake) {
         {"table_unit.csv", "_key,_name_key\n1,9", ":2:3: error: _name_key: table_string has no row 9"},
         {"table_card_deck.csv", "_key,_type\n7,2", ":2:1: error: _key: table_master_skill has no row 7"},
         {"table_string/a.csv", "_key,_eng,_kor\n1,,예", ":2:3: error: _eng: the text is missing"},
+        {"table_string/a.csv", "_key,_eng,_kor\n1,Yes,예", ":2:1: error: _jpn: the text is missing"},
+        {"table_string/a.csv", StringFile("_key,_kor,_eng", "1,{1},{0}", "{0}"), ":3:3: error: _kor: the placeholders"},
+        {"table_string/a.csv", StringFile("_key,_kor,_eng", "1,{0,{0}!", "{0}"), ":3:3: error: _kor: the placeholders"},
         {"table_units.csv", "_key", ":1:1: error: there is no table named table_units"},
     };
     for (const Case& mistake : cases) {

@@ -95,11 +95,5 @@ TEST_F(BuiltRows, TheTutorialsBearCanBePaidForAndSaved) {
     EXPECT_GE(RowOf<table_master_skill>(101)._effect_value2, RowOf<table_master_skill>(105)._effect_value2);
 }
 
-TEST_F(BuiltRows, KoreanTextsHaveThePlaceholdersOfTheEnglish) {
-    for (const auto& text : table_string::Data::_list) {
-        EXPECT_EQ(Placeholders(text->_kor), Placeholders(text->_eng)) << text->_key;
-    }
-}
-
 }  // namespace
 }  // namespace TORVA::TBL

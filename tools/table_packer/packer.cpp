@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/version.h"
 #include "table_packer/references.h"
+#include "table_packer/translations.h"
 
 namespace wl::packer {
 namespace fs = std::filesystem;
@@ -43,11 +44,11 @@ void Write(const fs::path& path, std::string_view bytes) {
 }  // namespace
 
 Bundle PackTables(const fs::path& sourceFolder) {
-    Sheets sheets = ReadSheets(sourceFolder);
-    sheets.at("table_string").FillBlanksFrom("_eng");
+    const Sheets sheets = ReadSheets(sourceFolder);
     Bundle tables;
     for (const auto& [name, sheet] : sheets) tables.files[name + ".tbl"] = sheet.Encode();
     CheckReferences(sheets);
+    CheckTranslations(sheets.at("table_string"));
     return tables;
 }
 

@@ -51,17 +51,6 @@ void Sheet::AddFile(const std::string& file, std::string_view text) {
     for (std::size_t i = 1; i < records.size(); ++i) AddRow(records[i], indexes);
 }
 
-void Sheet::FillBlanksFrom(std::string_view column) {
-    for (Record& row : m_rows) {
-        const Cell& source = CellOf(row, column);
-        if (source.text.empty())
-            throw SourceError(source.place, fmt::format("{}: the text is missing", column));
-        for (Cell& cell : row) {
-            if (cell.text.empty()) cell = source;
-        }
-    }
-}
-
 int Sheet::Integer(const Record& row, std::string_view column) const {
     return ParseInteger(CellOf(row, column), column);
 }

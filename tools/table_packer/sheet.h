@@ -17,9 +17,8 @@ public:
 
     /// Adds the rows of a file whose first line names its columns. Those it leaves out are empty.
     void AddFile(const std::string& file, std::string_view text);
-    /// Gives every empty cell the text that its row has in that column.
-    void FillBlanksFrom(std::string_view column);
 
+    const std::vector<TORVA::TBL::Column>& Columns() const { return m_columns; }
     /// Each has one cell for every column, the key first.
     const std::vector<Record>& Rows() const { return m_rows; }
     bool HasKey(int key) const { return m_keys.contains(key); }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/common/com_type.h"
+#include "core/common/com_util.h"
 #include "core/common/settings.h"
 #include "core/ui/ui_manager.h"
 #include "engine/services/identity.h"
@@ -17,6 +18,9 @@
 namespace wl {
 namespace {
 
+constexpr int kStringOk = 62;
+constexpr int kStringUnreachable = 10016;
+
 /// The number that the version starts with; 0 when there is none.
 int ClientVersion() {
     const std::string& text = Application::Version();
@@ -30,6 +34,18 @@ Ref<PopupMessage> ShowBuiltInMessage(const char* korean, const char* english, Ca
     if (!popup) return nullptr;
     const bool bKorean = Application::DeviceLanguage() == Language::Korean;
     popup->SetMessage(bKorean ? korean : english, bKorean ? "확인" : "OK", std::move(onOk));
+    return popup;
+}
+
+/// In the player's language once the tables are there.
+Ref<PopupMessage> ShowUnreachableMessage(Callback<> onOk) {
+    const std::string text = ComUtil::GetString(kStringUnreachable);
+    if (text.empty()) {
+        return ShowBuiltInMessage("서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.",
+                           "The server cannot be reached. Please try again in a moment.", std::move(onOk));
+    }
+    const auto popup = UIManager::Instance().GetPopup<PopupMessage>(EUIDialog::PopupMessage);
+    if (popup) popup->SetMessage(text, ComUtil::GetString(kStringOk), std::move(onOk));
     return popup;
 }
 
@@ -55,10 +71,7 @@ void WebAgent::GoStore() {
 }
 
 void WebAgent::ShowUnreachable(Callback<> onOk) {
-    const auto popup =
-        ShowBuiltInMessage("서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.",
-                           "The server cannot be reached. Please try again in a moment.", std::move(onOk));
-    if (popup) popup->InsistOnAction();
+    if (const auto popup = ShowUnreachableMessage(std::move(onOk))) popup->InsistOnAction();
 }
 
 void WebAgent::Launch(Call call) {
