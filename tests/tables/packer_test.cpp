@@ -14,14 +14,16 @@ using namespace TORVA::TBL;
 
 /// A string file of one row, of which the other twelve languages have the same text.
 std::string StringFile(const std::string& columns, const std::string& cells, const std::string& others) {
-    std::string text = columns + ",_jpn,_chn1,_chn2,_fra,_ger,_rus,_tha,_viet,_ita,_por,_spa,_idn\r\n\r\n" + cells;
+    std::string text =
+        columns + ",_jpn,_chn1,_chn2,_fra,_ger,_rus,_tha,_viet,_ita,_por,_spa,_idn\r\n\r\n" + cells;
     for (int i = 0; i < 12; ++i) text += "," + others;
     return text;
 }
 
 TEST(TablePacker, JoinsTopicFiles) {
     const TempFolder folder;
-    WriteFileAtomically(folder.Path() / "table_string/b.csv", StringFile("_key,_eng,_kor", "1,{0} of {1},{1} 중 {0}", "{0}/{1}"));
+    WriteFileAtomically(folder.Path() / "table_string/b.csv",
+                        StringFile("_key,_eng,_kor", "1,{0} of {1},{1} 중 {0}", "{0}/{1}"));
     WriteFileAtomically(folder.Path() / "table_string/a.csv",
                         StringFile("\uFEFF_kor,_key,_eng", "예,2,Yes", "\"Say \"\"yes\"\",\nplease\""));
     const Bundle tables = PackTables(folder.Path());
@@ -58,8 +60,10 @@ TEST(TablePacker, PointsAtEachMistake) {
         {"table_card_deck.csv", "_key,_type\n7,2", ":2:1: error: _key: table_master_skill has no row 7"},
         {"table_string/a.csv", "_key,_eng,_kor\n1,,예", ":2:3: error: _eng: the text is missing"},
         {"table_string/a.csv", "_key,_eng,_kor\n1,Yes,예", ":2:1: error: _jpn: the text is missing"},
-        {"table_string/a.csv", StringFile("_key,_kor,_eng", "1,{1},{0}", "{0}"), ":3:3: error: _kor: the placeholders"},
-        {"table_string/a.csv", StringFile("_key,_kor,_eng", "1,{0,{0}!", "{0}"), ":3:3: error: _kor: the placeholders"},
+        {"table_string/a.csv", StringFile("_key,_kor,_eng", "1,{1},{0}", "{0}"),
+         ":3:3: error: _kor: the placeholders"},
+        {"table_string/a.csv", StringFile("_key,_kor,_eng", "1,{0,{0}!", "{0}"),
+         ":3:3: error: _kor: the placeholders"},
         {"table_units.csv", "_key", ":1:1: error: there is no table named table_units"},
     };
     for (const Case& mistake : cases) {

@@ -42,7 +42,8 @@ Ref<PopupMessage> ShowUnreachableMessage(Callback<> onOk) {
     const std::string text = ComUtil::GetString(kStringUnreachable);
     if (text.empty()) {
         return ShowBuiltInMessage("서버에 연결할 수 없습니다. 잠시 후 다시 시도해 주세요.",
-                           "The server cannot be reached. Please try again in a moment.", std::move(onOk));
+                                  "The server cannot be reached. Please try again in a moment.",
+                                  std::move(onOk));
     }
     const auto popup = UIManager::Instance().GetPopup<PopupMessage>(EUIDialog::PopupMessage);
     if (popup) popup->SetMessage(text, ComUtil::GetString(kStringOk), std::move(onOk));
