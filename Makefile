@@ -1,8 +1,9 @@
 PLAYER ?= 1
+FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test sanitize soak bench balance format check-format tidy packages clean
+.PHONY: run build test sanitize soak fuzz bench balance format check-format tidy packages clean
 
 run: build
 	@scripts/run.sh $(PLAYER)
@@ -17,6 +18,12 @@ sanitize: build-sanitize
 
 soak: build-release
 	WILDLANES_SOAK=1 ctest --preset release -j $(JOBS) -R Soak
+
+fuzz: packages
+	@scripts/install_packages.sh tools/fuzz/packages.txt
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)
 
 bench: build-release
 	cmake --build --preset release -j $(JOBS) --target wildlanes-bench

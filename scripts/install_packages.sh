@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs whichever packages of packages.txt are missing.
+# Installs whichever packages of the list $1, by default packages.txt, are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +9,7 @@ if ! command -v dpkg-query >/dev/null; then
 fi
 
 installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-mapfile -t missing < <(grep -vE '^(#|$)' packages.txt | grep -vxF "$installed")
+mapfile -t missing < <(grep -vE '^(#|$)' "${1:-packages.txt}" | grep -vxF "$installed")
 [ ${#missing[@]} -gt 0 ] || exit 0
 
 as_root=()

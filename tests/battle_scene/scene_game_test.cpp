@@ -110,6 +110,29 @@ TEST_F(SceneGameTest, AMasterLostJustBeforeTheStartLeavesNobodyWaiting) {
     WaitFor("UIBattleMain");
 }
 
+TEST_F(SceneGameTest, AHostLostBeforeHeAnswersHisGuestLeavesNobodyWaiting) {
+    RemotePlayer& bob = AddPlayer();
+    SignIn(bob, "Bob");
+    SeekMatch(bob);
+    bob.Wait(1);
+    SeekMatch(*this);
+    Wait(3);
+    EXPECT_FALSE(Sees("m_goVS"));
+    bob.Quit();
+    WaitFor("UIBattleMain");
+}
+
+TEST_F(SceneGameTest, ASearchThatLosesTheServerEndsInTheLobbyWithAMessage) {
+    SeekMatch(*this);
+    Wait(1);
+    m_server.Stop();
+    Engine::Current().Settle();
+    m_server.Start();
+    WaitForScene("Lobby");
+    WaitFor("PopupMessage");
+    EXPECT_TRUE(SeesText("The server cannot be reached"));
+}
+
 TEST_F(SceneGameTest, ACardPickedAfterTheEndIsNotPlayedThroughTheResultPage) {
     StartQuietMatch();
     EntityManager::Instance().GameResult(ETeam::Blue, ETeam::Blue);

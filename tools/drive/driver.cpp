@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,21 @@ namespace wl {
 namespace {
 
 using Json = Driver::Json;
+
+bool IsRealTime() { return !Engine::Current().Def().virtualClock; }
+
+void Settle() {
+    if (!IsRealTime()) Engine::Current().Settle();
+}
+
+/// Sleeps until the next frame is due, and returns how long it then is since the last.
+double AwaitRealFrame(double interval) {
+    using Seconds = std::chrono::duration<double>;
+    static const auto start = std::chrono::steady_clock::now();
+    const auto lastFrame = start + Seconds(Clock::RealTime());
+    std::this_thread::sleep_until(lastFrame + Seconds(interval));
+    return Seconds(std::chrono::steady_clock::now() - lastFrame).count();
+}
 
 template <class T>
 T ParseNumber(const std::string& word) {
@@ -103,9 +119,9 @@ std::string Driver::Execute(std::string_view line) {
     try {
         Arguments arguments(line);
         const std::string command = arguments.Word();
-        Engine::Current().Settle();
+        Settle();
         answer = Dispatch(command, arguments);
-        Engine::Current().Settle();
+        Settle();
     } catch (const std::exception& error) {
         answer = {{"error", error.what()}};
     }
@@ -132,8 +148,9 @@ Json Driver::Dispatch(std::string_view command, Arguments& arguments) {
 
 void Driver::Step() {
     using namespace std::chrono;
+    const double length = IsRealTime() ? AwaitRealFrame(1.0 / m_fps) : 1.0 / m_fps;
     const auto start = steady_clock::now();
-    Engine::Current().Step(1.0 / m_fps);
+    Engine::Current().Step(length);
     ++m_framesByMicroseconds[duration_cast<microseconds>(steady_clock::now() - start).count()];
 }
 

@@ -12,13 +12,18 @@
 
 namespace {
 
-/// The next line of stdin, or nothing at its end. Keeps the engine's connections alive meanwhile.
-std::optional<std::string> ReadLine(std::string& pending, wl::Engine& engine) {
+/// The next line of stdin, or nothing at its end. Keeps the engine's connections alive meanwhile, and on the
+/// real clock its frames running.
+std::optional<std::string> ReadLine(std::string& pending, wl::Engine& engine, wl::Driver& driver) {
     constexpr int kPollMilliseconds = 5;
+    constexpr const char* kOneFrame = "wait 0.001";
     while (pending.find('\n') == pending.npos) {
         engine.Poll();
         pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
-        if (poll(&input, 1, kPollMilliseconds) <= 0) continue;
+        if (poll(&input, 1, kPollMilliseconds) <= 0) {
+            if (!engine.Def().virtualClock) driver.Execute(kOneFrame);
+            continue;
+        }
 
         char bytes[4096];
         const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
@@ -43,7 +48,7 @@ int main(int argc, char** argv) try {
 
     std::string pending;
     while (!wl::Application::IsQuitting()) {
-        const auto line = ReadLine(pending, engine);
+        const auto line = ReadLine(pending, engine, driver);
         if (!line) break;
         std::puts(driver.Execute(*line).c_str());
         std::fflush(stdout);

@@ -37,6 +37,15 @@ Vec3 OnField(const Vec3& vPos) {
     return field ? field->Confine(vPos) : vPos;
 }
 
+/// With leeway, since a bot aims its skills at entities, which may be in the air.
+bool IsNearField(const Vec3& vPos) {
+    constexpr float kLeeway = 4;
+    const Ref<NavSurface> field = World::FindComponent<NavSurface>();
+    if (!field) return true;
+    const float fGround = field->Obj().ToWorld(field->m_center).y;
+    return glm::distance(vPos, field->Confine({vPos.x, fGround, vPos.z})) <= kLeeway;
+}
+
 IngameState* GameState() {
     const Ref<SceneBase> scene = ClientManager::Instance().GetCurScene();
     return scene ? scene->GetGameState() : nullptr;
@@ -146,7 +155,8 @@ void SummonerController::SpawnCard(int nKey, int nLevel, const Vec3& vPos) {
 }
 
 void SummonerController::RpcSpawnCard(ETeam eTeam, int nKey, int nLevel, const Vec3& vPos) {
-    if (!Accept(eTeam == TeamType && IsLevel(nLevel), "RpcSpawnCard") || !IsMaster()) return;
+    const bool bFits = eTeam == TeamType && IsLevel(nLevel) && IsNearField(vPos);
+    if (!Accept(bFits, "RpcSpawnCard") || !IsMaster()) return;
     const table_card_deck::Row card = table_card_deck::Data::GetItem(nKey);
     if (!card) return;
 
@@ -186,8 +196,9 @@ void SummonerController::SpawnMinion(int nSpawnCount, int nLevel, const std::vec
 
 void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nLevel,
                                         const std::vector<Vec3>& vPos) {
-    const bool bFits =
-        eTeam == TeamType && IsLevel(nLevel) && std::ssize(vPos) <= static_cast<int>(EMinionDirect::End);
+    const bool bFits = eTeam == TeamType && IsLevel(nLevel) &&
+                       std::ssize(vPos) <= static_cast<int>(EMinionDirect::End) &&
+                       std::ranges::all_of(vPos, IsNearField);
     if (!Accept(bFits, "RpcSpawnMinion") || !IsMaster() || m_bFinished) return;
 
     for (std::size_t lane = 0; lane < vPos.size(); ++lane) {

@@ -25,6 +25,8 @@ constexpr float kBotPatience = 2;
 constexpr float kPresentationSeconds = 2.5f;
 constexpr int kStringResultLost = 11000;
 
+bool IsGuest() { return Room::LocalPlayer() > 1; }
+
 }  // namespace
 
 void SceneGame::Initialize() {
@@ -82,7 +84,7 @@ Routine SceneGame::CoFindOpponent() {
             SetOpponent(DrawBotOpponent(m_DataMgr->m_MyInfo));
             co_return;
         }
-        if (!Room::OtherPlayers().empty()) break;
+        if (IsGuest() || !Room::OtherPlayers().empty()) break;
         mCheckTime += Clock::Delta();
         if (mCheckTime > kBotPatience && !isBotReq && !m_ClientMgr->IsFriendlyBattle()) {
             ReqCreateBot({.room_name = Room::Name()}).SendRequest();
@@ -92,7 +94,12 @@ Routine SceneGame::CoFindOpponent() {
     }
     m_bPlayerSeen = true;
     m_NetMgr->RequestGetRoomPlayer(Room::Name());
-    while (!m_GameState.bChkMatchPlayer || !m_GameState.bChkTolvan) co_await Seconds(ComType::AI_UPDATE_TIME);
+    while (!m_GameState.bChkMatchPlayer || !m_GameState.bChkTolvan) {
+        // A host who was lost before he answered leaves his guest to answer himself.
+        if (IsGuest() && Room::IsMaster())
+            m_MyController ? m_MyController->SendGameInfo() : InitSummoner(ETeam::Red);
+        co_await Seconds(ComType::AI_UPDATE_TIME);
+    }
 }
 
 void SceneGame::PresentPlayers() {

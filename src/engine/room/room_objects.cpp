@@ -13,10 +13,24 @@ namespace {
 
 constexpr std::size_t kPosesPerMessage = 32;  // Keeps a message within one datagram.
 
+/// For a name that another player chose. fmt's own escaping aborts at some bytes that are not UTF-8.
+std::string Printable(std::string_view name) {
+    std::string text(name);
+    std::replace_if(
+        text.begin(), text.end(), [](char byte) { return byte < ' ' || byte > '~'; }, '?');
+    return text;
+}
+
 /// A fault of this client's own is a bug in the game; one of another's is only worth a warning.
 void LogDropped(bool isOwnFault, std::string_view what, std::string_view name, std::string_view why) {
     Log::Write(isOwnFault ? Log::Level::Error : Log::Level::Warning,
-               fmt::format("Dropped the {} {:?}: {}", what, name, why));
+               fmt::format("Dropped the {} \"{}\": {}", what, Printable(name), why));
+}
+
+/// Also false for what is not a number. Blending positions near the largest float would overflow.
+bool IsInWorld(const Vec3& position) {
+    constexpr float kFarthest = 1e6f;
+    return glm::length(position) <= kFarthest;
 }
 
 bool MaySend(Sender rule, const NetView& view, int player) {
@@ -29,6 +43,14 @@ bool MaySend(Sender rule, const NetView& view, int player) {
 void RoomObjects::Discard(Object& object) {
     object.SetActive(false);
     object.Destroy();
+}
+
+std::vector<std::string_view> RoomObjects::CallNames(const Object& object) {
+    std::vector<std::string_view> names;
+    object.ForEach<NetBehaviour>([&](const NetBehaviour& behaviour) {
+        for (const NetBehaviour::Handler& handler : behaviour.m_handlers) names.push_back(handler.name);
+    });
+    return names;
 }
 
 Ref<NetView> RoomObjects::Find(int viewId) const {
@@ -68,7 +90,8 @@ void RoomObjects::Receive(const wire::Create& create) {
 Ref<Object> RoomObjects::Build(Order order) {
     const Template* source = Templates::Find(order.path);
     const char* fault = source ? nullptr : "there is no such template";
-    if (!IsFinite(order.position) || !AreFinite(order.data)) fault = "a number is not finite";
+    if (!AreFinite(order.data)) fault = "a number is not finite";
+    if (!IsInWorld(order.position)) fault = "its position is out of range";
 
     if (!fault) {
         // Runs ahead of the creation calls: they see the view complete, and a refused object gets none.
@@ -248,8 +271,8 @@ void RoomObjects::Receive(const wire::Poses& poses) {
         const Ref<NetView> view = Find(id);
         if (!view) continue;
         const Vec3 position = PositionOf(pose);
-        if (!IsFinite(position)) {
-            LogDropped(false, "pose of", view->Obj().Name(), "a number is not finite");
+        if (!IsInWorld(position)) {
+            LogDropped(false, "pose of", view->Obj().Name(), "its position is out of range");
             continue;
         }
         const Quat rotation = RotationOf(pose);

@@ -23,6 +23,8 @@ public:
     void PlaceInScene(NetView& view, int id);
     /// Takes an object out of play at once; it is destroyed with the frame.
     static void Discard(Object& object);
+    /// The names of the remote calls that the object takes.
+    static std::vector<std::string_view> CallNames(const Object& object);
 
     // From the game
 

@@ -16,7 +16,9 @@
 #include "net/api/friends.h"
 #include "net/api/match.h"
 #include "net/api/post.h"
+#include "net/api/web_agent.h"
 #include "net/client/client_manager.h"
+#include "net/client/connection_watch.h"
 #include "net/client/net_manager.h"
 
 namespace wl {
@@ -43,8 +45,11 @@ void SceneLobby::Initialize() {
 Routine SceneLobby::CoInitialize() {
     m_SoundMgr->PlayBGM(ESoundID::bgm_lobby);
     co_await NextFrame();
+    const bool bConnectionLost = GetSystem<ConnectionWatch>().TakeLoss();
     if (std::exchange(m_ClientMgr->IsAbNormalGameEnd, false)) {
         ShowMessage(ComUtil::GetString(kStringMatchCutOff));
+    } else if (bConnectionLost) {
+        WebAgent::ShowUnreachable({});
     } else if (m_ClientMgr->GetLevelReward().bGet) {
         ShowLevelReward();
     }

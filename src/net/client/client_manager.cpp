@@ -10,6 +10,7 @@
 #include "engine/services/identity.h"
 #include "engine/world/application.h"
 #include "engine/world/log.h"
+#include "net/client/connection_watch.h"
 #include "net/client/net_manager.h"
 #include "net/services/kavrel_manager.h"
 
@@ -80,11 +81,13 @@ void ClientManager::GoFriendlyBattle(const std::string& strRoomName) {
 }
 
 void ClientManager::ConnectTolvan() {
+    GetSystem<ConnectionWatch>().OnConnecting();
     if (!m_bTolvanConnected) Room::Connect(ComType::TOLVAN_VERSION);
 }
 
 void ClientManager::DisconnectTolvan() {
     IsAbNormalGameEnd = false;
+    GetSystem<ConnectionWatch>().OnLeaving();
     Room::Disconnect();
 }
 
@@ -145,6 +148,7 @@ void ClientManager::OnDisconnected() {
         KavrelManager::Instance().TutorialComplete();
         MoveTo(m_TutoNextScene);
     } else if (!IsDisconnectNoMove) {
+        GetSystem<ConnectionWatch>().OnDisconnected();
         MoveTo(ESceneType::Lobby);
     }
 }

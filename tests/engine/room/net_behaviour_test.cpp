@@ -99,6 +99,7 @@ TEST_F(NetObjects, CallsWithBadArgumentsAreDropped) {
     JoinRoom();
     const std::vector<std::pair<const char*, NetValues>> calls = {
         {"Unknown", {}},
+        {"Pro\xE2\n", {}},
         {"Speak", {}},
         {"Speak", {"one", "two"}},
         {"Speak", {1}},
@@ -114,6 +115,7 @@ TEST_F(NetObjects, CallsWithBadArgumentsAreDropped) {
     Step();
     EXPECT_THAT(PawnOf(kTower).heard, ElementsAre("start", "sound"));
     EXPECT_TRUE(Logged("Dropped the call \"Unknown\""));
+    EXPECT_TRUE(Logged("Dropped the call \"Pro?\?\"")) << "a name need not be UTF-8, nor keep to one line";
 
     PawnOf(kTower).CallAll("Cast", 1);
     EXPECT_TRUE(TakeError("no handler"));
