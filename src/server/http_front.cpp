@@ -7,12 +7,17 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include "base/time_zone.h"
 #include "server/api/web_api.h"
+#include "server/rationed_stream.h"
 
 namespace wl::server {
 namespace {
 
 constexpr size_t kMaxBody = size_t{64} * 1024;
+/// A whole request as it travels: its head, and its body in however small chunks.
+constexpr ssize_t kMaxRequest = 8 * kMaxBody;
+constexpr std::chrono::seconds kMaxRequestTime{15};
 constexpr size_t kWorkers = 16;
 
 constexpr int kBadRequest = 400;
@@ -36,6 +41,9 @@ httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& requ
     response.status = kMethodNotAllowed;
     return httplib::Server::HandlerResponse::Handled;
 }
+
+// One short header could ask for a file thousands of times over, all of it built in memory.
+void IgnoreRanges(httplib::Request& request) { request.ranges.clear(); }
 
 // Counts the bytes as they are decoded: chunked and compressed bodies get past the library's own limit.
 std::optional<std::string> ReadBody(const httplib::ContentReader& reader, httplib::Response& response) {
@@ -77,7 +85,20 @@ private:
         new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
         set_socket_options(ReuseAddressOnly);
         set_tcp_nodelay(true);
-        set_keep_alive_max_count(1);  // An idle connection would hold on to its worker.
+    }
+
+    // One request to a connection: an idle one would hold on to its worker.
+    bool process_and_close_socket(socket_t socket) override {
+        const auto serve = [this](httplib::Stream& connection) {
+            RationedStream rationed(connection, kMaxRequest, kMaxRequestTime);
+            bool closedByPeer = false;
+            return process_request(rationed, /*close_connection=*/true, closedByPeer, IgnoreRanges);
+        };
+        const bool served = httplib::detail::process_client_socket(
+            socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_, serve);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return served;
     }
 
     void Route() {
@@ -104,6 +125,7 @@ private:
             const std::string path = request.path.substr(kApiBase.size());
             response.set_content(m_api.Answer(path, request.get_header_value("session"), *body),
                                  "application/json");
+            response.set_header(kUtcOffsetHeader, std::to_string(UtcOffset(std::time(nullptr))));
         } catch (const std::exception& error) {
             // Without the path, which may hold a sign-in identity.
             m_def.log(fmt::format("a request failed: {}", error.what()));

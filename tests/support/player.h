@@ -76,6 +76,8 @@ public:
     /// Ends the game as closing its window does.
     void Quit() { m_process.Finish(); }
     void Kill() { m_process.Kill(); }
+    /// May be called from another thread while a command is running.
+    void Signal(int number) const { m_process.Signal(number); }
 
 private:
     std::string Send(const std::string& command) override;

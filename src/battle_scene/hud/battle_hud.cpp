@@ -24,6 +24,7 @@ namespace wl {
 namespace {
 
 constexpr int kStartingResource = 6;
+constexpr std::size_t kHandSize = 1 + ComType::MAX_UNIT_SLOT + ComType::MAX_Skill_SLOT;
 constexpr float kCountdownSeconds = 10;
 
 }  // namespace
@@ -55,6 +56,7 @@ void BattleHud::InitCardDeck() {
     for (int nKey : GetDeckKeys()) {
         if (BattleCard cCard(nKey); cCard.nKey != 0) m_listCard.push_back(std::move(cCard));
     }
+    while (m_listCard.size() > kHandSize) m_listCard.pop_back();
     m_CardDeck->Initialize(m_listCard);
 }
 

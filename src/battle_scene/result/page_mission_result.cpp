@@ -87,6 +87,11 @@ void PageMissionResult::OnResSetMissionComplete(const CResSetMissionComplete& pa
         Log::Error("OnResSetMissionComplete Error Code:{}", EnumName(param.data.result));
         return RefuseReward();
     }
+    if (param.data.gold == 0 && param.data.gem == 0) {
+        // This may have been a retry, after an attempt that was paid but whose answer was lost.
+        m_DataMgr->SetGold(param.data.totalGold);
+        m_DataMgr->SetGem(param.data.totalGem);
+    }
     StartRoutine(RewardType() == kRewardGold ? CoAddGold(param.data.gold) : CoAddGem(param.data.gem));
 }
 

@@ -205,6 +205,14 @@ const std::string& HttpRequest::Error() const { return m_transfer->Report().erro
 
 const std::string& HttpRequest::Body() const { return m_transfer->Report().body; }
 
+std::string HttpRequest::Header(const char* name) const {
+    constexpr int kLastRequest = -1;
+    curl_header* header = nullptr;
+    const bool found = IsDone() && curl_easy_header(m_transfer->Easy(), name, 0, CURLH_HEADER, kLastRequest,
+                                                    &header) == CURLHE_OK;
+    return found ? header->value : "";
+}
+
 std::int64_t HttpRequest::BytesReceived() const { return m_transfer->Report().received; }
 
 std::int64_t HttpRequest::BytesAnnounced() const { return m_transfer->Report().announced; }

@@ -49,6 +49,8 @@ public:
     const std::string& Error() const;
     /// Empty until the request has succeeded.
     const std::string& Body() const;
+    /// A header of the answer, by its name in any case. Empty when it has none, or has not arrived.
+    std::string Header(const char* name) const;
 
     std::int64_t BytesReceived() const;
     /// The length that the server announced; -1 while, or if, it has announced none.

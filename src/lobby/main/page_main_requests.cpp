@@ -1,6 +1,7 @@
 #include "core/common/com_util.h"
 #include "core/events/events.h"
 #include "core/player/data_manager.h"
+#include "core/tables/table_emoticon.h"
 #include "core/ui/ui_manager.h"
 #include "engine/ui/label.h"
 #include "lobby/deck/page_lobby.h"
@@ -36,6 +37,10 @@ void StorePurchase(DataManager& data, const ResShopBuy& purchase) {
     data.ads_free_date = purchase.ads_free_date;
     for (const AccountDeckVo& card : purchase.decks) data.AddMyDeck(card.deck_key);
     for (const AccountEmoticonVo& emoticon : purchase.emoticons) data.AddMyEmot(emoticon.emoticon_key);
+}
+
+void StoreOwnership(DataManager& data, int shopKey) {
+    TORVA::TBL::table_emoticon::Data::GetItem(shopKey) ? data.AddMyEmot(shopKey) : data.AddMyDeck(shopKey);
 }
 
 }  // namespace
@@ -76,7 +81,10 @@ void PageMain::ResponseBuy(const CResShopBuy& cRes) {
     const ResShopBuy& purchase = cRes.data;
     CloseWaitPopup();
     if (purchase.result != eResult::Success) {
-        return m_UIMgr->SetErrorMessage(ComUtil::GetString(RefusalString(purchase.result)));
+        m_UIMgr->SetErrorMessage(ComUtil::GetString(RefusalString(purchase.result)));
+        if (purchase.result != eResult::DuplicateRequest) return;
+        // An earlier attempt bought it, and its answer was lost.
+        StoreOwnership(*m_DataMgr, purchase.shop_key);
     }
     StorePurchase(*m_DataMgr, purchase);
     DisplayNoAds();

@@ -35,11 +35,11 @@ void ShowBalances(int nGold, int nGem) {
 }
 
 void ReportEarnings(const std::vector<PostVo>& posts, int nPostType, EGoodsType eCurrency) {
-    int nSum = 0;
+    std::int64_t nSum = 0;
     for (const PostVo& post : posts) {
         if (post.post_type == nPostType) nSum += post.post_value;
     }
-    if (nSum > 0) KavrelManager::Instance().EarnVirtualCurrency(nSum, EnumName(eCurrency));
+    if (nSum > 0) KavrelManager::Instance().EarnVirtualCurrency(static_cast<int>(nSum), EnumName(eCurrency));
 }
 
 }  // namespace
@@ -51,7 +51,12 @@ void SceneLobby::OnRecvMailList(const CResPostList& cRes) {
 }
 
 void SceneLobby::OnRecvMailRecv(const CResPostReceive& cRes) {
-    if (!Accept(__func__, cRes.data)) return;
+    if (!Accept(__func__, cRes.data)) {
+        // The mail is gone: an earlier attempt took it, and its answer was lost.
+        if (cRes.data.result != eResult::Fail) return;
+        ShowBalances(cRes.data.gold, cRes.data.gem);
+        return m_NetMgr->RequestMailList();
+    }
     ShowBalances(cRes.data.gold, cRes.data.gem);
     Mailbox()->RemoveSlot(cRes.data.post.post_sid);
     Unwrap(cRes.data.post);

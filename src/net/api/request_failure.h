@@ -4,6 +4,7 @@
 
 #include "core/events/event_base.h"
 #include "engine/world/callback.h"
+#include "net/api/web_failure.h"
 
 namespace wl {
 
@@ -35,7 +36,7 @@ class FailureReport {
 public:
     FailureReport(IfFailed reaction, std::shared_ptr<CEventRequestFailed> cEvent);
 
-    void operator()() const;
+    void operator()(WebFailure failure) const;
 
 private:
     IfFailed m_reaction;

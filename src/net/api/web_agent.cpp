@@ -13,7 +13,6 @@
 #include "engine/world/log.h"
 #include "lobby/popups/popup_message.h"
 #include "net/api/redaction.h"
-#include "net/client/net_manager.h"
 
 namespace wl {
 namespace {
@@ -51,7 +50,6 @@ Ref<PopupMessage> ShowUnreachableMessage(Callback<> onOk) {
 }
 
 void AskToUpdate() {
-    if (NetManager& net = NetManager::Instance(); net.IsWaiting) net.HideConnectServer();
     ShowBuiltInMessage("클라이언트 버전이 다릅니다. 마켓으로 이동하시겠습니까?",
                        "Client version is different. Would you like to go to the market?",
                        &WebAgent::GoStore);
@@ -80,10 +78,10 @@ void WebAgent::Launch(Call call) {
     Instance().StartRoutine(processRequest(std::move(call)));
 }
 
-void WebAgent::Call::GiveUp(bool isSessionExpire, void (*react)()) const {
+void WebAgent::Call::GiveUp(bool isSessionExpire, void (*react)(), WebFailure failure) const {
     if (restartDelegate && restartDelegate(isSessionExpire)) return;
     react();
-    onGivenUp();
+    onGivenUp(failure);
 }
 
 Routine WebAgent::processRequest(Call call) {
@@ -95,12 +93,16 @@ Routine WebAgent::processRequest(Call call) {
         call.GiveUp(false, SendNetworkDisconnect);
     } else if (!verdict) {
         if (call.eventFail) call.eventFail({RedactPath(thread.api), "서버와 접속이 불안정합니다."});
-        call.onGivenUp();
+        call.onGivenUp(WebFailure::NoUsableAnswer);
+    } else if (verdict->error == kErrorSessionInvalid) {
+        call.GiveUp(true, SendSessionOut, WebFailure::SessionEnded);
     } else if (verdict->error != 0) {
-        call.GiveUp(true, verdict->error == kErrorSessionInvalid ? SendSessionOut : SendSessionDuplicate);
+        call.GiveUp(true, SendSessionDuplicate);
     } else {
         Log::Info("Api({}) Result = {}", RedactPath(thread.api), RedactJson(thread.body));
-        ClientVersion() < verdict->app_version ? AskToUpdate() : call.deliver();
+        if (ClientVersion() >= verdict->app_version) co_return call.deliver();
+        AskToUpdate();
+        call.onGivenUp(WebFailure::ClientOutdated);
     }
 }
 

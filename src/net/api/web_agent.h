@@ -6,6 +6,7 @@
 
 #include "core/framework/base_singleton.h"
 #include "engine/world/callback.h"
+#include "net/api/web_failure.h"
 #include "net/api/web_thread.h"
 
 namespace wl {
@@ -33,11 +34,11 @@ public:
     static std::string bundleUrl();
 
     /// Returns at once. `eventFail` hears of an answer that does not decode, `restartDelegate` of no
-    /// answer or a refusal, and `onGivenUp` of whichever of these the hook has not dealt with.
+    /// answer or a refusal, and `onGivenUp` of every failure that the hook has not dealt with.
     template <class Response, class Record>
     static void SendRequest(std::string api, const Record& reqData, WebResultDelegate<Response> eventSuccess,
                             WebErrorDelegate eventFail = {}, RestartDelegate restartDelegate = {},
-                            Callback<> onGivenUp = {}) {
+                            Callback<WebFailure> onGivenUp = {}) {
         const auto thread = std::make_shared<WebThread<Response>>();
         thread->api = std::move(api);
         thread->jsonParam = ToJson(reqData);
@@ -64,9 +65,10 @@ private:
         Callback<> deliver;
         WebErrorDelegate eventFail;
         RestartDelegate restartDelegate;
-        Callback<> onGivenUp;
+        Callback<WebFailure> onGivenUp;
 
-        void GiveUp(bool isSessionExpire, void (*react)()) const;
+        void GiveUp(bool isSessionExpire, void (*react)(),
+                    WebFailure failure = WebFailure::NoUsableAnswer) const;
     };
 
     static void Launch(Call call);

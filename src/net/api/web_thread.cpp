@@ -1,5 +1,6 @@
 #include "net/api/web_thread.h"
 
+#include "base/time_zone.h"
 #include "engine/http/http.h"
 #include "engine/world/log.h"
 #include "net/api/redaction.h"
@@ -11,9 +12,10 @@ namespace {
 
 constexpr int kAttempts = 3;
 constexpr float kPauseSeconds = 1;
+constexpr int kMaxAnswerBytes = 1 << 20;
 
 HttpDef PostOf(const WebThreadBase& thread) {
-    HttpDef post{.url = WebAgent::url() + thread.api, .body = thread.jsonParam};
+    HttpDef post{.url = WebAgent::url() + thread.api, .body = thread.jsonParam, .maxBytes = kMaxAnswerBytes};
     post.headers.emplace_back("os", "Android");
     if (const std::string& session = NetManager::Instance().session; !session.empty()) {
         post.headers.emplace_back("session", session);
@@ -45,7 +47,7 @@ Routine WebThreadBase::RunWWW(std::shared_ptr<WebThreadBase> /*keepAlive*/) {
         const HttpRequest www(PostOf(*this));
         co_await www.Finish();
         if (!www.Body().empty()) {
-            Accept(www.Body());
+            Accept(www);
             co_return;
         }
 
@@ -58,10 +60,10 @@ Routine WebThreadBase::RunWWW(std::shared_ptr<WebThreadBase> /*keepAlive*/) {
     isFinish = true;
 }
 
-void WebThreadBase::Accept(const std::string& text) {
-    body = text;
+void WebThreadBase::Accept(const HttpRequest& www) {
+    body = www.Body();
     Log::Info("json www.text {}", RedactJson(body));
-    Decode();
+    Decode(AnswerFilter(www.Header(kUtcOffsetHeader)));
     if (!GetVerdict()) Log::Warning("Api({}) got an answer that does not decode", RedactPath(api));
     isNetworkError = false;
     isFinish = true;

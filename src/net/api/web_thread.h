@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/world/routine.h"
+#include "net/api/answer_filter.h"
 #include "net/records/json.h"
 #include "net/records/res_base.h"
 
 namespace wl {
+
+class HttpRequest;
 
 /// The transport of one request: posts it until an answer comes, three times at most.
 class WebThreadBase : public std::enable_shared_from_this<WebThreadBase> {
@@ -36,8 +39,8 @@ public:
 private:
     /// The routine's share in the transport keeps it alive.
     Routine RunWWW(std::shared_ptr<WebThreadBase> keepAlive);
-    void Accept(const std::string& text);
-    virtual void Decode() = 0;
+    void Accept(const HttpRequest& www);
+    virtual void Decode(const AnswerFilter& filter) = 0;
 };
 
 template <class Response>
@@ -51,7 +54,10 @@ public:
     std::optional<ResData<Response>> netResult;
 
 private:
-    void Decode() override { netResult = FromJson<ResData<Response>>(body); }
+    void Decode(const AnswerFilter& filter) override {
+        netResult = FromJson<ResData<Response>>(body);
+        if (netResult) Response::VisitFields(netResult->data, filter);
+    }
 };
 
 }  // namespace wl

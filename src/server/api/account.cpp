@@ -139,7 +139,7 @@ eResult SetPushToken(Call& call, const api::SetPush& request, ResSetPush&) {
 }  // namespace
 
 void AddAccountRoutes(Routes& routes) {
-    routes.AddAt(api::kLoginPathStart, SignIn);
+    routes.AddAt(api::LoginPath(""), SignIn);
     routes.Add(CheckNickname);
     routes.Add(SetNickname, ReportNickname);
     routes.Add(SetCharacter);

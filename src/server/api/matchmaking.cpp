@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kMaxRoomName = 64;
 /// How long a room is held for a player to whom it was named and who does not come.
 constexpr UnixTime kOfferSeconds = 10;
+/// How long a registered room is taken on its creator's word. Whoever finds it gone says so, and goes on.
+constexpr UnixTime kTrustSeconds = 60;
 
 void Enter(Call& call, Match& match, Phase phase) {
     match.phase = phase;
@@ -43,13 +45,11 @@ void FreeGuestSeat(Call& call, Match& match, Phase phase) {
     Enter(call, match, phase);
 }
 
-bool IsHostAlone(const Call& call, const Match& match) {
-    return call.relay.PlayerCount(match.room_name) == 1;
-}
+bool HasSpace(const Call& call, const Match& match) { return call.relay.PlayerCount(match.room_name) < 2; }
 
 bool HasOfferLapsed(const Call& call, const Match& match) {
     return match.phase == Phase::Offered && call.now - match.changed_at > kOfferSeconds &&
-           IsHostAlone(call, match);
+           HasSpace(call, match);
 }
 
 /// Gives up the place in a room that was named to the caller and that he has not entered.
@@ -63,7 +63,7 @@ void DeclineOffer(Call& call, Phase phase) {
 /// Forgets the rooms that were left before they had a second player, and reopens those held in vain.
 void SweepRooms(Call& call) {
     for (Match& match : call.db.Where<Match>("phase < ?", Phase::Paired)) {
-        if (!call.relay.RoomExists(match.room_name)) {
+        if (call.now - match.changed_at > kTrustSeconds && !call.relay.RoomExists(match.room_name)) {
             call.db.Delete(match);
         } else if (HasOfferLapsed(call, match)) {
             FreeGuestSeat(call, match, Phase::Waiting);
@@ -76,14 +76,16 @@ std::optional<Match> RoomFor(const Call& call, const std::string& invitation) {
     for (Match& match :
          call.db.Where<Match>("phase = ? AND invited = ? ORDER BY sid", Phase::Waiting, invited)) {
         const bool wanted = invitation.empty() || match.room_name == invitation;
-        if (wanted && IsHostAlone(call, match) && !FindMyMatch(call, match.room_name))
-            return std::move(match);
+        if (wanted && HasSpace(call, match) && !FindMyMatch(call, match.room_name)) return std::move(match);
     }
     return std::nullopt;
 }
 
 eResult Find(Call& call, const api::InGameFind& request, ResInGameFind& answer) {
+    const auto namedLast = call.db.Get<Match>(call.me.current_match);
     DeclineOffer(call, request.cleanRoom ? Phase::Unlisted : Phase::Waiting);
+    // He set out to meet a friend, and must not end up in a stranger's league match.
+    if (request.cleanRoom && namedLast && namedLast->invited == call.me.sid) return eResult::NoRoom;
     SweepRooms(call);
     auto match = RoomFor(call, request.room_name);
     if (!match) return eResult::NoRoom;

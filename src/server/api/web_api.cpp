@@ -25,7 +25,7 @@ WebApi::~WebApi() = default;
 
 std::string WebApi::Answer(std::string_view path, std::string_view session, std::string_view body) {
     const bool signingIn = path.starts_with(api::kLoginPathStart) && path.ends_with(api::kLoginPathEnd);
-    const std::unique_ptr<Exchange> exchange = m_routes->Open(signingIn ? api::kLoginPathStart : path);
+    const std::unique_ptr<Exchange> exchange = m_routes->Open(signingIn ? api::LoginPath("") : path);
     const std::string sessionHash = HashSecret(session);
 
     int32_t error = 0;

@@ -134,7 +134,7 @@ TEST_F(WebAgentTest, TheCallersHooksHearWhichWayItFailed) {
     for (const char* answer : {"[]", R"({"error":9999})", ""}) {
         m_api.Answer(answer);
         WebAgent::SendRequest<ResTutorial>("x.do", api::Tutorial(), {}, onFail, onRestart,
-                                           [&] { calls.emplace_back("given up"); });
+                                           [&](WebFailure) { calls.emplace_back("given up"); });
         RunFor(4);
     }
     EXPECT_THAT(calls, ElementsAre("x.do", "given up", "expired", "offline", "given up"));

@@ -54,8 +54,10 @@ protected:
     std::list<wire::Link> m_pushLinks;
 };
 
-TEST_F(MatchApi, TheOldestLivingRoomIsNamedOnceAndNeverToItsOwner) {
-    Wait(m_ann, "dead").Leave();
+TEST_F(MatchApi, TheOldestWaitingRoomIsNamedOnceAndNeverToItsOwner) {
+    Wait(m_ann, "long dead").Leave();
+    m_server.AdvanceDate(61);
+    m_ann.Send(api::InGameCreate{"just died"});
     Wait(m_ann, "cancelled");
     Wait(m_ann, "with a bot");
     Wait(m_ann, "older");
@@ -66,7 +68,8 @@ TEST_F(MatchApi, TheOldestLivingRoomIsNamedOnceAndNeverToItsOwner) {
     EXPECT_EQ(m_bob.Send(api::InGameCreate{"older"}).result, eResult::Fail);
 
     EXPECT_EQ(Find(m_ann), "");
-    EXPECT_EQ(Find(m_bob), "older");
+    EXPECT_EQ(Find(m_bob), "just died");
+    EXPECT_EQ(Find(m_bob, {.cleanRoom = true}), "older");
     EXPECT_EQ(Find(m_bob), "older") << "a retry must not use up a second room";
     EXPECT_EQ(Find(m_cat), "newer");
     EXPECT_EQ(Find(TestPlayer(m_server.Port(), "Dan")), "");
@@ -169,6 +172,16 @@ TEST_F(MatchApi, TheFriendlyCheckTellsTheTruth) {
     link.Close();
     link.CatchUp();
     EXPECT_FALSE(online());
+}
+
+TEST_F(MatchApi, AFriendWhoCannotJoinIsNotSentToAStranger) {
+    Befriend(m_ann, m_bob);
+    GoOnline(m_bob, "bob");
+    Wait(m_cat, "league");
+    m_ann.Send(api::InGameCreateWithFriend{"gone", {}, m_bob.Sid()});
+    EXPECT_EQ(Find(m_bob, {.room_name = "gone"}), "gone");
+    EXPECT_EQ(Find(m_bob, {.cleanRoom = true}), "");
+    EXPECT_EQ(Find(m_bob), "league");
 }
 
 TEST_F(MatchApi, AFriendlyBattleIsForTheInvitedFriendAloneAndLeavesTheLeagueAlone) {

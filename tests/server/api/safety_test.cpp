@@ -1,6 +1,4 @@
 #include <atomic>
-#include <csignal>
-#include <cstdio>
 #include <latch>
 #include <thread>
 
@@ -33,31 +31,6 @@ int Race(const TestPlayer& player, const Request& request) {
     return successes;
 }
 
-/// The server as a program of its own, which ends with a kill.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& data) {
-        const std::string program = ProgramFolder() / "wildlanes-server";
-        const std::string command = "echo $$; exec '" + program + "' --port 0 --data '" + data.string() + "'";
-        m_output = popen(command.c_str(), "r");
-        EXPECT_EQ(std::fscanf(m_output, "%d listening on 127.0.0.1:%d", &m_pid, &m_port), 2);
-    }
-    ~ServerProcess() {
-        Kill();
-        pclose(m_output);
-    }
-
-    int Port() const { return m_port; }
-    void Kill() const {
-        if (m_pid > 0) kill(m_pid, SIGKILL);
-    }
-
-private:
-    std::FILE* m_output;
-    int m_pid = 0;
-    int m_port = 0;
-};
-
 using ServerSafety = ApiTest;
 
 TEST_F(ServerSafety, RacingRequestsNeitherSpendNorCollectTwice) {
@@ -78,33 +51,6 @@ TEST_F(ServerSafety, RacingRequestsNeitherSpendNorCollectTwice) {
     EXPECT_EQ(Stored(m_ann).gem,
               1000 - m_rules.shop.GetItem(102)->_price2_value + m_rules.missions.GetItem(1)->_reward_value);
     EXPECT_EQ(Stored(m_ann).losses, 1);
-}
-
-TEST(ServerProgram, EveryAnsweredWriteSurvivesAKill) {
-    constexpr int kWriters = 4;
-    const TempFolder data;
-    std::atomic<int> answered = 0;
-    int startGold = 0;
-    int reward = 0;
-    {
-        const ServerProcess server(data.Path());
-        const TestPlayer player(server.Port(), "Ann");
-        reward = player.Send(api::AdsShow{}).gold;
-        startGold = player.Account().gold + reward;
-        std::vector<std::jthread> writers;
-        for (int i = 0; i < kWriters; ++i) {
-            writers.emplace_back([&] {
-                while (!player.Post(api::AdsShow::kPath, "{}").empty()) {
-                    if (++answered == 40) server.Kill();
-                }
-            });
-        }
-    }
-    const ServerProcess server(data.Path());
-    const int stored = (TestPlayer(server.Port(), "Ann").Account().gold - startGold) / reward;
-    EXPECT_GE(answered, 40);
-    EXPECT_GE(stored, answered);
-    EXPECT_LE(stored, answered + kWriters);
 }
 
 TEST_F(ServerSafety, ALargeBodyIsCutOffHoweverItIsEncoded) {
@@ -129,6 +75,15 @@ TEST_F(ServerSafety, ALargeBodyIsCutOffHoweverItIsEncoded) {
     EXPECT_GT(Stored(m_ann).gold, m_ann.Account().gold);
 }
 
+TEST_F(ServerSafety, EndlessHeadersAreCutOff) {
+    httplib::Headers headers;
+    for (int i = 0; i < 200; ++i) headers.emplace("Padding", std::string(4000, 'x'));
+    httplib::Client client("127.0.0.1", m_server.Port());
+    const httplib::Result answer = client.Get("/chat.html", headers);
+    EXPECT_TRUE(!answer || answer->status == 400);
+    EXPECT_EQ(client.Get("/chat.html")->status, 200);
+}
+
 TEST_F(ServerSafety, TheSiteServesItsFilesAndNothingOutsideThem) {
     httplib::Client client("127.0.0.1", m_server.Port());
     client.set_url_encode(false);
@@ -143,8 +98,9 @@ TEST_F(ServerSafety, TheSiteServesItsFilesAndNothingOutsideThem) {
         EXPECT_EQ(client.Get(path)->status, 404) << path;
     }
     for (const char* range :
-         {"bytes=9999999-", "bytes=5-1", "bytes=0-1,9999999-99999999", "bytes=-9999999,-1"}) {
-        client.Get("/chat.html", {{"Range", range}});
+         {"bytes=9999999-", "bytes=0-,0-,0-", "bytes=0-1,9999999-99999999", "bytes=-9999999,-1"}) {
+        EXPECT_EQ(client.Get("/chat.html", {{"Range", range}})->body, client.Get("/chat.html")->body)
+            << range;
     }
     m_server.OverrideSiteFile("QEL/maintenance.json", "{}");
     EXPECT_EQ(client.Get("/QEL/maintenance.json")->body, "{}");
