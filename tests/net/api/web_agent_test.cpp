@@ -105,6 +105,7 @@ TEST_F(WebAgentTest, AFinalFailureLowersTheBlindAndTellsThePageAndThePlayer) {
         EXPECT_FALSE(IsBlind());
         ASSERT_THAT(Message(), HasSubstr("cannot be reached"));
         ClickOk();
+        Step(2);  // An ended session leads to the loading scene.
     }
 }
 
