@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "core/common/settings.h"
 #include "core/events/events.h"
 #include "core/ui/ui_manager.h"
 #include "engine/audio/audio.h"
@@ -304,6 +305,20 @@ TEST_F(LobbyFlow, OnlyAnotherLanguageReloadsTheGame) {
     Press("OnClickHRM");
     EXPECT_TRUE(Sees("center_kr") && !Sees("center_en"));
     ExpectTheSameAfterARestart();
+}
+
+TEST_F(LobbyFlow, TheChatTheTermsAndTheNoticesStoreOpenTheirPages) {
+    const std::string site = Settings::Current().imageUrl;
+    const std::vector<std::pair<std::vector<const char*>, std::string>> links{
+        {{"OnclickDiscode"}, Settings::Current().chatUrl},
+        {{"OnclickSystem", "PopupSystem/OnClickInfo"}, site + "galdrin_terms/provision.html"},
+        {{"OnClickHRM", "PopupNotice/OnClickButton"}, Settings::Current().noticeStoreUrl}};
+    for (const auto& [buttons, address] : links) {
+        for (const char* button : buttons) Press(button);
+        EXPECT_TRUE(Logged("Open link: " + address)) << address;
+        if (buttons.size() > 1) Do("back");  // It closes the popup; with none open, it would ask to quit.
+        Wait(0.1);
+    }
 }
 
 TEST_F(LobbyFlow, SigningOutAsksAgainAndTheGuestFindsHisAccount) {
