@@ -63,6 +63,18 @@ TEST_P(Blows, FirstOneLandsOnTheTargetAndSplashesAsItShould) {
     EXPECT_FLOAT_EQ(target->Stat(EEntityStat::MovSpeed), target->Row()._move_speed * (1 - slowing));
 }
 
+TEST_P(Blows, SplashReachesATowerBesideTheTargetButLaysNothingOnIt) {
+    const BlowCase& c = GetParam();
+    TopTower().m_nMaxHP = 10'000;
+    const auto target = SpawnSturdy(ETeam::Red, kSloth, 3.8f, 0);
+    const auto attacker = Spawn(ETeam::Blue, c.key, 3.8f, 2, c.level);
+
+    ASSERT_TRUE(RunUntil([&] { return Lost(*target) > 0; }));
+    EXPECT_EQ(TopTower().m_nHP, c.splashesWalker ? BlowOf(*attacker) : 0);
+    EXPECT_EQ(TopTower().TeamType, ETeam::Neutral);
+    EXPECT_TRUE(ConditionsOf(TopTower()).empty());
+}
+
 TEST_P(Blows, UnitFindsItsWayToTheEnemyBase) {
     const auto unit = Spawn(ETeam::Red, GetParam().key, 1, -8, GetParam().level);
     const auto base = Entities().FindControllerListByKey(ETeam::Blue, 5302).at(0);

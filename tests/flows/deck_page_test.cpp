@@ -123,6 +123,10 @@ TEST_F(DeckPage, TheShopSellsGoldAndPassesForGems) {
     Press("OnClickBuy", 0);
     EXPECT_EQ(GoldAndGems(), std::pair(2550, 40));
     EXPECT_TRUE(SeesText("No Ads"));
+    const std::string until = Text("m_NoAdsDate");
+    Press("OnClickLobby");
+    ExpectSameAfterRestart();
+    EXPECT_EQ(Text("m_NoAdsDate"), until);
 }
 
 TEST_F(DeckPage, SwapsACardAndAnEmoticon) {

@@ -120,6 +120,8 @@ TEST_F(FriendsFlow, TwoFriendsSeeEachOthersCardsBattleAndPart) {
     ChooseForFirstFriend(*this, PopupFriend::kRemove);
     OpenTab(*this, PopupFriend::kFriends);
     EXPECT_TRUE(Sees("m_goNoData"));
+    OpenTab(bob, PopupFriend::kFriends);
+    EXPECT_TRUE(bob.Sees("m_goNoData"));
 }
 
 TEST_F(FriendsFlow, AnInvitationWhoseRoomIsGoneLeadsBackToTheLobby) {

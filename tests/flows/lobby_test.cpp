@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "core/common/settings.h"
 #include "core/events/events.h"
 #include "core/ui/ui_manager.h"
 #include "engine/audio/audio.h"
@@ -14,6 +15,7 @@
 #include "lobby/notices/popup_event.h"
 #include "lobby/notices/popup_tuto.h"
 #include "net/api/match.h"
+#include "net/api/rank.h"
 #include "net/api/shop.h"
 #include "net/client/client_manager.h"
 #include "server/store/rows.h"
@@ -148,6 +150,45 @@ TEST_F(LobbyFlow, ARefusalKeepsThePassAndASpendOvertakesARunningCount) {
     EXPECT_EQ(Text("m_Gold"), "200");
 }
 
+// Taken at its word, a refusal would end the season, empty the lists and forget the battles.
+TEST_F(LobbyFlow, ARefusedRankingLeavesTheListsTheCountdownAndTheBattles) {
+    const auto send = [this](ReqBase&& request) {
+        request.SendRequest();
+        Wait(0.1);
+    };
+    for (const char* room : {"first", "second"}) {
+        send(ReqInGameCreate({.room_name = room, .deck_key = {1001}}));
+        send(ReqCreateBot({.room_name = room}));
+        send(ReqInGameBegin({.room_name = room}));
+        send(ReqInGameFinish({.room_name = room, .win_team = static_cast<int>(ETeam::Blue)}));
+    }
+    ComeBack();
+    Press("OnClickRanking");
+    const auto shown = [this] {
+        Wait(0.5);
+        return std::pair(FindAll("m_RankNum").size(), Text("m_MyRank"));
+    };
+    const auto ranking = shown();
+    ASSERT_GT(ranking.first, 0u) << Text("m_SeasonTime");
+
+    for (const eResult refusal : {eResult::Fail, eResult::NoFindAccount}) {
+        CResSeasonTop top;
+        top.data.result = refusal;
+        Raise(top);
+        CResPreSeason previous;
+        previous.data.result = refusal;
+        Raise(previous);
+        CResMatchLog log;
+        log.data.result = refusal;
+        Raise(log);
+        EXPECT_EQ(shown(), ranking);
+        EXPECT_NE(Text("m_SeasonTime"), "Season off");
+    }
+    Press("OnClickMatchLog");
+    EXPECT_EQ(FindAll("m_result").size(), 2u);
+    EXPECT_FALSE(Sees("m_Nodata_Battle"));
+}
+
 class LobbyTour : public LobbyFlow {
 protected:
     static constexpr std::array kTaps{"ShowTutorial",
@@ -264,6 +305,20 @@ TEST_F(LobbyFlow, OnlyAnotherLanguageReloadsTheGame) {
     Press("OnClickHRM");
     EXPECT_TRUE(Sees("center_kr") && !Sees("center_en"));
     ExpectTheSameAfterARestart();
+}
+
+TEST_F(LobbyFlow, TheChatTheTermsAndTheNoticesStoreOpenTheirPages) {
+    const std::string site = Settings::Current().imageUrl;
+    const std::vector<std::pair<std::vector<const char*>, std::string>> links{
+        {{"OnclickDiscode"}, Settings::Current().chatUrl},
+        {{"OnclickSystem", "PopupSystem/OnClickInfo"}, site + "galdrin_terms/provision.html"},
+        {{"OnClickHRM", "PopupNotice/OnClickButton"}, Settings::Current().noticeStoreUrl}};
+    for (const auto& [buttons, address] : links) {
+        for (const char* button : buttons) Press(button);
+        EXPECT_TRUE(Logged("Open link: " + address)) << address;
+        if (buttons.size() > 1) Do("back");  // It closes the popup; with none open, it would ask to quit.
+        Wait(0.1);
+    }
 }
 
 TEST_F(LobbyFlow, SigningOutAsksAgainAndTheGuestFindsHisAccount) {

@@ -173,6 +173,13 @@ TEST_F(SecondBattlePage, TheBoardKeepsScoreAndMessagesTakeTurns) {
         RunFor(3);
     }
     EXPECT_FALSE(World::FindComponent<UIBattleSystemMessageInfo>());
+
+    for (const char* text : {"gone", "next"}) m_page->m_uiBtlMsg->ShowMsg(false, "", "", "", text);
+    Step(2);
+    World::FindComponent<UIBattleSystemMessageInfo>()->Obj().Destroy();
+    RunFor(0.2);
+    EXPECT_EQ(World::FindComponent<UIBattleSystemMessageInfo>()->m_lbInfoMsg->Text(), "next")
+        << "a message taken away early leaves the queue going";
 }
 
 TEST_F(SecondBattlePage, TheSmallWidgetsWork) {

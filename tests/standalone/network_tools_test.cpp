@@ -78,6 +78,25 @@ TEST_F(NetworkTools, TheMasterSendsSetAreaOnceWhenASecondPlayerComes) {
     EXPECT_EQ(guest.TakeCallNames(), std::vector<std::string>{"SetArea"});
 }
 
+TEST_F(NetworkTools, AGuestSendsNoSetAreaButTakesTheMasters) {
+    RoomPeer host(m_server.Port());
+    ASSERT_TRUE(host.CreateRoom("den"));
+    Load("TestGame");
+    Connect(*this);
+    OpenRoomList(*this);
+    Choose(*this, "OnClickBtn1");
+    Wait(1);
+    EXPECT_EQ(host.TakeCallNames(), std::vector<std::string>());
+
+    constexpr int kControlView = 1;
+    host.Call(kControlView, "SetArea", {true});
+    Wait(0.1);
+    EXPECT_FALSE(Logged("Dropped the call"));
+    host.Call(kControlView, "SetArea", {3});
+    Wait(0.1);
+    EXPECT_TRUE(Logged("Dropped the call \"SetArea\": no handler of that name takes these arguments"));
+}
+
 TEST_F(NetworkTools, UnitsOfOneOwnerFallIgnoreEachOtherAndTakeDetours) {
     HostRoom();
     TapAt(Project({0, 1, 6}));

@@ -37,10 +37,16 @@ Routine UIBattleSystemMessage::CoRun() {
     for (;;) {
         co_await EndOfFrame();
         if (m_MsgQueue.empty()) continue;
+        // A message that went with its parent's children is skipped.
+        if (!m_MsgQueue.front()) {
+            m_MsgQueue.pop_front();
+            continue;
+        }
 
         m_MsgQueue.front()->Obj().SetActive(true);
-        for (float fShown = 0; fShown <= kMessageSeconds; fShown += Clock::Delta()) co_await EndOfFrame();
-        m_MsgQueue.front()->Obj().Destroy();
+        for (float fShown = 0; fShown <= kMessageSeconds && m_MsgQueue.front(); fShown += Clock::Delta())
+            co_await EndOfFrame();
+        if (m_MsgQueue.front()) m_MsgQueue.front()->Obj().Destroy();
         m_MsgQueue.pop_front();
     }
 }

@@ -1,5 +1,7 @@
 #include "lobby/standalone/page_set_nickname.h"
 
+#include <cctype>
+
 #include "core/events/event_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
@@ -48,7 +50,9 @@ void PageSetNickName::onClickcharacter(int num) {
 
 int PageSetNickName::ChosenCharacterKey() const {
     for (const Ref<Label>& label : chooseLabel) {
-        if (label->Text() == kChosen) return label->Obj().Parent()->Name().back() - '0';
+        if (label->Text() != kChosen) continue;
+        const std::string& name = label->Obj().Parent()->Name();
+        return !name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) ? name.back() - '0' : 0;
     }
     return 0;
 }
