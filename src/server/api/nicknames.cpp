@@ -21,12 +21,13 @@ bool IsAcceptable(const icu::UnicodeString& name) {
 }  // namespace
 
 std::optional<std::string> NameKey(std::string_view nickname) {
-    icu::UnicodeString name = icu::UnicodeString::fromUTF8(nickname);
-    if (!IsAcceptable(name)) return std::nullopt;
-
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* composer = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status)) return std::nullopt;
+    // Counted as composed, since a keyboard may send a syllable or an accented letter in pieces.
+    icu::UnicodeString name = composer->normalize(icu::UnicodeString::fromUTF8(nickname), status);
+    if (U_FAILURE(status) || !IsAcceptable(name)) return std::nullopt;
+
     std::string key;
     composer->normalize(name.foldCase(), status).toUTF8String(key);
     return key;

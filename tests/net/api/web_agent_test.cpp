@@ -37,19 +37,20 @@ TEST_F(WebAgentTest, EachAnswerIsAnEventWhateverItsResult) {
     const Heard<CEventUpdateNewInfo> badges;
     Succeed(R"({"result":-6,"gold":7,"post_count":2,"friend_request_count":3})");
     Succeed("{}");
+    // Sent twice in one frame, the same record makes two requests and hears two answers.
     ReqAdsShow request;
     request.SendRequest();
-    Step();
     request.SendRequest();
-    Step();
+    ASSERT_TRUE(RunUntil([&] { return answers.events.size() == 2; }));
 
     EXPECT_THAT(Sent(), ElementsAre("ads/show.do {}", "ads/show.do {}"));
-    ASSERT_EQ(answers.events.size(), 2u);
-    EXPECT_EQ(answers.events[0].data.result, eResult::NotEnoughGold);
-    EXPECT_EQ(answers.events[0].data.gold, 7);
-    EXPECT_EQ(answers.events[1].data.result, eResult::Null);
+    const bool refusalFirst = answers.events[0].data.result == eResult::NotEnoughGold;
+    const auto& refusal = answers.events[refusalFirst ? 0 : 1].data;
+    EXPECT_EQ(refusal.result, eResult::NotEnoughGold);
+    EXPECT_EQ(refusal.gold, 7);
+    EXPECT_EQ(answers.events[refusalFirst ? 1 : 0].data.result, eResult::Null);
 
-    answers.events[0].data.ProcessBase();
+    refusal.ProcessBase();
     EXPECT_EQ(badges.events.at(0).post_count, 2);
     EXPECT_EQ(badges.events.at(0).friend_request_count, 3);
 }

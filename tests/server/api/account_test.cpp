@@ -76,7 +76,12 @@ TEST_F(AccountApi, TheNicknameCheckClaimsOnlyAFreeAndAcceptableFirstName) {
     }
     EXPECT_EQ(player.SignInAgain().nickname, "");
 
+    // The same twelve syllables, each sent as its two letters, are still twelve characters.
     const std::string twelve = "가나다라마바사아자차카'";
+    const std::string inPieces =
+        "\u1100\u1161\u1102\u1161\u1103\u1161\u1105\u1161\u1106\u1161\u1107\u1161"
+        "\u1109\u1161\u110b\u1161\u110c\u1161\u110e\u1161\u110f\u1161'";
+    EXPECT_FALSE(TestPlayer(m_server.Port(), "Kim").Send(api::CheckNickname{inPieces}).duplication);
     for (const std::string& name : {twelve, twelve, std::string("Other")}) {
         EXPECT_FALSE(player.Send(api::CheckNickname{name}).duplication);
     }
