@@ -113,8 +113,9 @@ TEST_F(BundleProcedureTest, ACorruptedCacheFailsOnceAndIsFetchedAgain) {
 TEST_F(BundleProcedureTest, ABadServerFailsTheRunAndTheNextRecovers) {
     Bundle damaged = *Bundle::FromBytes(m_tables);
     damaged.files["table_unit.tbl"].resize(10);
-    const auto listOnly = [&](std::string name) {
-        return [=, this] { Serve("Android", ManifestToBytes({{name, BundleHash(m_extra)}})); };
+    const auto listOnly = [&](std::string name, std::string hash = {}) {
+        if (hash.empty()) hash = BundleHash(m_extra);
+        return [=, this] { Serve("Android", ManifestToBytes({{name, hash}})); };
     };
     const std::pair<std::function<void()>, const char*> faults[] = {
         {[&] { Serve("Android", "not a manifest"); }, "Download Error.."},
@@ -130,6 +131,8 @@ TEST_F(BundleProcedureTest, ABadServerFailsTheRunAndTheNextRecovers) {
         {listOnly("a|b"), "not allowed"},
         {listOnly("a^b"), "not allowed"},
         {listOnly(""), "not allowed"},
+        {listOnly("extra", BundleHash(m_extra) + "|x^0"), "hash that is not allowed"},
+        {listOnly("extra", "CF4AB791C62B8D2B2109C90275287816"), "hash that is not allowed"},
     };
     for (const auto& [arrange, error] : faults) {
         SCOPED_TRACE(error);
