@@ -160,6 +160,12 @@ TEST_F(SceneGameTest, ARefusedResultChangesNothingAndLeadsToTheLobby) {
     WaitForScene("Lobby", 1);
 }
 
+TEST_F(SceneGameTest, TheBotThinksAsQuicklyAsThePlayersLeagueAllows) {
+    DataManager::Instance().SetLeague(105);
+    StartBotMatch(*this);
+    EXPECT_EQ(World::FindComponent<BotAI>()->mThinkTime, 0.5f);
+}
+
 TEST_F(SceneGameTest, TheBotSuitsThePlayersLevelAndLeague) {
     const auto LevelOfDeck = [](const std::vector<int>& deck) {
         for (const auto& row : TORVA::TBL::table_ai_deck::Data::_list) {

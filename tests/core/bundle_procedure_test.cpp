@@ -1,7 +1,22 @@
+#include <gmock/gmock.h>
+
 #include "core/resources/resource_manager.h"
 #include "core/tables/catalogue.h"
 #include "core/tables/table_account.h"
+#include "core/tables/table_ai.h"
+#include "core/tables/table_ai_deck.h"
+#include "core/tables/table_card_deck.h"
+#include "core/tables/table_emoticon.h"
+#include "core/tables/table_league.h"
+#include "core/tables/table_loading_tip.h"
+#include "core/tables/table_master_set.h"
+#include "core/tables/table_master_skill.h"
 #include "core/tables/table_mission.h"
+#include "core/tables/table_shop.h"
+#include "core/tables/table_string.h"
+#include "core/tables/table_unit.h"
+#include "core/tables/table_unit_level.h"
+#include "core/tables/table_unit_skill.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "support/game_test.h"
@@ -16,6 +31,18 @@ using Reports = std::vector<std::pair<int, int>>;
 constexpr const char* kTables = "textassets.vbnd";
 constexpr std::pair<int, int> kDone{5, 0}, kFailed{6, 0};
 constexpr std::pair<int, int> Downloading(int files) { return {2, files}; }
+
+template <class... Tables>
+std::vector<std::size_t> RowCounts() {
+    return {Tables::Data::_list.size()...};
+}
+
+/// The rows of each table that the game loads.
+std::vector<std::size_t> LoadedRowCounts() {
+    return RowCounts<table_account, table_card_deck, table_unit, table_unit_skill, table_unit_level,
+                     table_string, table_master_set, table_master_skill, table_emoticon, table_shop,
+                     table_loading_tip, table_ai, table_league, table_ai_deck, table_mission>();
+}
 
 class BundleProcedureTest : public GameTest {
 protected:
@@ -53,14 +80,16 @@ protected:
 };
 
 TEST_F(BundleProcedureTest, DownloadsOnlyWhatChanged) {
+    EXPECT_THAT(LoadedRowCounts(), testing::Each(0u));
     EXPECT_EQ(Run(), (Reports{Downloading(1), kDone}));
-    for (const TableInfo& table : LoadedTables()) {
-        EXPECT_TRUE(ResourceManager::Instance().LoadTextAsset(table._fileName)) << table._fileName;
-    }
+    EXPECT_EQ(LoadedRowCounts().size(), LoadedTables().size());
+    EXPECT_THAT(LoadedRowCounts(), testing::Each(testing::Gt(0u)));
     EXPECT_TRUE(table_account::Data::GetItem(1) && table_mission::Data::GetItem(45));
+    const auto written = std::filesystem::last_write_time(Cached("local.bundle"));
     EXPECT_EQ(Run(), Reports{kDone});
     EXPECT_EQ(StartAgain(), Reports{kDone});
     EXPECT_TRUE(table_mission::Data::GetItem(45));
+    EXPECT_EQ(std::filesystem::last_write_time(Cached("local.bundle")), written);
 
     Publish({{"extra", m_extra}, {kTables, m_tables}});
     EXPECT_EQ(StartAgain(), (Reports{Downloading(1), kDone}));
@@ -84,8 +113,9 @@ TEST_F(BundleProcedureTest, ACorruptedCacheFailsOnceAndIsFetchedAgain) {
 TEST_F(BundleProcedureTest, ABadServerFailsTheRunAndTheNextRecovers) {
     Bundle damaged = *Bundle::FromBytes(m_tables);
     damaged.files["table_unit.tbl"].resize(10);
-    const auto listOnly = [&](std::string name) {
-        return [=, this] { Serve("Android", ManifestToBytes({{name, BundleHash(m_extra)}})); };
+    const auto listOnly = [&](std::string name, std::string hash = {}) {
+        if (hash.empty()) hash = BundleHash(m_extra);
+        return [=, this] { Serve("Android", ManifestToBytes({{name, hash}})); };
     };
     const std::pair<std::function<void()>, const char*> faults[] = {
         {[&] { Serve("Android", "not a manifest"); }, "Download Error.."},
@@ -101,6 +131,8 @@ TEST_F(BundleProcedureTest, ABadServerFailsTheRunAndTheNextRecovers) {
         {listOnly("a|b"), "not allowed"},
         {listOnly("a^b"), "not allowed"},
         {listOnly(""), "not allowed"},
+        {listOnly("extra", BundleHash(m_extra) + "|x^0"), "hash that is not allowed"},
+        {listOnly("extra", "CF4AB791C62B8D2B2109C90275287816"), "hash that is not allowed"},
     };
     for (const auto& [arrange, error] : faults) {
         SCOPED_TRACE(error);

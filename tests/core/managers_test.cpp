@@ -1,4 +1,8 @@
+#include <array>
+#include <tuple>
+
 #include "core/common/com_util.h"
+#include "core/common/real_timer.h"
 #include "core/player/data_manager.h"
 #include "core/resources/resource_manager.h"
 #include "core/sound/sound_manager.h"
@@ -8,6 +12,7 @@
 #include "engine/services/prefs.h"
 #include "engine/world/clock.h"
 #include "net/records/account.h"
+#include "net/records/shop.h"
 #include "support/engine_test.h"
 
 namespace wl {
@@ -42,6 +47,34 @@ TEST_F(CoreTest, TextsFollowTheStoredLanguageOrElseTheDevice) {
     EXPECT_EQ(MissingAssets::List(), std::vector<std::string>{"string -5"});
 }
 
+TEST_F(CoreTest, NamesAndBitsByKeyStopAtTheirEnds) {
+    TORVA::TBL::LoadBuiltTables();
+    EXPECT_EQ(ComUtil::GetSkillName(100) + ComUtil::GetSkillName(117), "");
+    EXPECT_EQ(ComUtil::GetSkillName(101) + " " + ComUtil::GetSkillName(116), "SkillShield SkillMine");
+    EXPECT_EQ(ComUtil::GetModelName(1001, ETeam::Red) + " " + ComUtil::GetModelName(1001, ETeam::Neutral),
+              "sloth_red sloth_blue");
+    EXPECT_EQ(ComUtil::GetModelName(999, ETeam::Red) + ComUtil::GetTagName(ETeam::End), "");
+
+    EXPECT_TRUE(ComUtil::IsBitActive(2, 1) && ComUtil::IsBitActive(2, 33));
+    EXPECT_FALSE(ComUtil::IsBitActive(2, 0));
+    std::array<bool, 34> bits{};
+    bits[0] = true;
+    ComUtil::ConvertBitToArray(2, bits);
+    EXPECT_TRUE(bits[0] && bits[1] && bits[33]);
+    EXPECT_FALSE(bits[2] || bits[32]);
+}
+
+TEST_F(CoreTest, TheMatchClockKeepsRealTimeWhateverTheScale) {
+    CRealTimer timer;
+    RunFor(1);
+    EXPECT_NEAR(timer.GetTime(), 1, 0.05);
+    Clock::SetTimeScale(3);
+    timer.ResetTime(5);
+    RunFor(2);
+    EXPECT_NEAR(timer.GetTime(), 7, 0.05);
+    EXPECT_GT(Clock::Time(), 5);
+}
+
 TEST_F(CoreTest, SidesSetLayersOnTheTreeAndTheTagOnItsRoot) {
     Object& unit = World::Create("unit");
     Object& wing = unit.AddChild("wing");
@@ -74,6 +107,34 @@ TEST_F(CoreTest, TheInventoryIsWhatIsLentOrOwnedAndNotReady) {
     EXPECT_EQ(data.GetReadyDeckList(), (Keys{102, 101}));
     EXPECT_EQ(data.listInvenDeck, (Keys{103, 202, 201}));
     EXPECT_TRUE(data.IsRandomDeck(201) && !data.IsRandomDeck(101) && !data.IsMyDeck(101));
+
+    // A ready card that is not in the deck changes only the pool and the inventory.
+    data.ChangeReadyDeck(999, 103);
+    EXPECT_EQ(data.GetReadyDeckList(), (Keys{102, 101}));
+    EXPECT_TRUE(data.IsRandomDeck(999) && !data.IsRandomDeck(103));
+    EXPECT_EQ(data.listInvenDeck, (Keys{202, 201, 999}));
+}
+
+TEST_F(CoreTest, ARenewalReplacesTheCollectionAndKeepsTheProfile) {
+    ResAccountLogin login;
+    login.nickname = "Ann";
+    login.master_level = 7;
+    login.league_point = 40;
+    login.gold = 100;
+    login.my_decks = {{.deck_key = 201}};
+    DataManager& data = DataManager::Instance();
+    data.InitAccount(login);
+
+    ResRefreshAll renewal;
+    renewal.gold = 5;
+    renewal.refresh_date = "2026-01-02 03:04:05";
+    renewal.random_decks = {{.deck_key = 104}};
+    renewal.my_decks = {{.deck_key = 202}};
+    data.InitDeck(renewal);
+    const CAccount& account = data.GetMyInfo();
+    EXPECT_EQ(account.nNickname + " " + account.refreshTime, "Ann 2026-01-02 03:04:05");
+    EXPECT_EQ(std::tuple(account.nLevel, account.point, account.gold), std::tuple(7, 40, 5));
+    EXPECT_EQ(data.listInvenDeck, (Keys{104, 202}));
 }
 
 TEST_F(CoreTest, APassCoversItsLastDay) {
@@ -99,6 +160,20 @@ TEST_F(CoreTest, TemplatesAreCachedByTheirBareName) {
     EXPECT_FALSE(resources.CreateObject(Effect, "0", {}) || resources.LoadImage("none"));
     EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Object create Error. Path:0",
                                                       "Resoure Load Error. Type:Texture Name:none"}));
+
+    // A UI template is cached under its value's name, and a missing one is reported on every request.
+    Templates::Register("UI/HUD/HPGauge", [](Object&) {});
+    const Template* gauge = resources.LoadPrefabUIHUD(EUIHUD::HPGauge);
+    EXPECT_TRUE(gauge && resources.LoadPrefabUIHUD(EUIHUD::HPGauge) == gauge);
+    EXPECT_TRUE(resources.CreateObject(Prefabs, "HPGauge", {}));
+    EXPECT_FALSE(resources.LoadPrefabUIDialog(EUIDialog::PagePrepare) || resources.LoadImage("none") ||
+                 resources.LoadPrefabUIDialog(EUIDialog::PagePrepare));
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Resource Load Error. Path:UI/Dialog/PagePrepare",
+                                                      "Resoure Load Error. Type:Texture Name:none",
+                                                      "Resource Load Error. Path:UI/Dialog/PagePrepare"}));
+    EXPECT_EQ(ResourceManager::RemoveExt("table_string.tbl") + ResourceManager::RemoveExt("a.b.c") +
+                  ResourceManager::RemoveExt("plain"),
+              "table_stringaplain");
 }
 
 class SoundTest : public EngineTest {
@@ -129,6 +204,29 @@ TEST_F(SoundTest, InterruptedMusicResumes) {
     sound.StopBGM(true);
     EXPECT_TRUE(TakeError("Load AudioClip is null.. ClipName:NONE"));
     EXPECT_EQ(Playing(), "");
+}
+
+TEST_F(SoundTest, AnEffectKeepsTheVolumeItStartedWithAndFollowsItsTarget) {
+    Templates::Register("Prefabs/PrefAudioSource", [](Object& root) { root.Add<AudioSource>(); });
+    SoundManager& sound = Start();
+    Object& unit = World::Create("unit");
+    unit.SetPosition({3, 0, 0});
+    sound.MakeSFX("ui_click", &unit);
+    const Ref<AudioSource> first = unit.GetInTree<AudioSource>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Obj().Position(), unit.Position());
+
+    sound.SetSfxVolume(0.3f);
+    sound.MakeSFX_Position("ui_click", {0, 0, 5});
+    unit.SetPosition({-3, 0, 0});
+    EXPECT_EQ(first->Volume(), 1);
+    EXPECT_EQ(first->Obj().Position(), unit.Position());
+    EXPECT_EQ(Playing(), "ui_click ui_click ");
+    for (const auto& source : World::FindComponents<AudioSource>()) {
+        if (source != first && source->IsPlaying()) {
+            EXPECT_FLOAT_EQ(source->Volume(), 0.3f);
+        }
+    }
 }
 
 TEST_F(SoundTest, AnEffectLastsOneClipAndThePreferenceSilencesAll) {

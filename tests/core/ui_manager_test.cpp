@@ -35,7 +35,7 @@ class UIManagerTest : public GameTest {
 protected:
     UIManagerTest() {
         TORVA::TBL::LoadBuiltTables();
-        for (const EUIDialog eDialog : {PageMain, PageLogin, PopupSystem, PopupFriend}) {
+        for (const EUIDialog eDialog : {PageMain, PageLogin, PageMatching, PopupSystem, PopupFriend}) {
             Templates::Register("UI/Dialog/" + EnumName(eDialog), [](Object& root) {
                 root.Add<PlainDialog>();
                 root.Add<Sprite>(SpriteDef{.name = kSolidSprite, .size = {400, 400}});
@@ -78,6 +78,31 @@ TEST_F(UIManagerTest, PagesStack) {
     m_ui.Clear();
     EXPECT_EQ(m_ui.GetCurPage(), End);
     EXPECT_NE(m_ui.GetPage<PlainDialog>(PageMain), main);
+}
+
+TEST_F(UIManagerTest, OpeningAPageBelowLiftsItToTheTop) {
+    for (const EUIDialog ePage : {PageMain, PageLogin, PageMatching, PageMain}) m_ui.OpenStackPage(ePage);
+    m_ui.CloseStackPage(PageMain);
+    EXPECT_EQ(Shown(), "PageMatching ");
+    m_ui.CloseStackPage(PageMatching);
+    EXPECT_EQ(Shown(), "PageLogin ");
+    EXPECT_EQ(m_ui.GetCurPage(), PageLogin);
+}
+
+TEST_F(UIManagerTest, ADialogIsMadeOnceAndAGaugeOnEveryCall) {
+    const Ref<UIBase> popup = m_ui.GetPopup(PopupSystem);
+    const int objects = World::ObjectCount();
+    EXPECT_EQ(m_ui.GetPopup(PopupSystem), popup);
+    EXPECT_EQ(World::ObjectCount(), objects);
+
+    const Ref<Object> first = m_ui.LoadHUD(EUIHUD::HPGauge);
+    const int gauge = World::ObjectCount() - objects;
+    const Ref<Object> second = m_ui.LoadHUD(EUIHUD::HPGauge);
+    ASSERT_TRUE(first && second && first != second);
+    EXPECT_EQ(World::ObjectCount() - objects, 2 * gauge);
+    EXPECT_EQ(first->Parent(), World::Find("UIRoot")->FindChild("HUD"));
+    const Template* slot = m_ui.LoadComponent(EUIComponent::MailSlot);
+    EXPECT_TRUE(slot && m_ui.LoadComponent(EUIComponent::MailSlot) == slot);
 }
 
 TEST_F(UIManagerTest, PopupsStackAndTheLastOpenedIsInFront) {

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "battle/entity/summoner_controller.h"
+#include "bot/league/bot_ai.h"
 #include "engine/services/adverts.h"
 #include "flows/lobby_flow.h"
 #include "lobby/friends/popup_friend.h"
+#include "net/api/match.h"
 #include "net/client/net_manager.h"
+#include "support/battle_test.h"
 #include "support/match_play.h"
 #include "support/test_player.h"
 
@@ -94,8 +97,14 @@ TEST_F(FriendsFlow, TwoFriendsSeeEachOthersCardsBattleAndPart) {
     Do("back");
 
     Invite(bob);
+    const Heard<CResCreateBot> botAnswers;
+    Wait(15);  // Far longer than a league match waits before it asks for a bot.
+    EXPECT_TRUE(botAnswers.events.empty());
+    EXPECT_TRUE(Sees("PageMatching/OnClickMatchCancle"));
     bob.Tap("PopupMessage/OnClickOK");
     WaitTogether(*this, bob, [&] { return Sees("UIBattleMain") && bob.Sees("UIBattleMain"); });
+    EXPECT_FALSE(World::FindComponent<BotAI>());
+    EXPECT_EQ(Text("Red/lbNickname"), "Bob");
     Adverts::SetAvailable(true);
     World::FindComponent<SummonerController>()->FinishGame(ETeam::Blue, ETeam::Blue, ETeam::Neutral,
                                                            ETeam::Neutral);

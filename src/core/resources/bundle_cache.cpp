@@ -42,6 +42,10 @@ bool BundleCache::IsValidName(std::string_view name) {
     return IsPlainFileName(name) && name != kIndexName && name.find_first_of("^|") == name.npos;
 }
 
+bool BundleCache::IsValidHash(std::string_view hash) {
+    return hash.size() == BundleHash("").size() && hash.find_first_not_of("0123456789abcdef") == hash.npos;
+}
+
 bool BundleCache::IsCurrent(const ManifestEntry& entry) const {
     const auto stored = m_hashes.find(entry.name);
     return stored != m_hashes.end() && stored->second == entry.hash;

@@ -18,6 +18,8 @@ public:
 
     /// Whether a name from the server is safe as a file in the folder and as an entry of the index.
     static bool IsValidName(std::string_view name);
+    /// Whether a hash from the server is one that `BundleHash` could have printed.
+    static bool IsValidHash(std::string_view hash);
 
     std::string PathOf(const std::string& name) const { return m_folder + name; }
     /// Whether the index says that this version was downloaded.

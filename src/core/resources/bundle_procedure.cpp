@@ -53,6 +53,11 @@ Routine BundleProcedure::FetchManifest() {
             Log::Error("The manifest holds a bundle name that is not allowed");
             co_return Fail();
         }
+        // The hash goes into the index as it stands, where a stray "|" or "^" would make entries up.
+        if (!BundleCache::IsValidHash(entry.hash)) {
+            Log::Error("The manifest holds a hash that is not allowed");
+            co_return Fail();
+        }
         (m_Cache.IsCurrent(entry) ? m_listLoad : m_listDownload).push_back(entry);
     }
 }
