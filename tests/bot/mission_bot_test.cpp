@@ -54,6 +54,27 @@ TEST_F(MissionBotTest, EachScriptPlaysItsOwnOrderAtEveryLevel) {
     EXPECT_FALSE(AddMissionBot(m_bot->Obj(), 0) || AddMissionBot(m_bot->Obj(), 46));
 }
 
+TEST_F(MissionBotTest, ACycleTakesASecondAndATickForEachStepItWaitsFor) {
+    // The first cycle comes two seconds in, with every timed step due (two ticks each); later ones find
+    // them not due (one tick each). The sixth script's opener places twice, a second apart.
+    constexpr double kFirstThreePlays[][3] = {
+        {2.2, 3.3, 4.4}, {2.2, 3.3, 4.4}, {2.2, 3.3, 4.4}, {2.2, 3.3, 4.4}, {2.0, 3.0, 4.0},
+        {2.0, 3.0, 3.2}, {2.2, 3.3, 4.4}, {2.0, 3.0, 4.0}, {2.2, 3.3, 4.4}, {2.0, 3.0, 4.0},
+        {2.2, 3.3, 4.4}, {2.2, 3.3, 4.4}, {2.4, 3.6, 4.8}, {2.4, 3.6, 4.8}, {2.4, 3.6, 4.8},
+    };
+    m_fps = 100;
+    for (int nScript = 1; nScript <= 15; ++nScript) {
+        SCOPED_TRACE(nScript);
+        Start(nScript);
+        std::vector<double> times;
+        for (const Move& play : Listen(5, 10)) {
+            if (!IsUpgrade(play.name)) times.push_back(play.at);
+        }
+        ASSERT_GE(times.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(times[i], kFirstThreePlays[nScript - 1][i], 0.015) << i;
+    }
+}
+
 TEST_F(MissionBotTest, TheLastFiveCastByTheirOwnRules) {
     const struct {
         int mission, enemies, own, ownKey;
