@@ -30,9 +30,10 @@ TEST_F(BotTest, TheTutorialBotRaisesEachUnitOnceAndOnlyWhenItCanPay) {
     EXPECT_NE(Names(Listen(1, 10)), "");
 
     // A price above what the points can ever reach holds nothing up either.
-    Seat<BotAITuto>().SetDeck({1002});
-    m_bot->cards[0].nUpgradeCost = ComType::MAX_INGAME_RESOURCE + 1;
-    static_cast<BotAITuto&>(*m_bot).StartGame();
+    BotAITuto& stuck = Seat<BotAITuto>();
+    stuck.SetDeck({1002});
+    stuck.cards[0].nUpgradeCost = ComType::MAX_INGAME_RESOURCE + 1;
+    stuck.StartGame();
     EXPECT_EQ(Names(Listen(3, 10)).substr(0, 6), "0 0 0 ");
 }
 
