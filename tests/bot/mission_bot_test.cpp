@@ -119,5 +119,19 @@ TEST_F(MissionBotTest, ASavedCardAndTheOpenerHoldEverythingElseUp) {
     EXPECT_EQ(Names(Listen(2, 10)), "1 2 ");
 }
 
+TEST_F(MissionBotTest, TheOpeningUpgradeIsPaidOnCreditAndOnlyTheEighthHeedsTheMaximum) {
+    const std::pair<int, const char*> openings[] = {
+        {8, ""}, {10, "u1 "}, {11, "u1 "}, {12, "u1 "}, {13, "u1 "}};
+    for (const auto& [nMission, upgrades] : openings) {
+        SCOPED_TRACE(nMission);
+        Start(nMission);
+        m_bot->cards[1].nMaxLevel = 0;
+        m_bot->m_nCost = 1;
+        const auto plays = Listen(2.5);  // Too short for a point to come.
+        EXPECT_EQ(Names(plays), upgrades);
+        EXPECT_EQ(m_bot->m_nCost, 1 - (plays.empty() ? 0 : m_bot->cards[1].nUpgradeCost));
+    }
+}
+
 }  // namespace
 }  // namespace wl
