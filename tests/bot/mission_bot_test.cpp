@@ -1,5 +1,6 @@
 #include "bot/missions/mission_scripts.h"
 #include "bot_test.h"
+#include "core/tables/table_mission.h"
 #include "net/client/client_manager.h"
 
 namespace wl {
@@ -73,6 +74,27 @@ TEST_F(MissionBotTest, ACycleTakesASecondAndATickForEachStepItWaitsFor) {
         ASSERT_GE(times.size(), 3u);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(times[i], kFirstThreePlays[nScript - 1][i], 0.015) << i;
     }
+}
+
+TEST_F(MissionBotTest, AnUnknownLevelKeepsTheSlowestSpeedAfterTheDoubling) {
+    using TORVA::TBL::table_mission;
+    const auto rows = table_mission::Data::_list;
+    table_mission::Data::Clear();
+    for (const auto& row : rows) {
+        auto values = *row;
+        if (values._key <= 2) values._reward_value = values._key == 1 ? 0 : 4;  // No level of the three.
+        table_mission::Data::Add(values);
+    }
+    for (const int nMission : {1, 2}) {
+        SCOPED_TRACE(nMission);
+        Reach(ETimeStep::ResDubble, false);
+        Start(nMission);
+        EXPECT_NEAR(SecondsPerPoint(), 3, 0.11);
+        Reach(ETimeStep::ResDubble);
+        EXPECT_NEAR(SecondsPerPoint(), 3, 0.11);
+    }
+    table_mission::Data::Clear();
+    for (const auto& row : rows) table_mission::Data::Add(*row);
 }
 
 TEST_F(MissionBotTest, TheLastFiveCastByTheirOwnRules) {
