@@ -16,6 +16,7 @@ protected:
     struct Move {
         std::string name;  ///< The card's index, after "u" for an upgrade.
         std::vector<Vec3> points;
+        double at = 0;  ///< Seconds into the listening.
     };
 
     BotTest() {
@@ -58,8 +59,10 @@ protected:
         for (int frame = 0; frame < seconds * m_fps; ++frame) {
             if (nPoints) m_bot->m_nCost = *nPoints;
             Step();
+            const std::size_t nBefore = plays.size();
             for (const auto& call : m_guest->Take<wire::Call>())
                 Note(call.name, FromWire(call.arguments), plays);
+            for (std::size_t i = nBefore; i < plays.size(); ++i) plays[i].at = (frame + 1.0) / m_fps;
             for (const auto& created : m_guest->Take<wire::Create>()) {
                 if (const auto object = Room::Find(created.view)) Room::Destroy(*object);
             }

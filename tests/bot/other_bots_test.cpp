@@ -28,6 +28,13 @@ TEST_F(BotTest, TheTutorialBotRaisesEachUnitOnceAndOnlyWhenItCanPay) {
     EXPECT_EQ(Names(Listen(5, bot.cards[0].nUpgradeCost - 2)), "");
     EXPECT_EQ(Names(Listen(50, 10), [](const auto& name) { return name.starts_with("u"); }), "u0 u1 ");
     EXPECT_NE(Names(Listen(1, 10)), "");
+
+    // A price above what the points can ever reach holds nothing up either.
+    BotAITuto& stuck = Seat<BotAITuto>();
+    stuck.SetDeck({1002});
+    stuck.cards[0].nUpgradeCost = ComType::MAX_INGAME_RESOURCE + 1;
+    stuck.StartGame();
+    EXPECT_EQ(Names(Listen(3, 10)).substr(0, 6), "0 0 0 ");
 }
 
 TEST_F(BotTest, TheTutorialBotHealsOnlyTheWoundedInAFight) {

@@ -12,6 +12,7 @@ using Lessons::kBearSlot;
 using Lessons::kShieldSlot;
 
 constexpr int kBear = 1004;
+constexpr int kStringMatchCutOff = 199;
 
 class Tutorial : public GameTest {
 protected:
@@ -123,6 +124,9 @@ TEST_F(Tutorial, TheReplayFromTheOptionsEndsInTheLobby) {
     TakeEveryLesson();
     Tap("OnClickSkip");
     WaitForScene("Lobby");
+    // The battle had begun, and was left unfinished.
+    WaitFor("PopupMessage");
+    EXPECT_EQ(Text("PopupMessage/description"), ComUtil::GetString(kStringMatchCutOff));
 }
 
 TEST_F(Tutorial, SkippingTheGreetingLeadsToTheSignIn) {
@@ -130,6 +134,8 @@ TEST_F(Tutorial, SkippingTheGreetingLeadsToTheSignIn) {
     WaitFor("m_Step1");
     Tap("PopupGameTuto/OnClickSkip");
     SignInAfterwards();
+    Wait(0.2);
+    EXPECT_FALSE(Sees("PopupMessage"));
 }
 
 TEST_F(Tutorial, SkippingInAPauseSetsTimeGoingAgain) {

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/common/com_type.h"
 #include "core/tables/catalogue.h"
 #include "core/tables/table_card_deck.h"
 #include "core/tables/table_master_skill.h"
@@ -93,6 +94,32 @@ TEST_F(BuiltRows, EachMissionsDeckFitsItsScript) {
 TEST_F(BuiltRows, TheTutorialsBearCanBePaidForAndSaved) {
     EXPECT_LE(RowOf<table_card_deck>(1004)._cost + RowOf<table_card_deck>(101)._cost, 10);
     EXPECT_GE(RowOf<table_master_skill>(101)._effect_value2, RowOf<table_master_skill>(105)._effect_value2);
+}
+
+TEST_F(BuiltRows, TheTutorialQuotesTheGamesOwnFigures) {
+    using namespace wl::ComType;
+    const auto figure = [](double value) { return std::to_string(std::lround(value)); };
+    const auto minutes = [](float seconds) {
+        constexpr std::array<const char*, 6> kWords{"zero", "one", "two", "three", "four", "five"};
+        return std::string(kWords.at(std::lround(seconds / 60))) + " minutes";
+    };
+    const std::pair<int, std::string> quotes[] = {
+        {528, figure(INGAME_RESOURCE_CHARGE_TIME) + " seconds"},
+        {528, "up to " + figure(MAX_INGAME_RESOURCE)},
+        {529, "for " + figure(RowOf<table_card_deck>(1004)._cost) + " mana"},
+        {540, minutes(GAME_STEP_MIDDLE)},
+        {541, minutes(GAME_STEP_RESOURCE)},
+        {542, minutes(GAME_STEP_FINISH)},
+    };
+    for (const auto& [nKey, quote] : quotes) {
+        EXPECT_THAT(RowOf<table_string>(nKey)._eng, testing::HasSubstr(quote)) << nKey;
+    }
+    // The other languages give the bear's price in figures too.
+    const std::string price = figure(RowOf<table_card_deck>(1004)._cost);
+    const auto& row = RowOf<table_string>(529);
+    for (const std::string& text : {row._kor, row._jpn, row._chn1, row._fra, row._ger, row._rus, row._spa}) {
+        EXPECT_THAT(text, testing::HasSubstr(price));
+    }
 }
 
 }  // namespace

@@ -30,8 +30,11 @@ Routine BotAITuto::CoCycle() {
 // Raises each unit card once, one in every period, and holds up the cycle until it can pay.
 Routine BotAITuto::CheckUpgrade() {
     if (Clock::Time() - UnitUpgradeTime >= kUpgradePeriod) {
-        const std::vector<int> choices = CardsWhere(
-            [](const BattleCard& card) { return IsUnit(card) && card.nLevel == 0 && card.nMaxLevel > 0; });
+        // A price above the most points there can be would hold the bot up for good.
+        const std::vector<int> choices = CardsWhere([](const BattleCard& card) {
+            return IsUnit(card) && card.nLevel == 0 && card.nMaxLevel > 0 &&
+                   card.nUpgradeCost <= ComType::MAX_INGAME_RESOURCE;
+        });
         const auto isAffordable = [this](int idx) { return cards[idx].nUpgradeCost <= m_nCost; };
         do {
             co_await Seconds(ComType::AI_UPDATE_TIME);
