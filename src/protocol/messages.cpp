@@ -60,8 +60,7 @@ public:
             m_packer.pack(static_cast<int>(value));
         } else {
             // One list of fields serves reading and writing; nothing is changed here.
-            std::apply([this](const auto&... fields) { WriteArray(fields...); },
-                       Fields(const_cast<T&>(value)));
+            std::apply([&](const auto&... fields) { WriteArray(fields...); }, Fields(const_cast<T&>(value)));
         }
     }
     template <class T>

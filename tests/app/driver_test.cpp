@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio.h"
+#include "engine/ui/sprite.h"
 #include "support/game_test.h"
 
 namespace wl {
@@ -17,6 +19,18 @@ TEST_F(DriverTest, ABadCommandIsRefusedAndChangesNothing) {
     player.TakeErrors();
     EXPECT_EQ(player.Scene(), "Gallery");
     EXPECT_EQ(player.Ask("stats")["frames"], 50);
+}
+
+TEST_F(DriverTest, WhatIsMissingIsLoggedOnceAndListedInTheStats) {
+    Load("Gallery");
+    for (int time = 0; time < 2; ++time) {
+        World::Create("Stray").Add<Sprite>(SpriteDef{.name = "NoSuchSprite", .size = {10, 10}});
+        Audio::LoadClip("sound/no_such_clip");
+        Wait(0.1);
+    }
+    EXPECT_EQ(Missing(), (std::vector<std::string>{"clip sound/no_such_clip", "sprite NoSuchSprite"}));
+    EXPECT_EQ(CountLogged("NoSuchSprite"), 1);
+    EXPECT_EQ(CountLogged("no_such_clip"), 1);
 }
 
 TEST_F(DriverTest, AFirstScenePastTheDownloadHasItsTables) {

@@ -86,6 +86,19 @@ TEST_F(Gallery, AListScrollsByItsRowsAndPicksOnlyOnATap) {
     EXPECT_EQ(Text("Picked"), row.text);
 }
 
+TEST_F(Gallery, ARowCutOffByItsListTakesTapsOnlyWhereItShows) {
+    const Seen fourth = Find("Row4");
+    const Seen fifth = Find("Row5");
+    const Vec2 step = fifth.center - fourth.center;
+    // The sixth row sticks out of the list's bottom edge; this point is on it, below the edge.
+    const Vec2 hidden = fifth.center + step * 1.4f;
+
+    TapAt(hidden);
+    EXPECT_EQ(Text("Picked"), "-");
+    TapAt(Find("Row6").center);
+    EXPECT_EQ(Text("Picked"), "6");
+}
+
 TEST_F(Gallery, ASwipeTurnsThePortraitsAndAPlainButtonSlowsOnlyTheCreatures) {
     Show("Pictures");
     const Seen first = Find("Centered");

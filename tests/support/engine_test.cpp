@@ -54,4 +54,8 @@ bool EngineTest::Logged(std::string_view text) const {
     return std::any_of(m_lines.begin(), m_lines.end(), Holds(text));
 }
 
+long EngineTest::CountLogged(std::string_view text) const {
+    return std::count_if(m_lines.begin(), m_lines.end(), Holds(text));
+}
+
 }  // namespace wl

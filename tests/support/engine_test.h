@@ -34,6 +34,8 @@ protected:
     std::vector<std::string> TakeErrors();
     /// Whether any line so far, of any level, holds the text.
     bool Logged(std::string_view text) const;
+    /// How many lines so far, of any level, hold the text.
+    long CountLogged(std::string_view text) const;
 
     int m_fps = 30;
     TempFolder m_profile;

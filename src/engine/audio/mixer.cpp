@@ -100,7 +100,7 @@ std::unique_ptr<Mixer> Mixer::Open(Output output, int channels) {
     alDistanceModel(AL_NONE);
     alListenerf(AL_GAIN, kMasterGain);
 
-    auto state = std::make_unique<State>(output, device, context, std::vector<ALuint>(channels));
+    auto state = std::make_unique<State>(State{output, device, context, std::vector<ALuint>(channels)});
     alGenSources(channels, state->sources.data());
     return std::unique_ptr<Mixer>(new Mixer(std::move(state)));
 }

@@ -79,7 +79,7 @@ void Tween::OnFrame() {
 }
 
 Vec3 tweened::Rotation::Get(Object& object) {
-    const Quat rotation = object.LocalRotation();
+    const Quat& rotation = object.LocalRotation();
     const Vec3 forward = rotation * kForward;
     const float pitch = glm::degrees(std::asin(glm::clamp(-forward.y, -1.f, 1.f)));
     const float yaw = YawOf(forward);
