@@ -198,11 +198,15 @@ void EntityController::BeginDeath() {
 }
 
 Routine EntityController::CoDie() {
+    co_await CoFall();
+    Room::Destroy(Obj());
+}
+
+Routine EntityController::CoFall() {
     BeginDeath();
     co_await Seconds(1);
     m_Entity->ClearCondition();
     co_await CoUntilMaster();
-    Room::Destroy(Obj());
 }
 
 Routine EntityController::CoUntilMaster() {

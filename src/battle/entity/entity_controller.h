@@ -185,6 +185,8 @@ protected:
 
     /// The start of a death: stop, fall, hide the gauge, leave the registry, cry out.
     void BeginDeath();
+    /// The common death up to the removal of the body. It ends only on the master.
+    Routine CoFall();
     /// Ends at once on the master. Elsewhere it waits, since the master may leave with its work undone.
     static Routine CoUntilMaster();
 

@@ -63,13 +63,6 @@ void UnitController::Splash(std::string_view effect, ECondition eCondition, floa
            Row()._sound_skill_hit, eCondition, fTime, fValue, conditionEffect});
 }
 
-Routine UnitController::CoFall() {
-    BeginDeath();
-    co_await Seconds(1);
-    m_Entity->ClearCondition();
-    co_await CoUntilMaster();
-}
-
 void UnitController::RemoveEffect(Ref<Object>& effect) {
     if (effect) effect->Destroy();
     effect = nullptr;

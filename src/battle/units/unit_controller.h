@@ -46,8 +46,6 @@ protected:
     /// The melee hit as a splash around the target, with a condition or `END`.
     void Splash(std::string_view effect, ECondition eCondition = ECondition::END, float fTime = 0,
                 float fValue = 0, std::string_view conditionEffect = {});
-    /// The common death up to the removal of the body. It ends only on the master.
-    Routine CoFall();
     static void RemoveEffect(Ref<Object>& effect);
 
 private:

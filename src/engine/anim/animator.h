@@ -31,7 +31,6 @@ public:
     void SetTrigger(std::string_view name) { SetBool(name, true); }
     float GetFloat(std::string_view name) const;
     int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     /// A state is current from the start of the fade into it.
     AnimStateInfo CurrentState() const;

@@ -22,16 +22,12 @@ public:
     /// The height is ignored. It ends exactly on the point or, when that is blocked, cut off or outside the
     /// surface, as near as it can get; it goes on by itself when the way opens.
     void SetDestination(const Vec3& destination);
-    /// The last one given.
-    const std::optional<Vec3>& Destination() const { return m_destination; }
 
     /// Units a second; 0 stops it at once.
     void SetMaxSpeed(float speed) { m_maxSpeed = speed; }
-    float MaxSpeed() const { return m_maxSpeed; }
 
     /// The room it takes among other agents, in world units whatever the object's scale.
     void SetRadius(float radius) { m_radius = radius; }
-    float Radius() const { return m_radius; }
 
     /// Agents whose object is on one of these layers walk through the others. It holds across scenes.
     static void SetPassingLayers(LayerMask layers);

@@ -173,10 +173,9 @@ std::unique_ptr<GlDevice> GlDevice::Create() {
 
 GlDevice::GlDevice(std::unique_ptr<HeadlessContext> ownContext)
     : m_ownContext(std::move(ownContext)),
-      m_software(RunsOnTheCpu()),
       m_plain(std::make_unique<Program>(kPlainShader)),
       m_textured(std::make_unique<Program>(kTexturedShader)),
-      m_multisampled(m_software ? nullptr : std::make_unique<Target>(kSamples)),
+      m_multisampled(RunsOnTheCpu() ? nullptr : std::make_unique<Target>(kSamples)),
       m_target(std::make_unique<Target>(0)) {
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);

@@ -18,8 +18,6 @@ public:
     explicit GlDevice(std::unique_ptr<HeadlessContext> ownContext);
     ~GlDevice();
 
-    bool IsSoftware() const { return m_software; }
-
     void DrawToWindow(const DrawList& list, glm::ivec2 size);
     /// Returns once the picture is finished.
     void DrawOffscreen(const DrawList& list, glm::ivec2 size);
@@ -40,7 +38,6 @@ private:
     void Submit(const DrawList& list, glm::ivec2 size);
 
     std::unique_ptr<HeadlessContext> m_ownContext;
-    bool m_software;
     std::unique_ptr<Program> m_plain;
     std::unique_ptr<Program> m_textured;
     std::unique_ptr<Target> m_multisampled;

@@ -45,9 +45,4 @@ void Material::SetFloat(std::string_view name, float value) {
     if (const auto field = FieldNamed(kFloats, name)) this->*field = value;
 }
 
-float Material::GetFloat(std::string_view name) const {
-    const auto field = FieldNamed(kFloats, name);
-    return field ? this->*field : 0;
-}
-
 }  // namespace wl

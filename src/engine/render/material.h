@@ -44,7 +44,6 @@ public:
     void SetColor(std::string_view name, const Color& value);
     Color GetColor(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
 };
 
 }  // namespace wl

@@ -124,9 +124,4 @@ int Renderer::CountDrawCalls() {
     return ListFrame(list).DrawCalls();
 }
 
-bool Renderer::IsSoftware() {
-    const GlDevice* device = RenderState::Current().Device();
-    return !device || device->IsSoftware();
-}
-
 }  // namespace wl

@@ -26,7 +26,4 @@ int DrawCalls();
 /// How many the present frame would take. Needs no GL.
 int CountDrawCalls();
 
-/// Whether GL runs on the CPU. Makes a context when there is none.
-bool IsSoftware();
-
 }  // namespace wl::Renderer

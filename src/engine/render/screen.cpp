@@ -10,8 +10,6 @@ void SetSize(int width, int height) {
     RenderState::Current().screenSize = {std::max(width, 1), std::max(height, 1)};
 }
 
-int Width() { return RenderState::Current().screenSize.x; }
-int Height() { return RenderState::Current().screenSize.y; }
 Vec2 Size() { return RenderState::Current().screenSize; }
 float Aspect() { return Size().x / Size().y; }
 

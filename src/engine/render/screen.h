@@ -8,8 +8,6 @@ namespace wl::Screen {
 /// Each side is at least one pixel.
 void SetSize(int width, int height);
 
-int Width();
-int Height();
 Vec2 Size();
 /// Width over height.
 float Aspect();

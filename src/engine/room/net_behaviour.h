@@ -79,12 +79,6 @@ protected:
         NetReader reader(View().Data());
         return Require(reader.Read(fields...) && reader.IsAtEnd());
     }
-    /// The same for the items from index `first` on, where more may follow: for data that a base class
-    /// and its subclass read between them.
-    template <class... Fields>
-    [[nodiscard]] bool ReadDataAt(std::size_t first, Fields&&... fields) {
-        return Require(NetReader(View().Data(), first).Read(fields...));
-    }
     /// Logs the reason and takes the object out of play: inactive at once, destroyed with the frame,
     /// and on every client if this one controls it.
     void Refuse(std::string_view reason);

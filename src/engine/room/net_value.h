@@ -67,7 +67,7 @@ struct RestOf {
 /// Reads values into fields, in order, checking each.
 class NetReader {
 public:
-    explicit NetReader(const NetValues& values, std::size_t first = 0) : m_values(values), m_next(first) {}
+    explicit NetReader(const NetValues& values) : m_values(values) {}
 
     template <class... Fields>
     bool Read(Fields&&... fields) {
@@ -90,7 +90,7 @@ private:
     }
 
     const NetValues& m_values;
-    std::size_t m_next;
+    std::size_t m_next = 0;
 };
 
 }  // namespace wl

@@ -54,10 +54,6 @@ Store& TheStore() { return GetSystem<Store>(); }
 
 }  // namespace
 
-bool Has(std::string_view key) { return !TheStore().Get(key).is_null(); }
-
-void Remove(std::string_view key) { TheStore().Set(key, nullptr); }
-
 int GetInt(std::string_view key, int fallback) {
     const Json& value = TheStore().Get(key);
     return value.is_number_integer() ? value.get<int>() : fallback;

@@ -7,9 +7,6 @@
 /// A key that is absent, or holds another type, reads as the fallback.
 namespace wl::Prefs {
 
-bool Has(std::string_view key);
-void Remove(std::string_view key);
-
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

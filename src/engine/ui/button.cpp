@@ -15,11 +15,7 @@ void HitArea::OnAttach() { GetSystem<UiPointer>(); }
 
 bool HitArea::IsPressed() const { return GetSystem<UiPointer>().IsPressing(*this); }
 
-void HitArea::SetScrollView(ScrollView* view) { m_scrollView = view; }
-
-Ref<ScrollView> HitArea::GetScrollView() const {
-    return m_scrollView ? m_scrollView.As<ScrollView>() : Obj().GetAbove<ScrollView>();
-}
+Ref<ScrollView> HitArea::GetScrollView() const { return Obj().GetAbove<ScrollView>(); }
 
 UiRect HitArea::LocalRect() const {
     const Ref<Widget> widget = m_def.size == Vec2(0) ? Obj().Get<Widget>() : nullptr;

@@ -28,8 +28,7 @@ public:
     /// Whether the pointer is held on it.
     bool IsPressed() const;
 
-    /// Drags and the wheel go on to this view. Without one they go to the nearest view above in the tree.
-    void SetScrollView(ScrollView* view);
+    /// Where drags and the wheel go on to: the nearest view above in the tree.
     Ref<ScrollView> GetScrollView() const;
 
     void SetSize(const Vec2& size) { m_def.size = size; }
@@ -47,7 +46,6 @@ private:
     void OnAttach() override;
 
     HitAreaDef m_def;
-    Ref<Component> m_scrollView;
     bool m_interactable = true;
 };
 

@@ -13,7 +13,6 @@ class Picture : public Widget {
 public:
     using Widget::Widget;
 
-    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
     void SetTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
 
     void Paint(UiPainter& painter) const override;

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "engine/ui/grid.h"
-#include "engine/ui/tween.h"
 #include "engine/ui/ui_items.h"
 #include "engine/world/clock.h"
 
 namespace wl {
 namespace {
 
-// Strengths of springs, per second.
+// Strengths of springs, per second: what is left of the way shrinks by the factor e every 1 / strength
+// seconds.
 constexpr float kFriction = 4;
 constexpr float kSpeedTracking = 25;
 constexpr float kReturnStrength = 16;
@@ -25,6 +25,9 @@ constexpr float kWheelStep = 140;
 constexpr float kStretch = 0.35f;
 /// A fling of this length turns a carousel's page however wide it is.
 constexpr float kLeastSwipe = 100;
+
+/// The share of the remaining way that this frame covers, in real time.
+float SpringShare(float strength) { return 1 - std::exp(-strength * Clock::RealDelta()); }
 
 /// The direction in which the content runs.
 Vec2 FlowOf(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? Vec2(0, -1) : Vec2(1, 0); }
@@ -133,7 +136,7 @@ void ScrollView::OnLateFrame() {
     } else if (Clock::RealDelta() > 0) {
         const float speed =
             glm::clamp(std::exchange(m_dragged, 0) / Clock::RealDelta(), -kTopSpeed, kTopSpeed);
-        m_speed = Lerp(m_speed, speed, Spring::FrameShare(kSpeedTracking));
+        m_speed = Lerp(m_speed, speed, SpringShare(kSpeedTracking));
     }
     Place();
     if (m_bar) m_bar->Show(limit);
@@ -141,14 +144,14 @@ void ScrollView::OnLateFrame() {
 
 void ScrollView::Coast(float limit) {
     if (!m_target) {
-        const float slowing = Spring::FrameShare(kFriction);
+        const float slowing = SpringShare(kFriction);
         m_offset += m_speed * slowing / kFriction;
         m_speed = std::abs(m_speed) > kRestSpeed ? m_speed * (1 - slowing) : 0;
         if (m_offset >= 0 && m_offset <= limit) return;
         SpringTo(m_offset, kReturnStrength);
     }
     const float target = glm::clamp(*m_target, 0.f, limit);
-    m_offset = Lerp(m_offset, target, Spring::FrameShare(m_strength));
+    m_offset = Lerp(m_offset, target, SpringShare(m_strength));
     if (std::abs(target - m_offset) < kRestDistance) ScrollTo(target);
 }
 

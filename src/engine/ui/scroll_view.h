@@ -42,7 +42,7 @@ public:
     /// Jumps there and stops.
     void ScrollTo(float offset);
     void ResetPosition() { ScrollTo(0); }
-    /// Glides there; see `Spring` for the strength.
+    /// Glides there: what is left of the way shrinks by the factor e every 1 / `strength` seconds.
     void SpringTo(float offset, float strength = 10);
 
     /// The player let go or turned the wheel; with the offset at which the view would come to

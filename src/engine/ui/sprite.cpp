@@ -9,8 +9,6 @@
 namespace wl {
 namespace {
 
-constexpr int kMostTilesAcross = 128;
-
 bool IsRound(Fill fill) { return fill == Fill::Clockwise || fill == Fill::CounterClockwise; }
 
 /// The part of its box that a sprite with a straight fill covers, in shares.
@@ -41,17 +39,6 @@ void PaintSliced(UiPainter& painter, const UiRect& box, const TextureRegion& reg
     };
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) painter.Rect(cell(cuts, x, y), region, cell(shares, x, y));
-    }
-}
-
-void PaintTiled(UiPainter& painter, const UiRect& box, const TextureRegion& region, const Vec2& tile) {
-    const glm::ivec2 count = glm::min(glm::ceil(box.Size() / tile), Vec2(kMostTilesAcross));
-    for (int y = 0; y < count.y; ++y) {
-        for (int x = 0; x < count.x; ++x) {
-            const UiRect whole{box.min + tile * Vec2(x, y), box.min + tile * Vec2(x + 1, y + 1)};
-            const UiRect shown = whole.Overlap(box);
-            painter.Rect(shown, region, {Vec2(0), shown.Size() / tile});
-        }
     }
 }
 
@@ -99,18 +86,16 @@ void Sprite::Paint(UiPainter& painter) const {
 
     TextureRegion region{.uv = image.uv};
     if (image.sheet) {
-        const Vec2 stretch = image.IsSliced() || m_def.tiled ? Vec2(1) : box.Size() / image.size;
+        const Vec2 stretch = image.IsSliced() ? Vec2(1) : box.Size() / image.size;
         const float scale = glm::max(stretch.x, stretch.y) * painter.PixelScale();
         region = GetSystem<SpriteLibrary>().RegionFor(*m_image, scale);
         if (!region.texture) return;
     }
     painter.Tint(GetColor());
-    painter.Mirror(box.Center(), m_def.flipX, m_def.flipY);
 
     if (IsRound(m_def.fill)) return PaintRound(painter, box, region, m_def.fill, m_def.amount);
     const UiRect shares = FilledShares(m_def.fill, m_def.amount);
     const UiRect filled = PartOf(box, shares);
-    if (m_def.tiled) return PaintTiled(painter, filled, region, image.size);
     if (image.IsSliced()) return PaintSliced(painter, filled, region, image);
     painter.Rect(filled, region, shares);
 }

@@ -27,9 +27,6 @@ struct SpriteDef {
     Fill fill = Fill::None;  ///< A plain picture is cut off; a nine-sliced one is made shorter.
     float amount = 1;
     bool keepShape = false;  ///< Fits the picture into the box instead of stretching it.
-    bool tiled = false;      ///< Repeats the picture at its own size.
-    bool flipX = false;      ///< Mirrors the fill as well.
-    bool flipY = false;
 };
 
 /// Shows a named picture; one that has borders is nine-sliced. A name that no picture has shows nothing, and

@@ -12,7 +12,6 @@ namespace {
 
 /// Frame lengths that add up to a tween's length end it, whatever the rounding.
 constexpr float kRounding = 1e-4f;
-constexpr float kSpringRestDistance = 0.05f;
 
 float Ease(Easing easing, float time) {
     const float left = 1 - time;
@@ -95,27 +94,6 @@ float tweened::Alpha::Get(Object& object) {
 void tweened::Alpha::Set(Object& object, float value) {
     const Ref<Widget> widget = object.Get<Widget>();
     (widget ? *widget : object.Add<Widget>()).SetAlpha(value);
-}
-
-Spring& Spring::Run(Object& object, const Vec3& target, float strength) {
-    Ref<Spring> spring = object.Get<Spring>();
-    if (!spring) spring = object.Add<Spring>();
-    spring->m_target = target;
-    spring->m_strength = strength;
-    spring->onFinished.Clear();
-    spring->SetEnabled(true);
-    return *spring;
-}
-
-float Spring::FrameShare(float strength) { return 1 - std::exp(-strength * Clock::RealDelta()); }
-
-void Spring::OnFrame() {
-    const Vec3 position = Lerp(Obj().LocalPosition(), m_target, FrameShare(m_strength));
-    const bool arrived = Distance(position, m_target) < kSpringRestDistance;
-    Obj().SetLocalPosition(arrived ? m_target : position);
-    if (!arrived) return;
-    SetEnabled(false);
-    onFinished();
 }
 
 }  // namespace wl

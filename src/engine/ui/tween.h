@@ -124,21 +124,4 @@ using ScaleTween = ValueTween<tweened::Scale>;
 using RotationTween = ValueTween<tweened::Rotation>;
 using AlphaTween = ValueTween<tweened::Alpha>;
 
-/// Draws an object toward a local position in real time, fast at first and ever more slowly.
-class Spring : public Component {
-public:
-    Signal<> onFinished;
-
-    /// What is left of the way shrinks by the factor e every 1 / `strength` seconds.
-    static Spring& Run(Object& object, const Vec3& target, float strength);
-    /// The share of the remaining way that this frame covers.
-    static float FrameShare(float strength);
-
-private:
-    void OnFrame() override;
-
-    Vec3 m_target;
-    float m_strength = 0;
-};
-
 }  // namespace wl

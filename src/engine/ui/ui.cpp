@@ -77,10 +77,6 @@ Vec2 Ui::FromPixels(const Vec2& pixels) {
     return (pixels - Screen::Size() / 2.f) * Vec2(1, -1) / PixelsPerUnit();
 }
 
-Object& Ui::AddChild(Object& parent, const Template& source) {
-    return Instantiate(source, {.parent = &parent});
-}
-
 void Ui::BringToFront(Object& object) {
     if (const Ref<Object> parent = object.Parent()) object.SetSiblingIndex(parent->ChildCount());
 }

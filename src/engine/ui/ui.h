@@ -40,8 +40,6 @@ float PixelsPerUnit();
 Vec2 ToPixels(const Vec2& point);
 Vec2 FromPixels(const Vec2& pixels);
 
-/// A copy of the template at the parent's origin, on its layer.
-Object& AddChild(Object& parent, const Template& source);
 /// Draws the object above its siblings.
 void BringToFront(Object& object);
 

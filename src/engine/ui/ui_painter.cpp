@@ -22,12 +22,6 @@ Vec2 UiPainter::SnapToPixels(const Vec2& point) const {
     return point + (Ui::FromPixels(glm::round(Ui::ToPixels(world))) - world) / scale;
 }
 
-void UiPainter::Mirror(const Vec2& center, bool x, bool y) {
-    m_frame.origin = m_frame.ToWorld({x ? 2 * center.x : 0, y ? 2 * center.y : 0});
-    if (x) m_frame.xAxis = -m_frame.xAxis;
-    if (y) m_frame.yAxis = -m_frame.yAxis;
-}
-
 void UiPainter::Rect(const UiRect& box, const TextureRegion& region, const UiRect& shares) {
     if (box.IsEmpty()) return;
     const Vec2 topLeft = region.At(shares.At({0, 1}));

@@ -39,9 +39,8 @@ public:
     /// The nearest point of the widget that lies on a corner of the window's pixels.
     Vec2 SnapToPixels(const Vec2& point) const;
 
-    /// These two hold for all that is painted afterward.
+    /// Holds for all that is painted afterward.
     void Tint(const Color& color) { m_tint *= color; }
-    void Mirror(const Vec2& center, bool x, bool y);
 
     /// `shares` is the part of the region to show.
     void Rect(const UiRect& box, const TextureRegion& region, const UiRect& shares = {{0, 0}, {1, 1}});

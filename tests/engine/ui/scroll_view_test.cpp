@@ -72,15 +72,11 @@ TEST_F(Scrolling, AFlingCoastsAndEveryOvershootComesBack) {
     EXPECT_EQ(m_view.Offset(), 200);
 }
 
-TEST_F(Scrolling, ACoveredListStandsStillAndATiedAreaMovesIt) {
-    HitArea& cover = m_root.AddChild("Cover").Add<HitArea>(HitAreaDef{{900, 900}});
+TEST_F(Scrolling, ACoveredListStandsStill) {
+    m_root.AddChild("Cover").Add<HitArea>(HitAreaDef{{900, 900}});
     InputFeed::TurnWheel(-1);
     Drag({0, 0}, {0, 100});
     EXPECT_EQ(m_view.Offset(), 0);
-
-    cover.SetScrollView(&m_view);
-    Drag({0, 0}, {0, 100});
-    EXPECT_NEAR(m_view.Offset(), 100, 0.1);
 }
 
 TEST_F(Scrolling, TheBarShowsAndSetsThePlace) {

@@ -77,14 +77,5 @@ TEST_F(Tweens, RunTakesOverFromThePresentValue) {
     EXPECT_NEAR(right.y, std::sqrt(0.5), 1e-3);
 }
 
-TEST_F(Tweens, ASpringArrivesExactlyWithoutOvershooting) {
-    bool finished = false;
-    Spring::Run(m_object, {-300, 0, 0}, 20).onFinished.Add([&] { finished = true; });
-    Step();
-    EXPECT_GT(X(), -300);
-    EXPECT_TRUE(RunUntil([&] { return finished; }, 1));
-    EXPECT_EQ(X(), -300);
-}
-
 }  // namespace
 }  // namespace wl
