@@ -28,10 +28,13 @@ struct AtlasIndex {
     /// Sprites start at multiples of this and repeat their edges this far, so that a page may be shrunk by
     /// this factor without neighbours bleeding into each other.
     static constexpr int kGutter = 4;
+    /// The writer's pages stay well below this side.
+    static constexpr int kLargestPage = 4096;
 
     static std::string PageFile(const std::string& indexFile, int page);
 
-    /// Lines that make no sense are left out.
+    /// Lines that make no sense are left out, as are sprites that do not lie wholly on a page that can be
+    /// loaded, or whose borders overlap.
     static AtlasIndex FromText(const std::string& text);
     std::string ToText() const;
 

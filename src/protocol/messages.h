@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ constexpr int MaxObjectsOf(int owner) { return owner == kRoomOwner ? 1024 : 64; 
 /// Each player numbers the objects he creates from a block of his own, so that creating needs no answer.
 /// The block below the first player's holds the objects placed in a scene.
 inline constexpr int kViewBlock = 100'000;
+/// The highest player number whose whole block of views an int can hold.
+inline constexpr int kLastPlayer = std::numeric_limits<int>::max() / kViewBlock - 1;
 constexpr int CreatorOf(int view) { return view / kViewBlock; }
 constexpr bool IsSceneView(int view) { return view > 0 && view < kViewBlock; }
 

@@ -1,5 +1,7 @@
 // An input chooses a reader and holds what it is to read.
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 #include "base/atlas_index.h"
@@ -49,10 +51,25 @@ void ReadCacheIndex(std::string_view text) {
     BundleCache().IsCurrent({"tables", "0123"});
 }
 
+/// The sprite library divides by a page's size, allocates its pixels and crops sprites from it unchecked.
 void ReadAtlasIndex(std::string_view text) {
     const AtlasIndex index = AtlasIndex::FromText(std::string(text));
+    for (const AtlasPage& page : index.pages) {
+        const int longest = std::max(page.width, page.height);
+        Require(std::min(page.width, page.height) >= 0 && longest <= AtlasIndex::kLargestPage,
+                "a page can be loaded");
+    }
     for (const AtlasEntry& entry : index.entries) {
         Require(entry.page >= 0 && entry.page < std::ssize(index.pages), "a sprite's page exists");
+        const AtlasPage& page = index.pages[entry.page];
+        const auto [left, top, right, bottom] = entry.border;
+        Require(entry.x >= 0 && entry.y >= 0 && entry.width > 0 && entry.height > 0 &&
+                    int64_t{entry.x} + entry.width <= page.width &&
+                    int64_t{entry.y} + entry.height <= page.height,
+                "a sprite lies on its page");
+        Require(std::min({left, top, right, bottom}) >= 0 && int64_t{left} + right <= entry.width &&
+                    int64_t{top} + bottom <= entry.height,
+                "a sprite's borders fit it");
     }
 }
 

@@ -41,7 +41,9 @@ bool Link::HasEnded() const { return m_connection->hasEnded; }
 void Link::Serve() {
     if (HasEnded() || std::exchange(m_connection->lastHeard, g_packetNumber) == g_packetNumber) return;
     const std::optional<Message> message = Decode(g_packet);
-    message ? m_connection->received.push_back(*message) : Close();
+    if (!message) return Close();
+    // The real link keeps its own echo to itself.
+    if (!std::holds_alternative<Sync>(*message)) m_connection->received.push_back(*message);
 }
 
 }  // namespace wl::wire
@@ -96,13 +98,13 @@ void Act(std::size_t action) {
     }
 }
 
+/// Reads the data as the game does: its key first, then the record that the key names.
 void ReadPush(const wl::PushMessage& message) {
-    for (const auto& entry : message.data) {
-        PushFriendlyBattle invitation;
-        PushNotification notification;
-        DecodeJson(entry.second, invitation);
-        DecodeJson(entry.second, notification);
-    }
+    const auto entry = message.data.find("data");
+    if (entry == message.data.end()) return;
+    const int key = FromJson<PushBase>(entry->second).value_or(PushBase{}).key;
+    if (key == kPushFriendlyBattle) std::ignore = FromJson<PushFriendlyBattle>(entry->second);
+    if (key == kPushNotification) std::ignore = FromJson<PushNotification>(entry->second);
 }
 
 std::string Step(Action action, const Message& message) {

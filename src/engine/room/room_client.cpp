@@ -123,6 +123,11 @@ void RoomClient::Receive(const wire::RoomList& list) {
 }
 
 void RoomClient::Receive(const wire::Entered& entered) {
+    // Objects are numbered from the player's block, which must exist.
+    if (entered.player < 1 || entered.player > wire::kLastPlayer) {
+        Log::Warning("The room service gave the player number {}, which has no views", entered.player);
+        return Disconnect();
+    }
     m_state = Room::State::InRoom;
     m_room = entered;
     if (entered.created) Guarded(events.createdRoom);

@@ -1,14 +1,10 @@
 #include "server/rooms/relay_room.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace wl::server {
 
-bool RelayRoom::HasSpace() const {
-    constexpr int kLastPlayerWithViews = std::numeric_limits<int>::max() / wire::kViewBlock - 1;
-    return PlayerCount() < m_maxPlayers && m_lastPlayer < kLastPlayerWithViews;
-}
+bool RelayRoom::HasSpace() const { return PlayerCount() < m_maxPlayers && m_lastPlayer < wire::kLastPlayer; }
 
 int RelayRoom::Enter(Peer& peer) {
     const int player = ++m_lastPlayer;

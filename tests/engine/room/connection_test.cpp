@@ -1,7 +1,13 @@
+#include <limits>
+#include <thread>
+
 #include <gmock/gmock.h>
 
+#include "engine/room/net_behaviour.h"
 #include "engine/room/room.h"
 #include "engine/services/identity.h"
+#include "engine/world/templates.h"
+#include "protocol/transport.h"
 #include "support/room_test.h"
 
 namespace wl {
@@ -109,6 +115,68 @@ TEST_F(RoomConnection, ALostOrAbsentRelayEndsInDisconnection) {
     Room::Connect();
     Room::Disconnect();
     EXPECT_THAT(NextFrame(), ElementsAre("disconnected"));
+}
+
+class Marker final : public NetBehaviour {
+public:
+    Marker() { AllowPlayerOwner(); }
+};
+
+/// A relay on loopback that lets anyone in, under the player number it was given.
+class LyingRelay {
+public:
+    explicit LyingRelay(int player) : m_player(player) {
+        m_thread = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) Serve();
+        });
+    }
+
+    int Port() const { return m_host->address.port; }
+
+private:
+    void Serve() {
+        ENetEvent event;
+        if (enet_host_service(m_host.get(), &event, 10) <= 0 || event.type != ENET_EVENT_TYPE_RECEIVE) return;
+        const std::optional<wire::Message> message = wire::Consume(event.packet);
+        if (!message) return;
+        const auto answer = [&](const wire::Message& reply) {
+            wire::Queue(*event.peer, wire::Encode(reply), true);
+        };
+        if (std::holds_alternative<wire::Hello>(*message)) answer(wire::Welcome{});
+        if (std::holds_alternative<wire::EnterRoom>(*message)) {
+            answer(wire::Entered{.name = "arena", .maxPlayers = 2, .created = true, .player = m_player});
+        }
+        if (std::holds_alternative<wire::Sync>(*message)) answer(wire::Sync{});
+        enet_host_flush(m_host.get());
+    }
+
+    const int m_player;
+    const ENetAddress m_address = wire::Resolve("127.0.0.1", 0).value();
+    const wire::Host m_host = wire::OpenHost(&m_address, 4);
+    std::jthread m_thread;  // Last, so that it stops before the host goes.
+};
+
+TEST_F(RoomConnection, APlayerNumberWithoutViewsEndsTheConnection) {
+    Templates::Register("Marker", [](Object& root) { root.Add<Marker>(); });
+    for (const int player : {0, -1, wire::kLastPlayer + 1, std::numeric_limits<int>::max()}) {
+        const LyingRelay relay(player);
+        Room::SetAddress("127.0.0.1", relay.Port());
+        Room::Connect();
+        Step();
+        Room::JoinOrCreate(kRoomName, 2);
+        EXPECT_THAT(NextFrame(), ElementsAre("disconnected")) << player;
+        EXPECT_FALSE(Room::CreateOwnObject("Marker", {}));
+    }
+
+    const LyingRelay relay(wire::kLastPlayer);
+    Room::SetAddress("127.0.0.1", relay.Port());
+    Room::Connect();
+    Step();
+    Room::JoinOrCreate(kRoomName, 2);
+    EXPECT_THAT(NextFrame(), ElementsAre("created", "joined"));
+    const Ref<Object> marker = Room::CreateOwnObject("Marker", {});
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(wire::CreatorOf(marker->Get<NetView>()->Id()), wire::kLastPlayer);
 }
 
 class RoomConnectionInRealTime : public RoomConnection {
