@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/changed_area.h"
 #include "engine/render/draw_list.h"
 
 namespace wl {
@@ -20,7 +21,8 @@ public:
 
     bool IsSoftware() const { return m_software; }
 
-    void DrawToWindow(const DrawList& list, glm::ivec2 size);
+    /// False, and nothing done, when the window already shows this picture, unless `always`.
+    bool DrawToWindow(const DrawList& list, glm::ivec2 size, bool always);
     /// Returns once the picture is finished.
     void DrawOffscreen(const DrawList& list, glm::ivec2 size);
     Image DrawToImage(const DrawList& list, glm::ivec2 size);
@@ -33,11 +35,12 @@ private:
         unsigned name = 0;
     };
 
-    void UploadTextures(const DrawList& list);
-    void Upload(const TexturePtr& texture);
-    /// Leaves the finished picture bound for reading.
-    void DrawToTarget(const DrawList& list, glm::ivec2 size);
-    void Submit(const DrawList& list, glm::ivec2 size);
+    /// Whether any texture's pixels went up to GL.
+    bool UploadTextures(const DrawList& list);
+    bool Upload(const TexturePtr& texture);
+    /// Leaves the finished picture bound for reading. False when it is the one that was there.
+    bool DrawToTarget(const DrawList& list, glm::ivec2 size);
+    void Submit(const DrawList& list, glm::ivec2 size, const PixelArea& area);
 
     std::unique_ptr<HeadlessContext> m_ownContext;
     bool m_software;
@@ -47,6 +50,9 @@ private:
     std::unique_ptr<Target> m_target;
     unsigned m_vertexBuffer = 0;
     std::map<const Texture*, Uploaded> m_uploaded;
+    /// What the target holds.
+    DrawList m_held;
+    glm::ivec2 m_heldSize{0};
 };
 
 }  // namespace wl
