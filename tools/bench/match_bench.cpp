@@ -123,24 +123,27 @@ void FrameOfACrowdedBattle(benchmark::State& state) {
 BENCHMARK(FrameOfACrowdedBattle)->Iterations(8 * kFramesPerSecond)->Unit(benchmark::kMillisecond);
 
 /// The crowded battle drawn at 1280 x 720 as a window draws it, frame by frame over eight seconds: the goal
-/// is a p50 of 16.7 ms and a p99 of 33 ms at most. Then each side plays, one at a time, cards that the match
-/// has not yet seen; `first_play_ms` is the longest frame in the second after such a play, which should be
-/// no hitch, that is within the p99's goal.
+/// is a p50 of 16.7 ms and a p99 of 33 ms at most. Then each side plays, one at a time and a second apart,
+/// cards that the match has not yet seen. `first_play_ms` is the longest of the frames in which such a card
+/// is played, built and first drawn, which should be no hitch: within the p99's goal.
 void DrawnFrameOfACrowdedBattle(benchmark::State& state) {
-    constexpr int kCrowdedUpTo = 1015;
+    constexpr int kFramesOfAPlay = 3;
     BotMatch match;
     if (!Renderer::DrawOffscreen()) return state.SkipWithError("no GL");
-    CrowdTheField(1001, kCrowdedUpTo);
+    CrowdTheField(1001, 1015);
     for (int i = 0; i < kFramesPerSecond; ++i) match.DrawnStep();
 
     std::vector<double> frames;
     double firstPlay = 0;
     for ([[maybe_unused]] auto _ : state) {
         for (int i = 0; i < 8 * kFramesPerSecond; ++i) frames.push_back(match.DrawnStep());
-        for (int key = kCrowdedUpTo + 1; key <= 1020; ++key) {
+        for (const int key : {1016, 1017, 1018, 1019, 1020, 102, 106, 110}) {
             for (SummonerController* side : BothSides()) {
                 side->SpawnCard(key, 1, CrowdPlace(*side, key));
-                for (int i = 0; i < kFramesPerSecond; ++i) firstPlay = std::max(firstPlay, match.DrawnStep());
+                for (int i = 0; i < kFramesPerSecond; ++i) {
+                    const double milliseconds = match.DrawnStep();
+                    if (i < kFramesOfAPlay) firstPlay = std::max(firstPlay, milliseconds);
+                }
             }
         }
     }
