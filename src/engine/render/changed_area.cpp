@@ -50,8 +50,11 @@ PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 
         for (const DrawList::Batch& batch : pass.batches) {
             for (std::size_t i = batch.begin; i + 3 <= batch.end; i += 3) {
                 if (std::memcmp(was + i, is + i, 3 * sizeof(DrawList::Vertex)) == 0) continue;
-                if (!Cover(area, was + i, pass.worldToClip, size) ||
-                    !Cover(area, is + i, pass.worldToClip, size)) {
+                const bool seen = Cover(area, was + i, pass.worldToClip, size) &&
+                                  Cover(area, is + i, pass.worldToClip, size);
+                // Most frames of a battle change all over, which is soon clear.
+                if (!seen || (glm::all(glm::lessThanEqual(area.begin, glm::ivec2(0))) &&
+                              glm::all(glm::greaterThanEqual(area.end, size)))) {
                     return whole;
                 }
             }
