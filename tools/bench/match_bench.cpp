@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,13 @@ public:
 
     void Step() { m_engine.Step(1.0 / kFramesPerSecond); }
 
+    /// Steps and draws a frame as a window would, and gives how long that took in milliseconds.
+    double DrawnStep() {
+        const auto start = std::chrono::steady_clock::now();
+        m_engine.Step(1.0 / kFramesPerSecond, Renderer::DrawOffscreen);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
     /// Lets a second bot play the player's side with his deck.
     static void HandOverToABot() {
         BotAI& bot = World::Create("StandIn").Add<BotAI>();
@@ -72,19 +81,36 @@ void WholeBotMatchUndrawn(benchmark::State& state) {
 }
 BENCHMARK(WholeBotMatchUndrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// Every unit card on both sides and four skills, over eight seconds. The goal is 150 draw calls at most.
-void FrameOfACrowdedBattle(benchmark::State& state) {
-    BotMatch match;
-    for (SummonerController* side :
-         {EntityManager::Instance().MyController.Get(), World::FindComponent<BotAI>()->botSummoner.Get()}) {
+std::vector<SummonerController*> BothSides() {
+    return {EntityManager::Instance().MyController.Get(), World::FindComponent<BotAI>()->botSummoner.Get()};
+}
+
+/// Where a side plays the `index`th card of a crowd, two rows in front of its base.
+Vec3 CrowdPlace(const SummonerController& side, int index) {
+    const float home = side.TeamType == ETeam::Blue ? 1 : -1;
+    return {index % 10 - 4.5f, 1, static_cast<float>(3 + index / 10 % 2) * home};
+}
+
+/// Plays the unit cards from `firstKey` up to `lastKey` and two skills, on both sides.
+void CrowdTheField(int firstKey, int lastKey) {
+    for (SummonerController* side : BothSides()) {
         const float home = side->TeamType == ETeam::Blue ? 1 : -1;
-        for (int i = 0; i < 20; ++i) {
-            const int row = i / 10;
-            side->SpawnCard(1001 + i, 1, {i % 10 - 4.5f, 1, static_cast<float>(3 + row) * home});
-        }
+        for (int key = firstKey; key <= lastKey; ++key)
+            side->SpawnCard(key, 1, CrowdPlace(*side, key - firstKey));
         side->SpawnCard(101, 1, {3, 1, 3 * home});
         side->SpawnCard(113, 1, {-3, 1, -2 * home});
     }
+}
+
+double Percentile(std::vector<double> values, int percent) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() * percent / 100];
+}
+
+/// Every unit card on both sides and four skills, over eight seconds. The goal is 150 draw calls at most.
+void FrameOfACrowdedBattle(benchmark::State& state) {
+    BotMatch match;
+    CrowdTheField(1001, 1020);
     int mostCalls = 0;
     for (auto _ : state) {
         match.Step();
@@ -95,6 +121,38 @@ void FrameOfACrowdedBattle(benchmark::State& state) {
     state.counters["most_draw_calls"] = mostCalls;
 }
 BENCHMARK(FrameOfACrowdedBattle)->Iterations(8 * kFramesPerSecond)->Unit(benchmark::kMillisecond);
+
+/// The crowded battle drawn at 1280 x 720 as a window draws it, frame by frame over eight seconds: the goal
+/// is a p50 of 16.7 ms and a p99 of 33 ms at most. Then each side plays, one at a time and a second apart,
+/// cards that the match has not yet seen. `first_play_ms` is the longest of the frames in which such a card
+/// is played, built and first drawn, which should be no hitch: within the p99's goal.
+void DrawnFrameOfACrowdedBattle(benchmark::State& state) {
+    constexpr int kFramesOfAPlay = 3;
+    BotMatch match;
+    if (!Renderer::DrawOffscreen()) return state.SkipWithError("no GL");
+    CrowdTheField(1001, 1015);
+    for (int i = 0; i < kFramesPerSecond; ++i) match.DrawnStep();
+
+    std::vector<double> frames;
+    double firstPlay = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int i = 0; i < 8 * kFramesPerSecond; ++i) frames.push_back(match.DrawnStep());
+        for (const int key : {1016, 1017, 1018, 1019, 1020, 102, 106, 110}) {
+            for (SummonerController* side : BothSides()) {
+                side->SpawnCard(key, 1, CrowdPlace(*side, key));
+                for (int i = 0; i < kFramesPerSecond; ++i) {
+                    const double milliseconds = match.DrawnStep();
+                    if (i < kFramesOfAPlay) firstPlay = std::max(firstPlay, milliseconds);
+                }
+            }
+        }
+    }
+    state.counters["p50_ms"] = Percentile(frames, 50);
+    state.counters["p99_ms"] = Percentile(frames, 99);
+    state.counters["first_play_ms"] = firstPlay;
+    state.counters["draw_calls"] = Renderer::DrawCalls();
+}
+BENCHMARK(DrawnFrameOfACrowdedBattle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wl

@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/changed_area.h"
 #include "engine/render/headless_context.h"
 #include "engine/world/log.h"
 
@@ -192,15 +193,10 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &m_vertexBuffer);
 }
 
-void GlDevice::DrawToWindow(const DrawList& list, glm::ivec2 size) {
-    if (m_multisampled) {
-        DrawToTarget(list, size);
-        CopyInto(0, size);
-        return;
-    }
-    UploadTextures(list);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Submit(list, size);
+bool GlDevice::DrawToWindow(const DrawList& list, glm::ivec2 size, bool always) {
+    if (!DrawToTarget(list, size) && !always) return false;
+    CopyInto(0, size);
+    return true;
 }
 
 void GlDevice::DrawOffscreen(const DrawList& list, glm::ivec2 size) {
@@ -219,29 +215,38 @@ Image GlDevice::DrawToImage(const DrawList& list, glm::ivec2 size) {
     return image;
 }
 
-void GlDevice::DrawToTarget(const DrawList& list, glm::ivec2 size) {
-    UploadTextures(list);
+bool GlDevice::DrawToTarget(const DrawList& list, glm::ivec2 size) {
+    const bool texturesChanged = UploadTextures(list);
     m_target->Bind(size);
     if (m_multisampled) m_multisampled->Bind(size);
-    Submit(list, size);
+    // The target still holds the last picture drawn into it, so only the part that differs is drawn again.
+    const PixelArea area =
+        texturesChanged || size != m_heldSize ? PixelArea::Whole(size) : ChangedArea(m_held, list, size);
+    m_held = list;
+    m_heldSize = size;
+    if (area.IsEmpty()) return false;
+    Submit(list, size, area);
     if (m_multisampled) CopyInto(m_target->Name(), size);
+    return true;
 }
 
 // Comes before a framebuffer is bound, since painting a deferred texture may draw a picture itself.
-void GlDevice::UploadTextures(const DrawList& list) {
+bool GlDevice::UploadTextures(const DrawList& list) {
     std::erase_if(m_uploaded, [](const auto& entry) {
         const bool gone = entry.second.source.expired();
         if (gone) glDeleteTextures(1, &entry.second.name);
         return gone;
     });
+    bool changed = false;
     for (const DrawList::Pass& pass : list.Passes()) {
         for (const DrawList::Batch& batch : pass.batches) {
-            if (batch.texture) Upload(batch.texture);
+            if (batch.texture) changed |= Upload(batch.texture);
         }
     }
+    return changed;
 }
 
-void GlDevice::Upload(const TexturePtr& texture) {
+bool GlDevice::Upload(const TexturePtr& texture) {
     const Image& image = texture->Pixels();
     const int firstRow = std::exchange(texture->m_staleBegin, 0);
     const int rows = std::exchange(texture->m_staleEnd, 0) - firstRow;
@@ -259,13 +264,17 @@ void GlDevice::Upload(const TexturePtr& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         &image.At(0, firstRow));
     } else {
-        return;
+        return false;
     }
     if (texture->m_def.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return true;
 }
 
-void GlDevice::Submit(const DrawList& list, glm::ivec2 size) {
+void GlDevice::Submit(const DrawList& list, glm::ivec2 size, const PixelArea& area) {
     glViewport(0, 0, size.x, size.y);
+    const glm::ivec2 extent = area.end - area.begin;
+    SetCapability(GL_SCISSOR_TEST, area != PixelArea::Whole(size));
+    glScissor(area.begin.x, area.begin.y, extent.x, extent.y);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(DrawList::Vertex)),
                  list.Vertices().data(), GL_STREAM_DRAW);
     for (const DrawList::Pass& pass : list.Passes()) {
@@ -278,6 +287,7 @@ void GlDevice::Submit(const DrawList& list, glm::ivec2 size) {
                          static_cast<GLsizei>(batch.end - batch.begin));
         }
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/changed_area.h"
 #include "engine/render/draw_list.h"
 
 namespace wl {
@@ -18,7 +19,8 @@ public:
     explicit GlDevice(std::unique_ptr<HeadlessContext> ownContext);
     ~GlDevice();
 
-    void DrawToWindow(const DrawList& list, glm::ivec2 size);
+    /// False, and nothing done, when the window already shows this picture, unless `always`.
+    bool DrawToWindow(const DrawList& list, glm::ivec2 size, bool always);
     /// Returns once the picture is finished.
     void DrawOffscreen(const DrawList& list, glm::ivec2 size);
     Image DrawToImage(const DrawList& list, glm::ivec2 size);
@@ -31,11 +33,12 @@ private:
         unsigned name = 0;
     };
 
-    void UploadTextures(const DrawList& list);
-    void Upload(const TexturePtr& texture);
-    /// Leaves the finished picture bound for reading.
-    void DrawToTarget(const DrawList& list, glm::ivec2 size);
-    void Submit(const DrawList& list, glm::ivec2 size);
+    /// Whether any texture's pixels went up to GL.
+    bool UploadTextures(const DrawList& list);
+    bool Upload(const TexturePtr& texture);
+    /// Leaves the finished picture bound for reading. False when it is the one that was there.
+    bool DrawToTarget(const DrawList& list, glm::ivec2 size);
+    void Submit(const DrawList& list, glm::ivec2 size, const PixelArea& area);
 
     std::unique_ptr<HeadlessContext> m_ownContext;
     std::unique_ptr<Program> m_plain;
@@ -44,6 +47,9 @@ private:
     std::unique_ptr<Target> m_target;
     unsigned m_vertexBuffer = 0;
     std::map<const Texture*, Uploaded> m_uploaded;
+    /// What the target holds.
+    DrawList m_held;
+    glm::ivec2 m_heldSize{0};
 };
 
 }  // namespace wl

@@ -93,9 +93,10 @@ const DrawList& ListFrame(DrawList& list) {
 
 }  // namespace
 
-void Renderer::DrawToWindow() {
+bool Renderer::DrawToWindow(bool always) {
     RenderState& state = RenderState::Current();
-    if (GlDevice* device = state.Device()) device->DrawToWindow(ListFrame(state.lastFrame), state.screenSize);
+    GlDevice* device = state.Device();
+    return device && device->DrawToWindow(ListFrame(state.lastFrame), state.screenSize, always);
 }
 
 bool Renderer::DrawOffscreen() {

@@ -10,8 +10,9 @@ namespace wl::Renderer {
 
 /// Draws the present frame, at the size of `Screen`, into the window of the current OpenGL ES 3.0
 /// context. The window needs a depth buffer and no multisampling: a real GPU gets that here.
-/// The context must stay current until the engine is gone.
-void DrawToWindow();
+/// The context must stay current until the engine is gone. False, with nothing drawn, when the window
+/// already shows this very picture, unless `always`; then there is nothing to swap.
+bool DrawToWindow(bool always);
 
 /// Draws the present frame without showing it, and waits until it is done. With no current context
 /// it makes one that needs no display. False, with an error in the log, when there is no GL at all.

@@ -44,6 +44,8 @@ struct Window::Native {
 
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) Application::Quit();
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                exposed = true;
             FeedInput(event, pixelsPerPoint);
         }
     }
@@ -61,15 +63,16 @@ struct Window::Native {
         Application::Power().keepScreenOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
 
-    void Draw() const {
+    /// A picture that has not changed is neither drawn nor shown again, so that a still page costs little.
+    void Draw() {
         if (IsMinimised()) return;
-        Renderer::DrawToWindow();
-        SDL_GL_SwapWindow(window);
+        if (Renderer::DrawToWindow(std::exchange(exposed, false))) SDL_GL_SwapWindow(window);
     }
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     float pixelsPerPoint = 1;
+    bool exposed = true;  ///< The window lost what it showed.
 };
 
 Window::Window(const WindowDef& def) : m_native(std::make_unique<Native>()) {

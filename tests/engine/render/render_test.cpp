@@ -163,6 +163,25 @@ TEST_F(RenderTest, AFadedBodyShowsWhatIsBehindItButNotItsInsides) {
     EXPECT_EQ(PixelAt(0, 0), (Pixel{102, 255, 153, 255}));
 }
 
+TEST_F(RenderTest, AFrameThatChangedLittleIsDrawnAgainOnlyThereYetAsIfWhole) {
+    AddUnlit(Square(kGreen), {-30, 30, 0});
+    MeshRenderer& moving = AddUnlit(Square(kRed));
+    const auto drawnWhole = [] {
+        Screen::SetSize(99, 100);
+        Renderer::Capture();
+        Screen::SetSize(100, 100);
+        return Renderer::Capture().value();
+    };
+    Renderer::Capture();
+    for (const Vec3& place : {Vec3(20, 0, 0), Vec3(20, 0, 0), Vec3(40, -40, 0)}) {
+        moving.Obj().SetPosition(place);
+        const Image picture = Renderer::Capture().value();
+        EXPECT_TRUE(picture.pixels == drawnWhole().pixels) << "at " << place.x << ", " << place.y;
+    }
+    EXPECT_EQ(PixelAt(0, 0), ToPixel(kBlack));
+    EXPECT_EQ(PixelAt(40, -40), ToPixel(kRed));
+}
+
 TEST_F(RenderTest, QuadsKeepTheirOrderAndClipWhileSharingDrawCalls) {
     Image halves(2, 1, ToPixel(kRed));
     halves.At(1, 0) = ToPixel(kBlue);
