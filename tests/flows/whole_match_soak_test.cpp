@@ -36,7 +36,7 @@ long ResidentKilobytes() {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryIsMeasurable = false;  // Freed memory waits in quarantine.
+constexpr bool kMemoryIsMeasurable = false;  // Freed memory waits in quarantine, and checking is slow.
 #else
 constexpr bool kMemoryIsMeasurable = true;
 #endif
@@ -182,6 +182,7 @@ TEST_P(MatchSoak, TwentyFiveWholeMatchesEndAndLeadHome) {
 INSTANTIATE_TEST_SUITE_P(, MatchSoak, testing::Range(0, 8));
 
 TEST_F(WholeMatchSoak, MemoryIsFlatOverFiftyMatches) {
+    if (!kMemoryIsMeasurable) GTEST_SKIP() << "the sanitizers keep memory of their own";
     constexpr int kWarmUp = 10;
     constexpr int kMatches = 50;
     long warm = 0;
@@ -197,9 +198,7 @@ TEST_F(WholeMatchSoak, MemoryIsFlatOverFiftyMatches) {
     fmt::print("{} matches; resident {} kB after {}, {} kB after {}; {} objects then {}\n", m_played, warm,
                kWarmUp, last, kMatches, objects, World::ObjectCount());
     EXPECT_LE(World::ObjectCount(), objects + objects / 20);
-    if (kMemoryIsMeasurable) {
-        EXPECT_LT(last - warm, 24 * 1024) << "kilobytes gained";
-    }
+    EXPECT_LT(last - warm, 24 * 1024) << "kilobytes gained";
 }
 
 }  // namespace
