@@ -197,7 +197,12 @@ protected:
 
     /// Its own play would be lost on a master who is dead but not yet missed.
     static bool IsInCharge(Player& player) {
-        return player.Sees("UIBattleMain") && player.Ask("battle")["master"].get<bool>();
+        if (!player.Sees("UIBattleMain")) return false;
+        try {
+            return player.Ask("battle")["master"].get<bool>();
+        } catch (const std::runtime_error&) {
+            return false;  // On the real clock, the battle may have closed since it was seen.
+        }
     }
 };
 
