@@ -247,12 +247,14 @@ bool GlDevice::UploadTextures(const DrawList& list) {
 }
 
 bool GlDevice::Upload(const TexturePtr& texture) {
-    const Image& image = texture->Pixels();
     const int firstRow = std::exchange(texture->m_staleBegin, 0);
     const int rows = std::exchange(texture->m_staleEnd, 0) - firstRow;
-    Uploaded& uploaded = m_uploaded[texture.get()];
+    const auto found = m_uploaded.find(texture.get());
 
-    if (uploaded.name == 0) {
+    if (found == m_uploaded.end()) {
+        // Before the entry is made, since painting the pixels may draw on this device.
+        const Image& image = texture->Pixels();
+        Uploaded& uploaded = m_uploaded[texture.get()];
         uploaded.source = texture;
         glGenTextures(1, &uploaded.name);
         glBindTexture(GL_TEXTURE_2D, uploaded.name);
@@ -260,13 +262,17 @@ bool GlDevice::Upload(const TexturePtr& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
     } else if (rows > 0) {
-        glBindTexture(GL_TEXTURE_2D, uploaded.name);
+        const Image& image = texture->Pixels();
+        glBindTexture(GL_TEXTURE_2D, found->second.name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         &image.At(0, firstRow));
     } else {
+        texture->LetGoOfPixels();
         return false;
     }
     if (texture->m_def.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // GL keeps a copy of its own, and a device made later loads them again.
+    texture->LetGoOfPixels();
     return true;
 }
 

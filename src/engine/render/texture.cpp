@@ -24,9 +24,15 @@ TexturePtr Texture::Deferred(int width, int height, std::function<Image()> paint
     return texture;
 }
 
+TexturePtr Texture::Reloadable(int width, int height, std::function<Image()> load, TextureDef def) {
+    TexturePtr texture(new Texture(width, height, def));
+    texture->m_load = std::move(load);
+    return texture;
+}
+
 const Image& Texture::Pixels() {
-    if (m_paint) {
-        m_image = std::exchange(m_paint, nullptr)();
+    if (!HoldsPixels()) {
+        m_image = m_paint ? std::exchange(m_paint, nullptr)() : m_load();
         if (m_image.width != m_width || m_image.height != m_height) m_image = Image(m_width, m_height);
     }
     return m_image;
@@ -37,7 +43,7 @@ void Texture::Write(int x, int y, const Image& patch) {
     const int right = std::min(x + patch.width, m_width);
     const int top = std::max(y, 0);
     const int bottom = std::min(y + patch.height, m_height);
-    if (left >= right || top >= bottom) return;
+    if (left >= right || top >= bottom || m_load) return;
 
     Pixels();
     for (int row = top; row < bottom; ++row) {

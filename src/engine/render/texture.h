@@ -25,10 +25,16 @@ public:
     static TexturePtr Decode(std::string_view bytes, TextureDef def = {});
     /// `paint` gives an image of that size. It runs once, when the pixels are first needed.
     static TexturePtr Deferred(int width, int height, std::function<Image()> paint, TextureDef def = {});
+    /// For pixels that can be had again at any time, from a file say: `load` gives an image of that size
+    /// whenever they are needed, and they are let go again once GL has them. Such a texture is not written
+    /// to.
+    static TexturePtr Reloadable(int width, int height, std::function<Image()> load, TextureDef def = {});
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     const Image& Pixels();
+    /// Whether the pixels are in memory now, rather than still to be painted or loaded.
+    bool HoldsPixels() const { return !m_paint && !(m_load && m_image.pixels.empty()); }
 
     /// Replaces the pixels under `patch`, whose top left corner goes to (x, y). What overhangs is lost.
     void Write(int x, int y, const Image& patch);
@@ -38,11 +44,17 @@ private:
 
     Texture(int width, int height, TextureDef def) : m_width(width), m_height(height), m_def(def) {}
 
+    /// Drops the pixels of a reloadable texture, which GL now holds.
+    void LetGoOfPixels() {
+        if (m_load) m_image = Image();
+    }
+
     int m_width;
     int m_height;
     TextureDef m_def;
     Image m_image;
     std::function<Image()> m_paint;
+    std::function<Image()> m_load;
     // The rows that changed since the last upload.
     int m_staleBegin = 0;
     int m_staleEnd = 0;

@@ -18,12 +18,22 @@ namespace wl {
 class SpriteSheet {
 public:
     explicit SpriteSheet(std::function<TexturePtr()> make) : m_make(std::move(make)) {}
+    /// A page of raw pixels in a file. Its pixels are read only while GL takes them, and the parts that are
+    /// cut out of it, at any of its sizes, are read straight from the file.
+    SpriteSheet(std::string file, glm::ivec2 size) : m_file(std::move(file)), m_size(size) {}
 
     /// `scale` is how many of the window's pixels a UI unit of the picture covers.
     Texture* TextureFor(float scale);
+    /// The pixels of `level`, one of this sheet's textures, from `corner` on; what lies outside repeats the
+    /// edge.
+    Image Cut(Texture& level, glm::ivec2 corner, glm::ivec2 size);
 
 private:
+    void MakeFromFile();
+
     std::function<TexturePtr()> m_make;
+    std::string m_file;
+    glm::ivec2 m_size{0};
     std::array<TexturePtr, 3> m_levels;
 };
 
@@ -58,7 +68,7 @@ private:
     static constexpr int kPageSide = 2048;
 
     void AddAtlas(const char* name);
-    TextureRegion Gather(Texture& sheet, const UiRect& uv);
+    TextureRegion Gather(SpriteSheet& sheet, Texture& level, const UiRect& uv);
 
     std::map<std::string, SpriteImage, std::less<>> m_images;
     ShelfPacker m_packer{kPageSide};

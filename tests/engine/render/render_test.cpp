@@ -206,6 +206,42 @@ TEST_F(RenderTest, QuadsKeepTheirOrderAndClipWhileSharingDrawCalls) {
     EXPECT_EQ(PixelAt(-46, 8), ToPixel(kBlue));
 }
 
+TEST_F(RenderTest, AReloadableTextureLetsGoOfItsPixelsOnceDrawnAndLoadsThemForANewDevice) {
+    int loads = 0;
+    const TexturePtr page = Texture::Reloadable(2, 1, [&] {
+        ++loads;
+        Image halves(2, 1, ToPixel(kRed));
+        halves.At(1, 0) = ToPixel(kBlue);
+        return halves;
+    });
+    const auto show = [&] {
+        AddCamera({"UI"}, 1);
+        SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+            quads.push_back(Quad::Upright({-40, -10}, {40, 10}, kWhite, page.get()));
+        });
+    };
+    show();
+    EXPECT_FALSE(page->HoldsPixels());
+    EXPECT_EQ(PixelAt(-30, 0), ToPixel(kRed));
+    EXPECT_EQ(PixelAt(30, 0), ToPixel(kBlue));
+    EXPECT_EQ(PixelAt(30, 0), ToPixel(kBlue));
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(page->HoldsPixels());
+
+    EXPECT_EQ(page->Pixels().At(1, 0), ToPixel(kBlue));  // Another use in between loads them.
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(PixelAt(-30, 0), ToPixel(kRed));
+    EXPECT_FALSE(page->HoldsPixels());
+
+    Restart();
+    Screen::SetSize(100, 100);
+    AddCamera(~LayerMask{"UI"}, 0);
+    show();
+    EXPECT_EQ(PixelAt(30, 0), ToPixel(kBlue));
+    EXPECT_EQ(loads, 3);
+    EXPECT_FALSE(page->HoldsPixels());
+}
+
 TEST_F(RenderTest, ImagesSurviveEncodingAndBrokenBytesGiveNoTexture) {
     Image image(3, 2, ToPixel({1, 0, 1, 0.4f}));
     image.At(2, 1) = ToPixel(kGreen);

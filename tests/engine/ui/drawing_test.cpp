@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/sprite_library.h"
 #include "support/ui_test.h"
 
 namespace wl {
@@ -143,6 +144,50 @@ TEST_F(WidgetDrawing, AFlagComesUprightFromTheAtlas) {
     EXPECT_NEAR(DrawnRect().Size().x, 400, 3);
     EXPECT_GT(PixelAt({0, 100}).b, 200);
     EXPECT_GT(PixelAt({0, -100}).r, PixelAt({0, -100}).b + 100);
+}
+
+TEST_F(WidgetDrawing, PartsOfAPageAreCutFromItsFileAtEverySize) {
+    // Odd sides, so that the smaller sizes drop a column and a row.
+    const glm::ivec2 side(37, 29);
+    Image page(side.x, side.y);
+    for (std::size_t i = 0; i < page.pixels.size(); ++i) {
+        const auto value = static_cast<std::uint8_t>(i * 37 % 251);
+        page.pixels[i] = {value, static_cast<std::uint8_t>(255 - value), static_cast<std::uint8_t>(i), 255};
+    }
+    const std::string file = m_profile.Path() / "page.rgba";
+    ASSERT_TRUE(WriteFileAtomically(
+        file, {reinterpret_cast<const char*>(page.pixels.data()), page.pixels.size() * sizeof(Pixel)}));
+    SpriteSheet sheet(file, side);
+
+    Image expected = page;
+    for (const float scale : {1.f, 0.4f, 0.2f}) {
+        Texture& level = *sheet.TextureFor(scale);
+        ASSERT_EQ(glm::ivec2(level.Width(), level.Height()), glm::ivec2(expected.width, expected.height));
+        EXPECT_FALSE(level.HoldsPixels());
+        const glm::ivec2 far(expected.width - 3, expected.height - 2);
+        for (const auto& [corner, size] : std::vector<std::pair<glm::ivec2, glm::ivec2>>{
+                 {{-1, -1}, {5, 4}}, {{3, 2}, {4, 3}}, {far, {6, 5}}, {{-1, -1}, far + 8}}) {
+            const Image part = sheet.Cut(level, corner, size);
+            ASSERT_EQ(glm::ivec2(part.width, part.height), size);
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x) {
+                    const glm::ivec2 at = glm::clamp(corner + glm::ivec2(x, y), glm::ivec2(0),
+                                                     glm::ivec2(expected.width - 1, expected.height - 1));
+                    ASSERT_EQ(part.At(x, y), expected.At(at.x, at.y))
+                        << "at " << expected.width << " wide, (" << x << ", " << y << ") of a part at ("
+                        << corner.x << ", " << corner.y << ")";
+                }
+            }
+        }
+        EXPECT_FALSE(level.HoldsPixels());
+        EXPECT_EQ(level.Pixels().pixels, expected.pixels);
+        expected = Shrink(expected, 2);
+    }
+
+    ASSERT_TRUE(WriteFileAtomically(file, "short"));
+    SpriteSheet damaged(file, side);
+    EXPECT_EQ(damaged.Cut(*damaged.TextureFor(1), {0, 0}, {2, 2}).pixels, Image(2, 2).pixels);
+    EXPECT_TRUE(TakeError("missing or damaged"));
 }
 
 TEST_F(WidgetDrawing, APictureFillsItsBoxUprightOnceItHasATexture) {
