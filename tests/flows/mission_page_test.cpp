@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(, MissionPage, testing::Values(Language::English, Langu
 using MissionStars = SubPageTest;
 
 TEST_F(MissionStars, ShowEveryMarkEverEarned) {
-    for (const api::SetMissionComplete clear : {api::SetMissionComplete{1, 1, 0, 0}, {1, 0, 1, 1}, {1, 0, 1, 0}}) {
+    for (const api::SetMissionComplete clear :
+         {api::SetMissionComplete{1, 1, 0, 0}, {1, 0, 1, 1}, {1, 0, 1, 0}}) {
         ReqSetMissionComplete(clear).SendRequest();
         Wait(0.05);
     }
