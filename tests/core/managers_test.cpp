@@ -39,12 +39,29 @@ TEST_F(CoreTest, TextsFollowTheStoredLanguageOrElseTheDevice) {
         EXPECT_EQ(ComUtil::GetString(62), text);
     }
 
-    Prefs::SetInt("Language", 10);
-    const int nNameKey = TORVA::TBL::table_card_deck::Data::GetItem(1004)->_name_key;
-    EXPECT_NE(ComUtil::GetMailMsg(1, 250).find("250"), std::string::npos);
-    EXPECT_NE(ComUtil::GetMailMsg(3, 1004).find(ComUtil::GetString(nNameKey)), std::string::npos);
-    EXPECT_EQ(ComUtil::GetMailMsg(4, 1) + ComUtil::GetMailMsg(5, 1) + ComUtil::GetString(-5), "");
+    EXPECT_EQ(ComUtil::GetString(-5), "");
     EXPECT_EQ(MissingAssets::List(), std::vector<std::string>{"string -5"});
+}
+
+// A toast of received mail has no icon beside it, so an amount says what it is an amount of.
+TEST_F(CoreTest, AMailsTextNamesItsReward) {
+    TORVA::TBL::LoadBuiltTables();
+    const struct {
+        Language language;
+        const char* gold;
+        const char* gems;
+    } cases[] = {
+        {Language::English, "Reward: 250 gold", "Reward: 250 gems"},
+        {Language::Korean, "보상: 골드 250", "보상: 보석 250개"},
+    };
+    for (const auto& [language, gold, gems] : cases) {
+        Prefs::SetInt("Language", static_cast<int>(language));
+        EXPECT_EQ(ComUtil::GetMailMsg(1, 250), gold);
+        EXPECT_EQ(ComUtil::GetMailMsg(2, 250), gems);
+    }
+    const int nNameKey = TORVA::TBL::table_card_deck::Data::GetItem(1004)->_name_key;
+    EXPECT_EQ(ComUtil::GetMailMsg(3, 1004), ComUtil::FormatString(211, ComUtil::GetString(nNameKey)));
+    EXPECT_EQ(ComUtil::GetMailMsg(3, 999) + ComUtil::GetMailMsg(4, 1) + ComUtil::GetMailMsg(5, 1), "");
 }
 
 TEST_F(CoreTest, NamesAndBitsByKeyStopAtTheirEnds) {

@@ -160,6 +160,7 @@ TEST_F(UIManagerTest, ToastsFadeInTurnAndClosingDropsTheRest) {
     EXPECT_EQ(Shown(), "");
 }
 
+// A notice that replaces an invitation does not accept it: nobody joins a room unasked.
 TEST_F(UIManagerTest, AMessageRunsOnlyTheActionOfTheFormThatShows) {
     std::string done;
     const auto popup = m_ui.GetPopup<wl::PopupMessage>(EUIDialog::PopupMessage);

@@ -182,7 +182,7 @@ TEST_F(MatchPagesTest, ABonusThatIsRefusedOrNeverAnsweredFreesTheLobbyButton) {
     EXPECT_TRUE(TakeError("Error Code:DuplicateRequest"));
 }
 
-TEST_F(MatchPagesTest, AMissionPaysForItsFirstClearOnly) {
+TEST_F(MatchPagesTest, AMissionPaysForItsFirstClearOnlyAndShowsEveryStarItHasEarned) {
     const struct {
         bool win, base;
         int towers;
@@ -190,8 +190,10 @@ TEST_F(MatchPagesTest, AMissionPaysForItsFirstClearOnly) {
         int gemsSoFar;
     } cases[] = {
         {false, true, 1, "_star", 0},
-        {true, true, 2, "_star_star_star", 1},
-        {true, false, 0, "", 1},
+        {true, true, 0, "_star", 1},
+        {true, false, 2, "_star_star_star", 1},
+        {true, false, 1, "_star_star_star", 1},
+        {false, false, 0, "", 1},
     };
     const int nGems = Account().gem;
     for (const auto& run : cases) {

@@ -44,5 +44,18 @@ TEST_P(MissionPage, MissionsOpenOneByOneAndALevelAfterTheOneBefore) {
 }
 INSTANTIATE_TEST_SUITE_P(, MissionPage, testing::Values(Language::English, Language::Korean));
 
+using MissionStars = SubPageTest;
+
+TEST_F(MissionStars, ShowEveryMarkEverEarned) {
+    for (const api::SetMissionComplete clear :
+         {api::SetMissionComplete{1, 1, 0, 0}, {1, 0, 1, 1}, {1, 0, 1, 0}}) {
+        ReqSetMissionComplete(clear).SendRequest();
+        Wait(0.05);
+    }
+    ComeBack();
+    Press("OnClickMission");
+    EXPECT_EQ(FindAll("UIMissionSlot/m_Star").size(), 3u);
+}
+
 }  // namespace
 }  // namespace wl

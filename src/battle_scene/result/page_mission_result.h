@@ -24,9 +24,11 @@ public:
 
 private:
     void ReportAdvert() override;
-    void OnReportFailed(const CFailed<ReqSetMissionComplete>&) { block_flag = false; }
+    void OnReportFailed(const CFailed<ReqSetMissionComplete>&);
 
     void ReportClear();
+    /// A win shows the marks of every clear of the mission, a loss only the lane towers it held.
+    int StarCount() const;
     Routine CoInitAni();
     Routine CoAddGold(int gold);
     Routine CoAddGem(int gem);
@@ -34,6 +36,9 @@ private:
     bool win = false;
     bool baseTower = false;
     int nSubtowerCnt = 0;
+    /// What the server keeps of the mission's earlier clears, once it has answered.
+    MissionVo m_Kept;
+    bool m_bReportSettled = false;
 };
 
 }  // namespace wl

@@ -98,7 +98,8 @@ Routine SceneTuto::TutoMasicBegin() {
     botAi->UseSkillTuto(kThunderbolt);
     co_await Seconds(1);
     Pause();
-    // An eager player may have spent the shield's price in the meantime.
+    // An eager player may have spent the shield's price in the meantime, and the pause stops the gauge, so
+    // the lesson would wait for ever on a card that he cannot pay for.
     const int nPrice = m_BattleMain->GetCardInfo(Lessons::kShieldSlot).nCost;
     m_BattleMain->OnCallbackUpdateCost(std::max(m_BattleMain->GetTotalCost(), nPrice));
     Teach(&PopupGameTuto::OnClickStep4);

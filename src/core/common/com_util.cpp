@@ -84,6 +84,8 @@ std::string GetString(int nKey, Language eLanguage) {
 std::string GetMailMsg(int nType, int nValue) {
     switch (nType) {
         case 1:
+            // The received text also carries names of cards, so the gold is named by a text of its own: a
+            // bare number in a toast would not say what was received.
             return FormatString(kStringReceived, FormatString(kStringGoldAmount, nValue));
         case 2:
             return FormatString(kStringReceivedGems, nValue);

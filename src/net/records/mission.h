@@ -18,13 +18,14 @@ struct ResMissionCompleteList : ResBase {
     WL_FIELDS_AFTER(ResBase, (std::vector<MissionVo>, missionList))
 };
 
-/// The reward, then the new balances.
+/// The reward, then the new balances, and the stars that the mission now has from all its clears.
 struct ResSetMissionComplete : ResBase {
     WL_FIELDS_AFTER(ResBase,
         (int32_t, gold),
         (int32_t, gem),
         (int32_t, totalGold),
-        (int32_t, totalGem))
+        (int32_t, totalGem),
+        (MissionVo, mission))
 };
 
 struct ResMissionComplete : ResBase {

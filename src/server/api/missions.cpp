@@ -29,7 +29,8 @@ eResult ShowClear(Call& call, const api::MissionComplete& request, ResMissionCom
     return eResult::Success;
 }
 
-/// Only the first clear pays; a later one can only bring more stars.
+/// Each of the three marks stays once it has been earned, whatever a later clear holds; only the first clear
+/// pays.
 eResult RecordClear(Call& call, const api::SetMissionComplete& request, ResSetMissionComplete& answer) {
     const auto mission = call.rules.missions.GetItem(request.mission_id);
     if (!mission) return eResult::Fail;
@@ -39,15 +40,19 @@ eResult RecordClear(Call& call, const api::SetMissionComplete& request, ResSetMi
                        .top_tower = request.top_tower > 0,
                        .bottom_tower = request.bottom_tower > 0};
 
-    if (const auto best = FindClear(call, request.mission_id)) {
-        clear.sid = best->sid;
-        if (clear.Stars() > best->Stars()) call.db.Update(clear);
-        return eResult::Success;
+    if (const auto kept = FindClear(call, request.mission_id)) {
+        clear.sid = kept->sid;
+        clear.base |= kept->base;
+        clear.top_tower |= kept->top_tower;
+        clear.bottom_tower |= kept->bottom_tower;
+        if (clear.Stars() > kept->Stars()) call.db.Update(clear);
+    } else {
+        call.db.Insert(clear);
+        (mission->_reward_type == kRewardInGold ? answer.gold : answer.gem) = mission->_reward_value;
+        Credit(call.me.gold, answer.gold);
+        Credit(call.me.gem, answer.gem);
     }
-    call.db.Insert(clear);
-    (mission->_reward_type == kRewardInGold ? answer.gold : answer.gem) = mission->_reward_value;
-    Credit(call.me.gold, answer.gold);
-    Credit(call.me.gem, answer.gem);
+    answer.mission = Describe(clear);
     return eResult::Success;
 }
 

@@ -76,7 +76,7 @@ struct Friendship {
         (bool, accepted))
 };
 
-/// The best stars of a cleared mission.
+/// The stars of a cleared mission: each mark that any of its clears held.
 struct MissionClear {
     static constexpr const char* kTable = "mission_clear";
     WL_FIELDS(

@@ -100,22 +100,32 @@ TEST_F(ShopApi, APaidRenewalIsChargedOrLeavesThePoolAsItWas) {
     EXPECT_EQ(ToJson(m_ann.Send(api::RefreshAll{true})), ToJson(paid));
 }
 
-TEST_F(ShopApi, RewardsAreAnsweredAsAmountsAndAMissionPaysOnceAndKeepsItsBestStars) {
+TEST_F(ShopApi, RewardsAreAnsweredAsAmountsAndAMissionPaysOnceAndKeepsEveryStarEarned) {
     const ResAdsShow advert = m_ann.Send(api::AdsShow{});
-    const ResSetMissionComplete first = m_ann.Send(api::SetMissionComplete{16, 0, 1, 0});
+    const ResSetMissionComplete first = m_ann.Send(api::SetMissionComplete{16, 1, 0, 0});
     EXPECT_EQ(first.gold + first.gem, m_rules.missions.GetItem(16)->_reward_value);
     EXPECT_EQ(first.totalGold, m_ann.Account().gold + advert.gold + first.gold);
     EXPECT_EQ(first.totalGem, m_ann.Account().gem + advert.gem + first.gem);
+    EXPECT_EQ(ToJson(first.mission), ToJson(MissionVo{16, 1, 0, 0}));
 
-    for (const auto again : {api::SetMissionComplete{16, 0, 1, 1}, {16, 1, 0, 0}}) {
-        const ResSetMissionComplete answer = m_ann.Send(again);
+    // The base, then both lane towers, then one: each star stays once it has been earned.
+    const struct {
+        api::SetMissionComplete clear;
+        MissionVo kept;
+    } later[] = {
+        {{16, 0, 1, 1}, {16, 1, 1, 1}},
+        {{16, 0, 1, 0}, {16, 1, 1, 1}},
+    };
+    for (const auto& [clear, kept] : later) {
+        const ResSetMissionComplete answer = m_ann.Send(clear);
         EXPECT_EQ(answer.result, eResult::Success);
         EXPECT_EQ(answer.gold + answer.gem, 0);
+        EXPECT_EQ(ToJson(answer.mission), ToJson(kept));
+        const std::vector<MissionVo> cleared = m_ann.Send(api::MissionCompleteList{}).missionList;
+        ASSERT_EQ(cleared.size(), 1u);
+        EXPECT_EQ(ToJson(cleared[0]), ToJson(kept));
     }
     EXPECT_EQ(m_ann.Send(api::SetMissionComplete{46}).result, eResult::Fail);
-    const std::vector<MissionVo> cleared = m_ann.Send(api::MissionCompleteList{}).missionList;
-    ASSERT_EQ(cleared.size(), 1u);
-    EXPECT_EQ(ToJson(cleared[0]), ToJson(MissionVo{16, 0, 1, 1}));
     EXPECT_EQ(m_bob.Send(api::MissionComplete{16}).result, eResult::Fail);
 }
 
