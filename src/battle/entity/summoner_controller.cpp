@@ -141,9 +141,11 @@ void SummonerController::FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTop
 void SummonerController::RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu) {
     const bool bFits = IsSide(eWinTeam) && IsSide(eBaseOccu) && IsSide(eTopOccu) && IsSide(eBotOccu);
     if (!Accept(bFits, "RpcFinishGame")) return;
-    // Should the master now leave, its successor must neither fight on nor announce a second result.
-    m_EntityMgr->IsResultKnown = true;
-    m_EventMgr->ExcuteEvent(CEventFinishGame(eWinTeam, eBaseOccu, eTopOccu, eBotOccu));
+    // Should the master now leave, its successor must neither fight on nor announce a second result; and
+    // this client reports the first one only, whatever else it hears.
+    if (!std::exchange(m_EntityMgr->IsResultKnown, true)) {
+        m_EventMgr->ExcuteEvent(CEventFinishGame(eWinTeam, eBaseOccu, eTopOccu, eBotOccu));
+    }
     m_bFinished = true;
     ShowWaitPopup(false);
 }
@@ -216,7 +218,8 @@ void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nL
     const bool bFits = eTeam == TeamType && IsLevel(nLevel) &&
                        std::ssize(vPos) <= static_cast<int>(EMinionDirect::End) &&
                        std::ranges::all_of(vPos, IsNearField);
-    if (!Accept(bFits, "RpcSpawnMinion") || !AdmitPlay("RpcSpawnMinion") || !IsMaster() || m_bFinished) return;
+    if (!Accept(bFits, "RpcSpawnMinion") || !AdmitPlay("RpcSpawnMinion") || !IsMaster() || m_bFinished)
+        return;
 
     for (std::size_t lane = 0; lane < vPos.size(); ++lane) {
         const auto& points =
@@ -233,7 +236,8 @@ void SummonerController::UpgradeUnit(int nKey, int nLevel) {
 }
 
 void SummonerController::RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel) {
-    if (!Accept(eTeam == TeamType && IsLevel(nLevel), "RpcUpgradeUnit") || !AdmitPlay("RpcUpgradeUnit")) return;
+    if (!Accept(eTeam == TeamType && IsLevel(nLevel), "RpcUpgradeUnit") || !AdmitPlay("RpcUpgradeUnit"))
+        return;
     if (!table_card_deck::Data::GetItem(nKey)) return;
     for (const auto& cEntity : EntityManager::Instance().FindControllerListByKey(eTeam, nKey)) {
         cEntity->SetLevel(nLevel);

@@ -69,7 +69,7 @@ private:
     float m_fTimer = 0;  ///< Since the last heartbeat was sent.
     int m_nMinionKey = 5001;
     bool m_bRecvBeat = false;
-    float m_fHBTime = 0;  ///< Since the last one arrived.
+    float m_fHBTime = 0;          ///< Since the last one arrived.
     bool m_bEarlyLogged = false;  ///< A play has been refused before the start.
     bool m_bLateLogged = false;   ///< One has been refused after the result.
 };

@@ -147,6 +147,18 @@ TEST_F(Channel, PlaysWavesAndUpgradesCountOnlyWhileTheMatchRuns) {
     EXPECT_EQ(CountLogged("Ignoring \"RpcSpawnCard\" and any other play of Red now"), 1);
 }
 
+TEST_F(Channel, TheFirstResultStandsWhateverTheMasterSaysAfterIt) {
+    RoomPeer& host = StartAgainstHost();
+    const Heard<CEventFinishGame> results;
+    host.Call(Summoner(kBlue).ViewID, "RpcFinishGame", {kRed, kRed, kNeutral, kNeutral});
+    host.Call(Summoner(kRed).ViewID, "RpcFinishGame", {kBlue, kBlue, kNeutral, kNeutral});
+    host.Call(Summoner(kBlue).ViewID, "RpcFinishGame", {kBlue, kNeutral, kBlue, kBlue});
+    Step(2);
+    ASSERT_EQ(results.events.size(), 1u);
+    EXPECT_EQ(results.events[0].eWinTeam, kRed);
+    EXPECT_TRUE(Summoner(kBlue).m_bFinished && Summoner(kRed).m_bFinished);
+}
+
 TEST_F(Channel, TheOtherClientStopsItsCopiesWithoutTellingTheMaster) {
     RoomPeer& host = StartAgainstHost();
     const auto fox = Receive(host, kRed, kFox, kSpot);

@@ -258,8 +258,9 @@ private:
         std::string text;
         for (const auto& entity : Entities().AllControllers()) {
             const Vec3 at = entity->GetPosition();
-            text += fmt::format("{} {} {} lv{} hp{} ({}, {}, {})\n", entity->ViewID, entity->m_nTableKey,
-                                EnumName(entity->TeamType), entity->m_nLevel, entity->m_nHP, at.x, at.y, at.z);
+            text +=
+                fmt::format("{} {} {} lv{} hp{} ({}, {}, {})\n", entity->ViewID, entity->m_nTableKey,
+                            EnumName(entity->TeamType), entity->m_nLevel, entity->m_nHP, at.x, at.y, at.z);
         }
         return text;
     }
@@ -274,15 +275,18 @@ TEST_F(HostileGuest, CannotChangeWhatTheMasterDecides) {
     const Run attacked = PlayMatch(true);
 
     ASSERT_EQ(honest.results.size(), 1u) << "the honest match was not decided";
+    EXPECT_EQ(honest.results[0].eBaseOccu, kBlue) << "Red's base should have fallen";
     EXPECT_EQ(m_decidedAt, honestDecidedAt);
     ASSERT_EQ(attacked.results.size(), 1u);
     EXPECT_EQ(attacked.results[0].eWinTeam, honest.results[0].eWinTeam);
     EXPECT_EQ(attacked.results[0].eBaseOccu, honest.results[0].eBaseOccu);
     // Nothing that the guest said was acted on, so the two runs agree bit for bit.
-    for (std::size_t second = 0; second < std::min(honest.seconds.size(), attacked.seconds.size()); ++second) {
+    for (std::size_t second = 0; second < std::min(honest.seconds.size(), attacked.seconds.size());
+         ++second) {
         ASSERT_EQ(attacked.seconds[second], honest.seconds[second]) << "at second " << second + 1;
     }
     EXPECT_EQ(attacked.seconds.size(), honest.seconds.size());
+    EXPECT_EQ(CountLogged("now that the match is decided"), 1);
 }
 
 /// The master decides the match, so all that is asked here is that the client lives through it, also once
