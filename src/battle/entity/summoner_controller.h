@@ -30,6 +30,8 @@ public:
     void UpgradeUnit(int nKey, int nLevel);
     void PlayEmoticon(int nKey);
     void SetPause(bool bFocus);
+    /// Between the start and the result, the only time that plays, waves and upgrades count.
+    bool IsMatchRunning() const;
 
     // For the master
 
@@ -56,8 +58,6 @@ private:
     void RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu);
     void RpcPause(bool bPause);
 
-    /// Between the start and the result, the only time that plays, waves and upgrades count.
-    bool IsMatchRunning() const;
     /// Whether a play that has arrived counts; says once when it does not.
     bool AdmitPlay(std::string_view strCall);
     void SpawnUnits(int nKey, int nLevel, const Vec3& vPos);
