@@ -79,6 +79,7 @@ TEST_F(Mission, AWinIsPaidOnceShownWithItsStarsAndOpensTheNext) {
 TEST_F(Mission, ALossIsNotReported) {
     Enter(0);
     Storm(ETeam::Red);
+    EXPECT_THROW(Do("play Red 1001 3 2 8.5"), std::exception) << "the match is decided";
     InspectResult("mission_lost");
     EXPECT_EQ(Text("m_TxtResult"), "Fail");
     ReturnToMissions();

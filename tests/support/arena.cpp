@@ -31,6 +31,7 @@ Arena& Arena::Load(const BattlefieldDef& def) {
 void Arena::Initialize() {
     SceneBase::Initialize();
     m_eCurScene = ESceneType::Game;
+    m_state.bGameStart = true;  // There is no matching here: the match runs from the first frame.
     m_field.mapLight->intensity = LightDef().intensity;
     AddLanes(ETeam::Blue, *m_field.wayPointBlue);
     AddLanes(ETeam::Red, *m_field.wayPointRed);

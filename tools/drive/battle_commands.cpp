@@ -96,11 +96,13 @@ Json PlayCard(Arguments& arguments) {
     if (!card) throw std::runtime_error(fmt::format("there is no card {}", key));
     if (!IsLevel(level)) throw std::runtime_error(fmt::format("there is no level {}", level));
 
+    SummonerController& summoner = OwnSummoner(team);
+    if (!summoner.IsMatchRunning()) throw std::runtime_error("the match is not running");
     constexpr int kWaveSize = 2;
     if (static_cast<EDeckCardType>(card->_type) == EDeckCardType::Minion) {
-        OwnSummoner(team).SpawnMinion(kWaveSize, level, OpenLaneStarts(team));
+        summoner.SpawnMinion(kWaveSize, level, OpenLaneStarts(team));
     } else {
-        OwnSummoner(team).SpawnCard(key, level, position);
+        summoner.SpawnCard(key, level, position);
     }
     return Json::object();
 }

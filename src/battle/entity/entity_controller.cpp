@@ -33,8 +33,7 @@ EntityController::EntityController() {
     using Self = EntityController;
     Handle("RpcTransition", Sender::Master, &Self::RpcTransition);
     Handle("RpcTrace", Sender::Master, &Self::RpcTrace);
-    // Deaths, stuns and knockbacks stop an entity on each client, and each says so.
-    Handle("RpcTraceEnd", Sender::Anyone, &Self::RpcTraceEnd);
+    Handle("RpcTraceEnd", Sender::Master, &Self::RpcTraceEnd);
     Handle("RpcAttackStart", Sender::Master, &Self::RpcAttackStart);
     Handle("RpcActiveSkill", Sender::Master, Overload<>::Of(&Self::RpcActiveSkill));
     Handle("RpcActiveSkill", Sender::Master, Overload<const Vec3&>::Of(&Self::RpcActiveSkill));
@@ -281,7 +280,9 @@ void EntityController::RpcTrace(float fSpeed) {
 void EntityController::TraceEnd() {
     if (!m_Entity) return;
     StandStill();
-    CallOthers("RpcTraceEnd");
+    // Whatever stops an entity on the other client, a death, a stun or a knock, stops it here too; a late
+    // stop from there would only halt a master's unit that has moved on.
+    if (IsMaster()) CallOthers("RpcTraceEnd");
 }
 
 void EntityController::RpcTraceEnd() {

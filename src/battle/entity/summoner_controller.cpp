@@ -141,22 +141,41 @@ void SummonerController::FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTop
 void SummonerController::RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu) {
     const bool bFits = IsSide(eWinTeam) && IsSide(eBaseOccu) && IsSide(eTopOccu) && IsSide(eBotOccu);
     if (!Accept(bFits, "RpcFinishGame")) return;
-    // Should the master now leave, its successor must neither fight on nor announce a second result.
-    m_EntityMgr->IsResultKnown = true;
-    m_EventMgr->ExcuteEvent(CEventFinishGame(eWinTeam, eBaseOccu, eTopOccu, eBotOccu));
+    // Should the master now leave, its successor must neither fight on nor announce a second result; and
+    // this client reports the first one only, whatever else it hears.
+    if (!std::exchange(m_EntityMgr->IsResultKnown, true)) {
+        m_EventMgr->ExcuteEvent(CEventFinishGame(eWinTeam, eBaseOccu, eTopOccu, eBotOccu));
+    }
     m_bFinished = true;
     ShowWaitPopup(false);
 }
 
 // Plays
 
+bool SummonerController::IsMatchRunning() const {
+    const IngameState* state = GameState();
+    return state && state->bGameStart && !m_EntityMgr->IsResultKnown;
+}
+
+// The hand only opens at the start and the result is known on both clients, so what arrives outside the
+// match comes late, or from a modified client.
+bool SummonerController::AdmitPlay(std::string_view strCall) {
+    if (IsMatchRunning()) return true;
+    const bool bDecided = m_EntityMgr->IsResultKnown;
+    if (!std::exchange(bDecided ? m_bLateLogged : m_bEarlyLogged, true)) {
+        Log::Warning("Ignoring \"{}\" and any other play of {} {}", strCall, EnumName(TeamType),
+                     bDecided ? "now that the match is decided" : "before the match has started");
+    }
+    return false;
+}
+
 void SummonerController::SpawnCard(int nKey, int nLevel, const Vec3& vPos) {
-    if (!m_bFinished) CallAll("RpcSpawnCard", TeamType, nKey, nLevel, vPos);
+    if (!m_bFinished && IsMatchRunning()) CallAll("RpcSpawnCard", TeamType, nKey, nLevel, vPos);
 }
 
 void SummonerController::RpcSpawnCard(ETeam eTeam, int nKey, int nLevel, const Vec3& vPos) {
     const bool bFits = eTeam == TeamType && IsLevel(nLevel) && IsNearField(vPos);
-    if (!Accept(bFits, "RpcSpawnCard") || !IsMaster()) return;
+    if (!Accept(bFits, "RpcSpawnCard") || !AdmitPlay("RpcSpawnCard") || !IsMaster()) return;
     const table_card_deck::Row card = table_card_deck::Data::GetItem(nKey);
     if (!card) return;
 
@@ -191,7 +210,7 @@ Vec3 SummonerController::GetMultiUnitSpawnPos(int nKey, ETeam eTeam, int nIndex)
 }
 
 void SummonerController::SpawnMinion(int nSpawnCount, int nLevel, const std::vector<Vec3>& listPos) {
-    if (!m_bFinished) CallAll("RpcSpawnMinion", TeamType, nSpawnCount, nLevel, listPos);
+    if (!m_bFinished && IsMatchRunning()) CallAll("RpcSpawnMinion", TeamType, nSpawnCount, nLevel, listPos);
 }
 
 void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nLevel,
@@ -199,7 +218,8 @@ void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nL
     const bool bFits = eTeam == TeamType && IsLevel(nLevel) &&
                        std::ssize(vPos) <= static_cast<int>(EMinionDirect::End) &&
                        std::ranges::all_of(vPos, IsNearField);
-    if (!Accept(bFits, "RpcSpawnMinion") || !IsMaster() || m_bFinished) return;
+    if (!Accept(bFits, "RpcSpawnMinion") || !AdmitPlay("RpcSpawnMinion") || !IsMaster() || m_bFinished)
+        return;
 
     for (std::size_t lane = 0; lane < vPos.size(); ++lane) {
         const auto& points =
@@ -212,11 +232,12 @@ void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nL
 }
 
 void SummonerController::UpgradeUnit(int nKey, int nLevel) {
-    if (!m_bFinished) CallAll("RpcUpgradeUnit", TeamType, nKey, nLevel);
+    if (!m_bFinished && IsMatchRunning()) CallAll("RpcUpgradeUnit", TeamType, nKey, nLevel);
 }
 
 void SummonerController::RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel) {
-    if (!Accept(eTeam == TeamType && IsLevel(nLevel), "RpcUpgradeUnit")) return;
+    if (!Accept(eTeam == TeamType && IsLevel(nLevel), "RpcUpgradeUnit") || !AdmitPlay("RpcUpgradeUnit"))
+        return;
     if (!table_card_deck::Data::GetItem(nKey)) return;
     for (const auto& cEntity : EntityManager::Instance().FindControllerListByKey(eTeam, nKey)) {
         cEntity->SetLevel(nLevel);

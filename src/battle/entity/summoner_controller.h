@@ -30,6 +30,8 @@ public:
     void UpgradeUnit(int nKey, int nLevel);
     void PlayEmoticon(int nKey);
     void SetPause(bool bFocus);
+    /// Between the start and the result, the only time that plays, waves and upgrades count.
+    bool IsMatchRunning() const;
 
     // For the master
 
@@ -56,6 +58,8 @@ private:
     void RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu);
     void RpcPause(bool bPause);
 
+    /// Whether a play that has arrived counts; says once when it does not.
+    bool AdmitPlay(std::string_view strCall);
     void SpawnUnits(int nKey, int nLevel, const Vec3& vPos);
     void SendHeartBeat();
     void WatchHeartBeat();
@@ -65,7 +69,9 @@ private:
     float m_fTimer = 0;  ///< Since the last heartbeat was sent.
     int m_nMinionKey = 5001;
     bool m_bRecvBeat = false;
-    float m_fHBTime = 0;  ///< Since the last one arrived.
+    float m_fHBTime = 0;          ///< Since the last one arrived.
+    bool m_bEarlyLogged = false;  ///< A play has been refused before the start.
+    bool m_bLateLogged = false;   ///< One has been refused after the result.
 };
 
 }  // namespace wl

@@ -106,6 +106,72 @@ TEST_F(Channel, AGuestCanNeitherActAsTheMasterNorForTheOtherSide) {
     EXPECT_TRUE(results.events.empty());
 }
 
+TEST_F(Channel, PlaysWavesAndUpgradesCountOnlyWhileTheMatchRuns) {
+    RoomPeer& guest = StartAgainstGuest();
+    const auto fox = Spawn(kRed, kFox, -3, -6);
+    const int own = Summoner(kRed).ViewID;
+    const auto playAll = [&](int level) {
+        guest.Call(own, "RpcSpawnCard", {kRed, kFox, 0, kSpot});
+        guest.Call(own, "RpcSpawnMinion", {kRed, 2, 0, Points{kSpot}});
+        guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, level});
+        Summoner(kBlue).SpawnCard(kFox, 0, {0, 1, 6});
+        Step();
+    };
+    struct Phase {
+        const char* name;
+        std::function<void()> enter;
+        bool counts;
+    };
+    const Phase kPhases[] = {
+        {"matching", [&] { m_arena->m_state.bGameStart = false; }, false},
+        {"running", [&] { m_arena->m_state.bGameStart = true; }, true},
+        {"decided", [&] { Entities().GameResult(kBlue, kNeutral); }, false},
+    };
+    int level = 0;
+    for (const auto& [name, enter, counts] : kPhases) {
+        SCOPED_TRACE(name);
+        enter();
+        guest.Inbox().clear();
+        const std::size_t red = Creatures(kRed).size();
+        const std::size_t blue = Creatures(kBlue).size();
+        const int wasLevel = fox->m_nLevel;
+        playAll(++level);
+        EXPECT_EQ(Creatures(kRed).size(), red + (counts ? 2 : 0));
+        EXPECT_EQ(Creatures(kBlue).size(), blue + (counts ? 1 : 0));
+        EXPECT_EQ(fox->m_nLevel, counts ? level : wasLevel);
+        EXPECT_EQ(std::ranges::count(guest.TakeCallNames(), "RpcSpawnCard"), counts ? 1 : 0);
+    }
+    // Said once for each phase and summoner, however often it happens.
+    playAll(3);
+    EXPECT_EQ(CountLogged("Ignoring \"RpcSpawnCard\" and any other play of Red before"), 1);
+    EXPECT_EQ(CountLogged("Ignoring \"RpcSpawnCard\" and any other play of Red now"), 1);
+}
+
+TEST_F(Channel, TheFirstResultStandsWhateverTheMasterSaysAfterIt) {
+    RoomPeer& host = StartAgainstHost();
+    const Heard<CEventFinishGame> results;
+    host.Call(Summoner(kBlue).ViewID, "RpcFinishGame", {kRed, kRed, kNeutral, kNeutral});
+    host.Call(Summoner(kRed).ViewID, "RpcFinishGame", {kBlue, kBlue, kNeutral, kNeutral});
+    host.Call(Summoner(kBlue).ViewID, "RpcFinishGame", {kBlue, kNeutral, kBlue, kBlue});
+    Step(2);
+    ASSERT_EQ(results.events.size(), 1u);
+    EXPECT_EQ(results.events[0].eWinTeam, kRed);
+    EXPECT_TRUE(Summoner(kBlue).m_bFinished && Summoner(kRed).m_bFinished);
+}
+
+TEST_F(Channel, TheOtherClientStopsItsCopiesWithoutTellingTheMaster) {
+    RoomPeer& host = StartAgainstHost();
+    const auto fox = Receive(host, kRed, kFox, kSpot);
+    const auto sloth = Receive(host, kBlue, kSloth, kSpot + kForward);
+    host.Call(fox->ViewID, "RpcTrace", {2.f});
+    host.Call(fox->ViewID, "RpcCondition", {kBlue, ECondition::Stun, 9.f, 0.f, 0.f, true, "", false});
+    SendHit(host, *sloth, kOverkill);
+    RunFor(2);
+    ASSERT_TRUE(fox->IsUnableControl() && sloth->IsDead());
+    EXPECT_FALSE(fox->m_bTrace);
+    EXPECT_THAT(host.TakeCallNames(), testing::Not(Contains("RpcTraceEnd")));
+}
+
 TEST_F(Channel, AGuestCannotPlayForTheOtherSideThroughASecondSummoner) {
     RoomPeer& guest = StartAgainstGuest();
     const auto sloth = SpawnDummy(kBlue, kSloth, 3, 6, 2);

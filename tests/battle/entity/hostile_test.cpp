@@ -36,7 +36,7 @@ struct RemoteCall {
 const RemoteCall kCalls[] = {
     {"RpcTransition", Sender::Master, {ETransition::Fight}},
     {"RpcTrace", Sender::Master, {9.f}},
-    {"RpcTraceEnd", Sender::Anyone, {}},
+    {"RpcTraceEnd", Sender::Master, {}},
     {"RpcAttackStart", Sender::Master, {}},
     {"RpcActiveSkill", Sender::Master, {}},
     {"RpcActiveSkill", Sender::Master, {kSpot}},
@@ -191,6 +191,102 @@ TEST_F(Hostile, AGuestsPlayOffTheFieldIsDropped) {
     }
     Step();
     EXPECT_EQ(Snapshot(), before);
+}
+
+/// One match, seen by the master: the same plays at the same frames, with or without a guest who also says
+/// everything else that the relay lets him say, up to a few seconds past the result.
+class HostileGuest : public Hostile {
+protected:
+    struct Run {
+        std::vector<std::string> seconds;  ///< The entities at the end of each second.
+        std::vector<CEventFinishGame> results;
+    };
+
+    Run PlayMatch(bool hostile) {
+        RoomPeer& guest = StartAgainstGuest();
+        const Heard<CEventFinishGame> heard;
+        Clock::SetTimeScale(1.1f);
+        const int ownSummoner = Summoner(kRed).ViewID;
+        Run run;
+        for (int frame = 0; run.seconds.size() < 120; ++frame) {
+            const float second = static_cast<float>(frame) / static_cast<float>(m_fps);
+            if (frame % (5 * m_fps) == 0 && second < 20) PlayBothSides(guest, ownSummoner);
+            if (hostile) SayEverything(guest, ownSummoner, frame % (m_fps / 2) == 0);
+            Step();
+            guest.Inbox().clear();
+            if ((frame + 1) % m_fps == 0) run.seconds.push_back(Census());
+            if (!heard.events.empty() && run.results.empty()) m_decidedAt = run.seconds.size();
+            run.results = heard.events;
+            if (!run.results.empty() && run.seconds.size() >= m_decidedAt + 6) break;
+        }
+        return run;
+    }
+
+    std::size_t m_decidedAt = 0;
+
+private:
+    /// Blue storms Red's base; Red defends it.
+    void PlayBothSides(RoomPeer& guest, int ownSummoner) {
+        for (const float x : {-2.f, 0.f, 2.f}) {
+            Summoner(kBlue).SpawnCard(kSloth, 3, {x, Field::kGroundY, -6});
+            Summoner(kBlue).SpawnCard(kFox, 3, {x + 1, Field::kGroundY, -5});
+        }
+        guest.Call(ownSummoner, "RpcSpawnCard", {kRed, kFox, 0, Vec3(1, Field::kGroundY, -3)});
+        guest.Call(ownSummoner, "RpcSpawnMinion", {kRed, 2, 0, Points{Vec3(0, Field::kGroundY, -4)}});
+    }
+
+    /// Every frame a stop for every entity; now and then every call to every object that takes it. His
+    /// own plays he sends only once the match is decided, since until then they are fair ones.
+    void SayEverything(RoomPeer& guest, int ownSummoner, bool everyCall) {
+        const bool decided = Entities().IsResultKnown;
+        for (const auto& [name, sender, arguments] : kCalls) {
+            if (!everyCall && name != "RpcTraceEnd") continue;
+            for (const Ref<NetView>& view : Takers(name)) {
+                const bool isFairPlay = view->Id() == ownSummoner && IsPlay(name);
+                if (isFairPlay && !decided) continue;
+                guest.Call(view->Id(), std::string(name), arguments);
+            }
+        }
+        if (decided) guest.Call(ownSummoner, "RpcUpgradeUnit", {kRed, kFox, 2});
+    }
+
+    static bool IsPlay(std::string_view name) {
+        return name == "RpcSpawnCard" || name == "RpcSpawnMinion" || name == "RpcUpgradeUnit";
+    }
+
+    static std::string Census() {
+        std::string text;
+        for (const auto& entity : Entities().AllControllers()) {
+            const Vec3 at = entity->GetPosition();
+            text +=
+                fmt::format("{} {} {} lv{} hp{} ({}, {}, {})\n", entity->ViewID, entity->m_nTableKey,
+                            EnumName(entity->TeamType), entity->m_nLevel, entity->m_nHP, at.x, at.y, at.z);
+        }
+        return text;
+    }
+};
+
+TEST_F(HostileGuest, CannotChangeWhatTheMasterDecides) {
+    const Run honest = PlayMatch(false);
+    const std::size_t honestDecidedAt = m_decidedAt;
+    Restart();
+    RegisterContent();
+    StartRelay();
+    const Run attacked = PlayMatch(true);
+
+    ASSERT_EQ(honest.results.size(), 1u) << "the honest match was not decided";
+    EXPECT_EQ(honest.results[0].eBaseOccu, kBlue) << "Red's base should have fallen";
+    EXPECT_EQ(m_decidedAt, honestDecidedAt);
+    ASSERT_EQ(attacked.results.size(), 1u);
+    EXPECT_EQ(attacked.results[0].eWinTeam, honest.results[0].eWinTeam);
+    EXPECT_EQ(attacked.results[0].eBaseOccu, honest.results[0].eBaseOccu);
+    // Nothing that the guest said was acted on, so the two runs agree bit for bit.
+    for (std::size_t second = 0; second < std::min(honest.seconds.size(), attacked.seconds.size());
+         ++second) {
+        ASSERT_EQ(attacked.seconds[second], honest.seconds[second]) << "at second " << second + 1;
+    }
+    EXPECT_EQ(attacked.seconds.size(), honest.seconds.size());
+    EXPECT_EQ(CountLogged("now that the match is decided"), 1);
 }
 
 /// The master decides the match, so all that is asked here is that the client lives through it, also once
