@@ -3,12 +3,17 @@
 #include "battle/entity/tower_controller.h"
 #include "battle_scene/match_test.h"
 #include "battle_scene/scenes/bot_opponent.h"
+#include "core/common/com_type.h"
 #include "core/framework/scene_base.h"
 #include "core/player/ingame_state.h"
 #include "core/tables/table_ai_deck.h"
+#include "engine/world/clock.h"
 #include "net/api/match.h"
 #include "net/client/client_manager.h"
+#include "net/records/match.h"
 #include "support/battle_test.h"
+#include "support/room_peer.h"
+#include "support/test_player.h"
 
 namespace wl {
 namespace {
@@ -27,6 +32,27 @@ protected:
         SeekMatch(*this);
         WaitUntil([&] { return !Sees("PageMatching"); });
     }
+
+    /// Lets time pass with the server's date on this game's clock, since a room is held for a guest by date.
+    void WaitOnOneClock(const std::function<bool()>& condition, double limit = 30,
+                        std::string_view what = "a condition") {
+        WaitUntil(
+            [&] {
+                m_server.SetDate(Clock::Now());
+                return condition();
+            },
+            limit, what);
+    }
+    /// Ann makes a room, and a web client is offered it. Returns the date of the offer.
+    UnixTime OfferAnnsRoomTo(const TestPlayer& guest) {
+        m_server.SetDate(Clock::Now());
+        SeekMatch(*this);
+        WaitOnOneClock([] { return bool(EntityManager::Instance().MyController); });
+        EXPECT_EQ(guest.Send(api::InGameFind{}).room_name, Room::Name());
+        return m_server.Date();
+    }
+
+    RoomPeer NewPeer() const { return RoomPeer(m_server.Port(), ComType::TOLVAN_VERSION); }
 };
 
 TEST_F(SceneGameTest, ALateStepAppliesTheMissedOnesOnce) {
@@ -120,6 +146,25 @@ TEST_F(SceneGameTest, AHostLostBeforeHeAnswersHisGuestLeavesNobodyWaiting) {
     EXPECT_FALSE(Sees("m_goVS"));
     bob.Quit();
     WaitFor("UIBattleMain");
+}
+
+TEST_F(SceneGameTest, AHostWhoseGuestNeverComesGetsTheBotOnceHisRoomIsNoLongerHeld) {
+    const UnixTime offered = OfferAnnsRoomTo(TestPlayer(m_server.Port(), "Bob"));
+    WaitOnOneClock([&] { return Sees("m_goVS"); }, 45, "an opponent");
+    EXPECT_GT(m_server.Date(), offered + 10) << "the room was held for Bob";
+    EXPECT_LE(m_server.Date(), offered + 12);
+    WaitFor("UIBattleMain");
+    EXPECT_TRUE(World::FindComponent<BotAI>());
+}
+
+TEST_F(SceneGameTest, AGuestWhoComesAtTheLastMomentStillGetsTheMatch) {
+    const UnixTime offered = OfferAnnsRoomTo(TestPlayer(m_server.Port(), "Bob"));
+    WaitOnOneClock([&] { return m_server.Date() == offered + 10; });
+    RoomPeer guest = NewPeer();
+    ASSERT_TRUE(guest.JoinRoom(Room::Name()));
+    WaitOnOneClock([&] { return Sees("UIBattleMain"); });
+    EXPECT_FALSE(World::FindComponent<BotAI>());
+    EXPECT_EQ(EntityManager::Instance().m_MatchPlayer->nNickname, "Bob");
 }
 
 TEST_F(SceneGameTest, ASearchThatLosesTheServerEndsInTheLobbyWithAMessage) {
