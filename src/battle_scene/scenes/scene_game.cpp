@@ -150,12 +150,11 @@ Routine SceneGame::CoSendStart() {
 
 void SceneGame::OnEventStartGame(const CEventStartGame&) {
     if (IsMatchRunning()) return;
-    if (!m_GameState.bChkMatchPlayer) {
-        // The HUD needs the opponent's record; `GameStart` takes the match up once that is here.
-        m_GameState.bGameStart = true;
-        return;
-    }
-    StartMatch(EUIDialog::UIBattleMain);
+    // The master's clock runs from now, unless his game information said that it was already running.
+    if (!m_GameState.bGameStart) MarkMatchStarted();
+    // The HUD needs the opponent's record; `GameStart` takes the match up once that is here.
+    if (!m_GameState.bChkMatchPlayer) return;
+    RunMatch(EUIDialog::UIBattleMain);
     if (const auto bot = Obj().Get<BotAI>()) bot->StartGame(m_EntityMgr->m_MatchPlayer->m_listUnit);
 }
 
