@@ -67,8 +67,8 @@ void SceneGame::OnCResCreateBot(const CResCreateBot& res) {
         if (!m_bPlayerSeen) isBotBattle = true;
         return;
     }
-    // The room is held for a guest to whom the server has offered it. He may yet come; if he does not, the
-    // bot is granted once his time is up.
+    // Most likely the room is held for a guest to whom the server has offered it. He may yet come; if he does
+    // not, the bot is granted once his time is up.
     isBotReq = false;
     m_dBotAskAgainAt = Clock::Time() + kBotAskAgainSeconds;
 }
