@@ -1,14 +1,21 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "battle/entity/tower_controller.h"
 #include "battle_scene/match_test.h"
 #include "battle_scene/scenes/bot_opponent.h"
+#include "core/common/com_type.h"
 #include "core/framework/scene_base.h"
 #include "core/player/ingame_state.h"
 #include "core/tables/table_ai_deck.h"
+#include "engine/world/clock.h"
 #include "net/api/match.h"
 #include "net/client/client_manager.h"
+#include "net/records/match.h"
 #include "support/battle_test.h"
+#include "support/room_peer.h"
+#include "support/test_player.h"
 
 namespace wl {
 namespace {
@@ -27,12 +34,44 @@ protected:
         SeekMatch(*this);
         WaitUntil([&] { return !Sees("PageMatching"); });
     }
+
+    /// Lets time pass with the server's date on this game's clock, since a room is held for a guest by date.
+    void WaitOnOneClock(const std::function<bool()>& condition, double limit = 30,
+                        std::string_view what = "a condition") {
+        WaitUntil(
+            [&] {
+                m_server.SetDate(Clock::Now());
+                return condition();
+            },
+            limit, what);
+    }
+    /// Ann makes a room, and a web client is offered it. Returns the date of the offer.
+    UnixTime OfferAnnsRoomTo(const TestPlayer& guest) {
+        m_server.SetDate(Clock::Now());
+        SeekMatch(*this);
+        WaitOnOneClock([] { return bool(EntityManager::Instance().MyController); });
+        EXPECT_EQ(guest.Send(api::InGameFind{}).room_name, Room::Name());
+        return m_server.Date();
+    }
+
+    /// Ann is offered the room of a web client whose relay peer, scripted by the test, is its master.
+    /// Returns the view of the master's summoner, which is in place.
+    int JoinScriptedHost(const TestPlayer& owner, RoomPeer& master) {
+        EXPECT_TRUE(master.CreateRoom("room"));
+        owner.Send(api::InGameCreate{"room"});
+        SeekMatch(*this);
+        WaitUntil([] { return Room::IsInRoom(); });
+        return master.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {ETeam::Blue});
+    }
+
+    RoomPeer NewPeer() const { return RoomPeer(m_server.Port(), ComType::TOLVAN_VERSION); }
 };
 
 TEST_F(SceneGameTest, ALateStepAppliesTheMissedOnesOnce) {
     StartQuietMatch();
     Raise(CEventIngameStep(ETimeStep::SuddenDeath));
     EXPECT_EQ(State().bStepFlag, (std::array{false, true, true, true, false}));
+    EXPECT_EQ(State().eStep, ETimeStep::SuddenDeath) << "what the master tells a late joiner";
     EXPECT_EQ(Text("m_lbMessage"), "The middle lane is open!");
     Wait(4);
     EXPECT_TRUE(EntityManager::Instance().IsOpenMiddleLine);
@@ -76,10 +115,12 @@ TEST_F(SceneGameTest, AStartThatArrivesEarlyIsNotRepeated) {
 TEST_F(SceneGameTest, ARunningMatchIsTakenUpWithItsTimeAndCanBePlayed) {
     WaitForTheFlight();
     State().bGameStart = true;
-    State().fPlayTime = 60;
+    State().HearPlayTime(60);
+    const double heard = Clock::RealTime();
     WaitFor("UIBattleMain");
     Wait(0.5);
-    EXPECT_EQ(Text("m_txtPlayTime"), "03:59");
+    EXPECT_NEAR(PlayTime(*this), 60 + Clock::RealTime() - heard, 0.2);
+    EXPECT_THAT(Text("m_txtPlayTime"), testing::StartsWith("03:5"));
     PickCard(*this, 1);
     TapField(*this, 3, 8);
     EXPECT_FALSE(MyCreatures().empty());
@@ -120,6 +161,55 @@ TEST_F(SceneGameTest, AHostLostBeforeHeAnswersHisGuestLeavesNobodyWaiting) {
     EXPECT_FALSE(Sees("m_goVS"));
     bob.Quit();
     WaitFor("UIBattleMain");
+}
+
+TEST_F(SceneGameTest, AHostWhoseGuestNeverComesGetsTheBotOnceHisRoomIsNoLongerHeld) {
+    const UnixTime offered = OfferAnnsRoomTo(TestPlayer(m_server.Port(), "Bob"));
+    WaitOnOneClock([&] { return Sees("m_goVS"); }, 45, "an opponent");
+    EXPECT_GT(m_server.Date(), offered + 10) << "the room was held for Bob";
+    EXPECT_LE(m_server.Date(), offered + 12);
+    WaitFor("UIBattleMain");
+    EXPECT_TRUE(World::FindComponent<BotAI>());
+}
+
+TEST_F(SceneGameTest, AGuestWhoComesAtTheLastMomentStillGetsTheMatch) {
+    const UnixTime offered = OfferAnnsRoomTo(TestPlayer(m_server.Port(), "Bob"));
+    WaitOnOneClock([&] { return m_server.Date() == offered + 10; });
+    RoomPeer guest = NewPeer();
+    ASSERT_TRUE(guest.JoinRoom(Room::Name()));
+    WaitOnOneClock([&] { return Sees("UIBattleMain"); });
+    EXPECT_FALSE(World::FindComponent<BotAI>());
+    EXPECT_EQ(EntityManager::Instance().m_MatchPlayer->nNickname, "Bob");
+}
+
+TEST_F(SceneGameTest, AStartHeardBeforeTheOpponentsRecordRunsOnTheMastersClock) {
+    RoomPeer host = NewPeer();
+    const int summoner = JoinScriptedHost(TestPlayer(m_server.Port(), "Bob"), host);
+    host.Call(summoner, "RpcGameInfo", {ETeam::Blue, false, 0.f, ETimeStep::None});
+    host.Call(summoner, "RpcStartGame");
+    const double started = Clock::RealTime();
+    Wait(0.05);
+    ASSERT_TRUE(State().bGameStart && !Sees("UIBattleMain")) << "the start is to wait for the record";
+    WaitFor("UIBattleMain");
+    Wait(1);
+    EXPECT_NEAR(PlayTime(*this), Clock::RealTime() - started, 0.2);
+}
+
+TEST_F(SceneGameTest, AMatchTakenUpLateHasTheMastersTimeStepsAndFlags) {
+    RoomPeer host = NewPeer();
+    const int summoner = JoinScriptedHost(TestPlayer(m_server.Port(), "Bob"), host);
+    host.Call(summoner, "RpcGameInfo", {ETeam::Blue, true, 190.f, ETimeStep::ResDubble});
+    const double heard = Clock::RealTime();
+    WaitFor("m_goVS");
+    host.Call(summoner, "RpcGameStep", {ETimeStep::SuddenDeath});
+    WaitFor("UIBattleMain");
+    Wait(1);
+    EXPECT_NEAR(PlayTime(*this), 190 + Clock::RealTime() - heard, 0.2);
+    EXPECT_EQ(State().bStepFlag, (std::array{false, true, true, true, false}));
+    EXPECT_EQ(State().eStep, ETimeStep::SuddenDeath);
+    Wait(4);
+    EXPECT_TRUE(EntityManager::Instance().IsOpenMiddleLine);
+    EXPECT_TRUE(Sees("m_goManaUp/Now"));
 }
 
 TEST_F(SceneGameTest, ASearchThatLosesTheServerEndsInTheLobbyWithAMessage) {

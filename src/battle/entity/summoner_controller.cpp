@@ -111,7 +111,7 @@ void SummonerController::RpcGameInfo(ETeam eTeam, bool bGameStart, float fPlayTi
     IngameState* state = GameState();
     if (!state) return;
     state->bChkTolvan = true;
-    state->fPlayTime = fPlayTime;
+    state->HearPlayTime(fPlayTime);
     state->eStep = eStep;
     state->bGameStart = bGameStart;
 }

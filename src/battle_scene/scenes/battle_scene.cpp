@@ -158,11 +158,15 @@ void BattleScene::AnnounceStart() {
 }
 
 void BattleScene::StartMatch(EUIDialog eHud) {
+    MarkMatchStarted();
+    RunMatch(eHud);
+}
+
+void BattleScene::MarkMatchStarted() {
     m_GameState.bGameStart = true;
-    m_GameState.fPlayTime = 0;
+    m_GameState.HearPlayTime(0);
     m_GameState.eStep = ETimeStep::None;
     m_GameState.bStepFlag = {};
-    RunMatch(eHud);
 }
 
 void BattleScene::RunMatch(EUIDialog eHud) {
@@ -170,8 +174,10 @@ void BattleScene::RunMatch(EUIDialog eHud) {
     m_BattleMain->m_GameState = &m_GameState;
     m_Ground->Initialize();
     m_CamShake->Initialize();
-    m_GameTimer.ResetTime(m_GameState.fPlayTime);
+    m_GameTimer.ResetTime(m_GameState.HeardPlayTime());
+    m_GameState.fPlayTime = m_GameTimer.GetTime();
     m_ClockRoutine = StartRoutine(CoIngameProc());
+    ApplySteps();
 }
 
 // A clock left running would decide the match a second time if this client became the master.

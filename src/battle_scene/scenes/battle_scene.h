@@ -77,9 +77,12 @@ protected:
 
     /// Wakes the entities and plays the fanfare. From here on, losing the room counts as a broken match.
     void AnnounceStart();
-    /// Resets the match state, then `RunMatch`.
+    /// `MarkMatchStarted`, then `RunMatch`.
     void StartMatch(EUIDialog eHud);
-    /// Opens that HUD page, takes input and runs the clock on from the state's play time.
+    /// The master has just started the match: its clock stands at 0, and no step has come yet.
+    void MarkMatchStarted();
+    /// Opens that HUD page, takes input, runs the clock on from the master's play time as last heard, and
+    /// applies the steps that the master has announced.
     void RunMatch(EUIDialog eHud);
     bool IsMatchRunning() const { return m_BattleMain; }
 
@@ -126,6 +129,7 @@ private:
     void SendDueStep();
     void DecideByTowers();
     void OnEventIngameStep(const CEventIngameStep& cEvent);
+    void ApplySteps();
     Routine CoOpenCenterTower();
 
     std::vector<Vec3> m_aWayPointBlueTop, m_aWayPointBlueMid, m_aWayPointBlueBot;

@@ -1,5 +1,7 @@
 // The match clock. It runs on every client, but only the master's calls the steps and the end.
 
+#include <algorithm>
+
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/summoner_controller.h"
 #include "battle_scene/hud/battle_hud.h"
@@ -64,11 +66,17 @@ void BattleScene::DecideByTowers() {
     m_EntityMgr->GameResult(nRedLead == 0 ? ETeam::Neutral : eLeader, ETeam::Neutral);
 }
 
-// A step also applies the earlier ones that this client has missed.
+// A step heard before the match runs on this client waits for it.
 void BattleScene::OnEventIngameStep(const CEventIngameStep& cEvent) {
-    if (!IsMatchRunning()) return;
+    if (cEvent.eStep < ETimeStep::OpenMiddle || cEvent.eStep > ETimeStep::SuddenDeath) return;
+    m_GameState.eStep = std::max(m_GameState.eStep, cEvent.eStep);
+    if (IsMatchRunning()) ApplySteps();
+}
+
+// A step also applies the earlier ones that this client has missed.
+void BattleScene::ApplySteps() {
     for (ETimeStep eStep : {ETimeStep::OpenMiddle, ETimeStep::ResDubble, ETimeStep::SuddenDeath}) {
-        if (eStep > cEvent.eStep || m_GameState.HasStep(eStep)) continue;
+        if (eStep > m_GameState.eStep || m_GameState.HasStep(eStep)) continue;
         m_GameState.bStepFlag[static_cast<int>(eStep)] = true;
         if (eStep == ETimeStep::OpenMiddle) StartRoutine(CoOpenCenterTower());
         m_BattleMain->SetGameMode(eStep);

@@ -22,6 +22,8 @@ namespace {
 
 /// Counted in one frame's length for each poll: about five seconds at 30 frames a second.
 constexpr float kBotPatience = 2;
+/// How soon a refused request for the bot is made again.
+constexpr double kBotAskAgainSeconds = 1;
 constexpr float kPresentationSeconds = 2.5f;
 constexpr int kStringResultLost = 11000;
 
@@ -61,7 +63,14 @@ void SceneGame::OnRecvGetRoomPlayer(const CResInGameOtherAccount& res) {
 }
 
 void SceneGame::OnCResCreateBot(const CResCreateBot& res) {
-    if (res.data.result == eResult::Success && !m_bPlayerSeen) isBotBattle = true;
+    if (res.data.result == eResult::Success) {
+        if (!m_bPlayerSeen) isBotBattle = true;
+        return;
+    }
+    // Most likely the room is held for a guest to whom the server has offered it. He may yet come; if he does
+    // not, the bot is granted once his time is up.
+    isBotReq = false;
+    m_dBotAskAgainAt = Clock::Time() + kBotAskAgainSeconds;
 }
 
 Routine SceneGame::CheckGameBegin() {
@@ -77,7 +86,6 @@ Routine SceneGame::CheckGameBegin() {
 
 Routine SceneGame::CoFindOpponent() {
     float mCheckTime = 0;
-    bool isBotReq = false;
     while (true) {
         co_await CoWaitForRoom();
         if (isBotBattle) {
@@ -86,7 +94,8 @@ Routine SceneGame::CoFindOpponent() {
         }
         if (IsGuest() || !Room::OtherPlayers().empty()) break;
         mCheckTime += Clock::Delta();
-        if (mCheckTime > kBotPatience && !isBotReq && !m_ClientMgr->IsFriendlyBattle()) {
+        const bool bMayAsk = !isBotReq && Clock::Time() >= m_dBotAskAgainAt;
+        if (mCheckTime > kBotPatience && bMayAsk && !m_ClientMgr->IsFriendlyBattle()) {
             ReqCreateBot({.room_name = Room::Name()}).SendRequest();
             isBotReq = true;
         }
@@ -141,12 +150,11 @@ Routine SceneGame::CoSendStart() {
 
 void SceneGame::OnEventStartGame(const CEventStartGame&) {
     if (IsMatchRunning()) return;
-    if (!m_GameState.bChkMatchPlayer) {
-        // The HUD needs the opponent's record; `GameStart` takes the match up once that is here.
-        m_GameState.bGameStart = true;
-        return;
-    }
-    StartMatch(EUIDialog::UIBattleMain);
+    // The master's clock runs from now, unless his game information said that it was already running.
+    if (!m_GameState.bGameStart) MarkMatchStarted();
+    // The HUD needs the opponent's record; `GameStart` takes the match up once that is here.
+    if (!m_GameState.bChkMatchPlayer) return;
+    RunMatch(EUIDialog::UIBattleMain);
     if (const auto bot = Obj().Get<BotAI>()) bot->StartGame(m_EntityMgr->m_MatchPlayer->m_listUnit);
 }
 

@@ -40,6 +40,8 @@ private:
     Ref<PageMatching> m_UIPageMatching;
     Ref<PageBattleResult> m_BattleResult;
     bool isBotBattle = false;
+    bool isBotReq = false;  // A bot has been asked for, and not refused.
+    double m_dBotAskAgainAt = 0;
     bool m_bPlayerSeen = false;  // Someone has entered the room, so a bot is no longer wanted.
 };
 
