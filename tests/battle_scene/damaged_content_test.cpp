@@ -35,6 +35,7 @@ class DamagedContentTest : public MatchTest, public testing::WithParamInterface<
 public:
     ~DamagedContentTest() override { LoadBuiltTables(); }
 
+    using EngineTest::CountLogged;
     using GameTest::Load;
     using GameTest::RestartGame;
     using MatchTest::MyCreatures;
@@ -160,21 +161,22 @@ const Damage kDamages[] = {
          EXPECT_FALSE(ui.GetPopup<UIBase>(EUIDialog::PopupNotice) || ui.GetPopup(EUIDialog::PopupNotice));
          t.Wait(0.1);
          EXPECT_FALSE(World::Find("PopupNotice"));
+         EXPECT_EQ(t.CountLogged("has no page class"), 1);
          EXPECT_TRUE(ui.GetPage(EUIDialog::PageMain));
      },
      {"The template of PopupNotice has no page class"}},
     {"AnEntityWithoutAHeadPointHasNoGauge",
      [](DamagedContentTest& t) {
-         int nGauges = 0;
-         DamagedContentTest::Spoil("UI/HUD/HPGauge", [&](Object&) { ++nGauges; });
+         const auto nGauges = std::make_shared<int>(0);
+         DamagedContentTest::Spoil("UI/HUD/HPGauge", [nGauges](Object&) { ++*nGauges; });
          DamagedContentTest::Spoil("Models/sun_bear_blue",
                                    [](Object& root) { root.FindInTree("FXDummy_name")->SetName("Hat"); });
          t.StartQuietMatch();
-         nGauges = 0;
+         *nGauges = 0;
          BattleHud::OnScreen()->OnCallbackUpdateCost(10);
          CEventManager::Instance().ExcuteEvent(CEventCardCall(1, {-3, 1, 8}));
          t.Wait(1);
-         EXPECT_EQ(nGauges, 0);
+         EXPECT_EQ(*nGauges, 0);
          EXPECT_EQ(t.MyCreatures().size(), 1u);
      },
      {"find Name = FXDummy_name"}},
