@@ -1,5 +1,6 @@
 #include <climits>
 #include <map>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +10,7 @@
 #include "core/tables/table_ai.h"
 #include "core/tables/table_loading_tip.h"
 #include "core/tables/table_mission.h"
+#include "tables/file_layouts.h"
 
 namespace TORVA::TBL {
 namespace {
@@ -104,13 +106,23 @@ TEST(TableFormat, ARowOutlivesTheReloadThatDropsIt) {
 }
 
 TEST(TableCatalogue, TheFilesLayoutsAreComplete) {
-    std::map<ColumnType, int> counts;
+    constexpr char kTypeLetters[] = {'i', 'f', 'b', 't'};  // By `ColumnType`.
+    std::string layouts = "\n";
     for (const TableInfo& table : AllTables()) {
-        for (const Column& column : table.columns) ++counts[column.type];
+        layouts += table._fileName + ":";
+        for (const Column& column : table.columns) {
+            layouts += " " + column.name + ":" + kTypeLetters[static_cast<int>(column.type)];
+        }
+        layouts += "\n";
     }
-    EXPECT_EQ(AllTables().size(), 27u);
-    using enum ColumnType;
-    EXPECT_EQ(counts, (std::map<ColumnType, int>{{Integer, 267}, {Float, 69}, {Byte, 32}, {Text, 68}}));
+    // The expected text is wrapped for reading.
+    std::string expected;
+    std::istringstream words(kFileLayouts);
+    for (std::string word; words >> word;) {
+        expected += (word.back() == ':' ? "\n" : " ") + word;
+    }
+    expected += "\n";
+    EXPECT_EQ(layouts, expected);
 }
 
 TEST(TableCatalogue, LoadingSkipsAbsentAssetsAndStopsAtTheFirstError) {

@@ -47,6 +47,7 @@ Bundle PackTables(const fs::path& sourceFolder) {
     const Sheets sheets = ReadSheets(sourceFolder);
     Bundle tables;
     for (const auto& [name, sheet] : sheets) tables.files[name + ".tbl"] = sheet.Encode();
+    for (const auto& [name, sheet] : sheets) sheet.CheckColumns();
     CheckReferences(sheets);
     CheckTranslations(sheets.at("table_string"));
     return tables;

@@ -49,6 +49,19 @@ void Sheet::AddFile(const std::string& file, std::string_view text) {
     if (records.empty()) throw SourceError({file}, "the header line is missing");
     const std::vector<std::size_t> indexes = ReadHeader(records.front());
     for (std::size_t i = 1; i < records.size(); ++i) AddRow(records[i], indexes);
+
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].use == ColumnUse::Read && !std::ranges::count(indexes, i)) {
+            m_leftOut.push_back({{file}, m_columns[i].name});
+        }
+    }
+}
+
+// A column left out would ship as 0 or empty, which the game would take for the true value.
+void Sheet::CheckColumns() const {
+    if (m_leftOut.empty()) return;
+    const auto& [place, column] = m_leftOut.front();
+    throw SourceError(place, column + ": the game reads this column, and the file leaves it out");
 }
 
 int Sheet::Integer(const Record& row, std::string_view column) const {

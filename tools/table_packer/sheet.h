@@ -17,6 +17,8 @@ public:
 
     /// Adds the rows of a file whose first line names its columns. Those it leaves out are empty.
     void AddFile(const std::string& file, std::string_view text);
+    /// Throws for the first file that left out a column that the game or the server reads.
+    void CheckColumns() const;
 
     const std::vector<TORVA::TBL::Column>& Columns() const { return m_columns; }
     /// Each has one cell for every column, the key first.
@@ -36,6 +38,7 @@ private:
     std::vector<TORVA::TBL::Column> m_columns;
     std::vector<Record> m_rows;
     std::map<int, Place> m_keys;
+    std::vector<std::pair<Place, std::string>> m_leftOut;  ///< Read columns that a file did not name.
 };
 
 /// By the table's name, such as "table_unit".

@@ -17,10 +17,10 @@ constexpr int kCracked = 1;
 void BaseTowerController::Initialize() { InitBuilding(kBaseKey, m_TeamType); }
 
 void BaseTowerController::InitHUD() {
-    const EUIHUD eHUD = TeamType == ETeam::Red ? EUIHUD::BaseGaugeRed : EUIHUD::BaseGaugeBlue;
-    const Ref<Object> gauge = UIManager::Instance().LoadHUD(eHUD);
     const Ref<Object> anchor = ComUtil::FindChildTransform(Obj(), "Hud_Dum");
-    if (gauge && anchor) AttachGauge(*gauge, *anchor);
+    if (!anchor) return;
+    const EUIHUD eHUD = TeamType == ETeam::Red ? EUIHUD::BaseGaugeRed : EUIHUD::BaseGaugeBlue;
+    if (const Ref<Object> gauge = UIManager::Instance().LoadHUD(eHUD)) AttachGauge(*gauge, *anchor);
 }
 
 void BaseTowerController::OnAnimEvent(std::string_view strAnimEvent) {

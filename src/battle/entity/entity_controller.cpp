@@ -136,11 +136,12 @@ void EntityController::AddCreatureStates(std::shared_ptr<AIStateBase> patrol,
 
 // Gauge and level
 
+// The point is looked for first, so that an entity without one makes no gauge at all.
 void EntityController::InitHUD() {
-    const Ref<Object> gauge = UIManager::Instance().LoadHUD(EUIHUD::HPGauge);
-    if (!gauge) return;
     const Ref<Object> head = ComUtil::FindChildTransform(Obj(), ComType::DM_POINT_HP);
     if (!head) return;
+    const Ref<Object> gauge = UIManager::Instance().LoadHUD(EUIHUD::HPGauge);
+    if (!gauge) return;
     AttachGauge(*gauge, Obj().AddChild("HUDRoot", Obj().ToLocal(head->Position())));
     if (!m_HUD_HP) return;
 

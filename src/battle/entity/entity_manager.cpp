@@ -1,8 +1,10 @@
 #include "battle/entity/entity_manager.h"
 
+#include "base/enum_names.h"
 #include "battle/entity/summoner_controller.h"
 #include "battle/entity/tower_controller.h"
 #include "core/common/com_type.h"
+#include "engine/world/log.h"
 #include "net/client/client_manager.h"
 
 namespace wl {
@@ -230,6 +232,22 @@ void EntityManager::AddWayPoint(ETeam eTeam, EMinionDirect eDir, const std::vect
 
 const std::vector<Vec3>& EntityManager::GetWayPointList(ETeam eTeam, EMinionDirect eDir) const {
     return (eTeam == ETeam::Blue ? m_listWayPointBlue : m_listWayPointRed).at(IndexOf(eDir));
+}
+
+std::vector<Vec3> EntityManager::GetMinionStarts(ETeam eTeam, bool bMiddleOpen) const {
+    std::vector<Vec3> starts;
+    for (EMinionDirect eDir : {EMinionDirect::Top, EMinionDirect::Bottom, EMinionDirect::Middle}) {
+        if (eDir == EMinionDirect::Middle && !bMiddleOpen) break;
+        const std::vector<Vec3>& points = GetWayPointList(eTeam, eDir);
+        // A wave's minions are told their lane by their place in it, so none can be left out.
+        if (points.empty()) {
+            Log::Error("The {} lane of {} has no points, so no minions are sent", EnumName(eDir),
+                       EnumName(eTeam));
+            return {};
+        }
+        starts.push_back(points.front());
+    }
+    return starts;
 }
 
 std::vector<Vec3> EntityManager::GetWayPointFinal(ETeam eTeam) const {

@@ -74,6 +74,9 @@ public:
 
     void AddWayPoint(ETeam eTeam, EMinionDirect eDir, const std::vector<Vec3>& list);
     const std::vector<Vec3>& GetWayPointList(ETeam eTeam, EMinionDirect eDir) const;
+    /// Where a side's minion wave appears, in the order of `EMinionDirect`: the first point of the top and
+    /// bottom lanes, and of the middle lane once it is open. Empty, and logged, when one of them has none.
+    std::vector<Vec3> GetMinionStarts(ETeam eTeam, bool bMiddleOpen) const;
     /// The enemy's end of the middle lane. This and the next are empty while the lanes are unknown.
     std::vector<Vec3> GetWayPointFinal(ETeam eTeam) const;
     /// The entries of the top, bottom and middle lanes, then the enemy's end of the middle lane.

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "engine/world/clock.h"
+#include "engine/world/log.h"
 
 namespace wl {
 
@@ -71,7 +72,8 @@ void BattleSlot::SetUpgrade(int nLevel) {
         face.lbUpValue->SetText(fmt::format("+{}", nLevel));
         for (int i = 0; i < nLevel && i < std::ssize(face.goLevels); ++i) face.goLevels[i]->SetActive(true);
     }
-    if (m_nLevel == m_nMaxLevel) GetUpButton()->SetActive(false);
+    if (m_nLevel != m_nMaxLevel) return;
+    if (const Ref<Object> button = GetUpButton()) button->SetActive(false);
 }
 
 void BattleSlot::ResetPosition() { SetRaised(false); }
@@ -102,7 +104,9 @@ void BattleSlot::OnLateFrame() {
 }
 
 Ref<Object> BattleSlot::GetUpButton() const {
-    return m_sprUpButton ? &m_sprUpButton->Obj().GetAbove<Button>()->Obj() : nullptr;
+    const Ref<Button> button = m_sprUpButton ? m_sprUpButton->Obj().GetAbove<Button>() : nullptr;
+    if (!button) Log::Error("The card slot {} has no level-up button", m_nIndex);
+    return button ? &button->Obj() : nullptr;
 }
 
 }  // namespace wl

@@ -16,6 +16,7 @@
 #include "engine/anim/path_follower.h"
 #include "engine/render/light.h"
 #include "engine/room/room.h"
+#include "engine/world/log.h"
 #include "net/client/client_manager.h"
 
 namespace wl {
@@ -27,8 +28,18 @@ constexpr float kLightStep = 0.01f;
 
 std::vector<Vec3> LanePoints(const Object& side, std::string_view strLane) {
     std::vector<Vec3> points;
-    for (const Ref<Object>& point : side.FindChild(strLane)->Children()) points.push_back(point->Position());
+    const Ref<Object> lane = side.FindChild(strLane);
+    if (!lane) Log::Error("{} has no lane \"{}\"", side.Name(), strLane);
+    if (!lane) return points;
+    for (const Ref<Object>& point : lane->Children()) points.push_back(point->Position());
     return points;
+}
+
+// Who holds a lane tower; nobody when the field lacks it.
+ETeam HolderOf(const Ref<TowerController>& tower, const char* strWhich) {
+    if (tower) return tower->TeamType;
+    Log::Error("The field has no {} lane tower", strWhich);
+    return ETeam::Neutral;
 }
 
 const char* OutcomeEffect(ETeam eWinTeam, ETeam eMyTeam) {
@@ -209,7 +220,11 @@ void BattleScene::OnFinishGameResultUI() {
 }
 
 int BattleScene::CountLaneTowers(ETeam eTeam) const {
-    return (m_EntityMgr->TowerTop->TeamType == eTeam) + (m_EntityMgr->TowerBot->TeamType == eTeam);
+    return (TopTowerHolder() == eTeam) + (BotTowerHolder() == eTeam);
 }
+
+ETeam BattleScene::TopTowerHolder() const { return HolderOf(m_EntityMgr->TowerTop, "top"); }
+
+ETeam BattleScene::BotTowerHolder() const { return HolderOf(m_EntityMgr->TowerBot, "bottom"); }
 
 }  // namespace wl

@@ -100,6 +100,8 @@ protected:
     ETeam MyTeam() const { return m_eMyTeam; }
     /// How many of the two lane towers that side holds.
     int CountLaneTowers(ETeam eTeam) const;
+    ETeam TopTowerHolder() const;
+    ETeam BotTowerHolder() const;
 
     Ref<EntityManager> m_EntityMgr;
     Ref<SummonerController> m_MyController;

@@ -13,11 +13,10 @@ namespace wl {
 
 void BattleScene::OnEventSpawnMinion(const CEventCallMinion& cEvent) {
     constexpr int kMinionSlot = 0;
-    const auto StartOf = [this](EMinionDirect eDir) { return GetWayPointList(m_eMyTeam, eDir).at(0); };
-    std::vector listPos{StartOf(EMinionDirect::Top), StartOf(EMinionDirect::Bottom)};
-    if (m_GameState.HasStep(ETimeStep::OpenMiddle)) listPos.push_back(StartOf(EMinionDirect::Middle));
-
+    const std::vector<Vec3> listPos =
+        m_EntityMgr->GetMinionStarts(m_eMyTeam, m_GameState.HasStep(ETimeStep::OpenMiddle));
     m_Ground->CloseUnitSpawnArea();
+    if (listPos.empty()) return;  // Nothing is paid for a wave that the field cannot place.
     m_BattleMain->RunSlotCoolTime(kMinionSlot);
     m_BattleMain->SetUseCost(cEvent.nCost);
     m_MyController->SpawnMinion(cEvent.nSpawnCount, cEvent.nLevel, listPos);
@@ -34,8 +33,7 @@ void BattleScene::OnEventSpawnGround(const CEventSpawnGround& cEvent) {
     m_Ground->CloseUnitSpawnArea();
     if (!cEvent.bOpen) return;
     if (cEvent.eType == EDeckCardType::Unit) {
-        m_Ground->OpenUnitSpawnArea(cEvent.nIndex, m_eMyTeam, m_EntityMgr->TowerTop->TeamType,
-                                    m_EntityMgr->TowerBot->TeamType, "");
+        m_Ground->OpenUnitSpawnArea(cEvent.nIndex, m_eMyTeam, TopTowerHolder(), BotTowerHolder(), "");
     } else if (cEvent.eType == EDeckCardType::Skill) {
         const int nKey = m_BattleMain->GetCardInfo(cEvent.nIndex).nKey;
         const auto row = TORVA::TBL::table_master_skill::Data::GetItem(nKey);

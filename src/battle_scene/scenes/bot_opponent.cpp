@@ -6,6 +6,7 @@
 #include "core/player/user_info.h"
 #include "core/tables/table_ai.h"
 #include "core/tables/table_ai_deck.h"
+#include "engine/world/log.h"
 #include "engine/world/random.h"
 
 namespace wl {
@@ -18,9 +19,15 @@ int DeckLevelOf(int nLeagueKey) {
     return nLeagueKey >= 104 && nLeagueKey <= 106 ? 2 : 3;
 }
 
+// A league without decks of its own borrows any deck, and with none at all the bot sends only minions.
 std::vector<int> DrawDeck(int nLevel) {
     auto decks = table_ai_deck::Data::_list;
     std::erase_if(decks, [&](const auto& row) { return row->_level != nLevel; });
+    if (decks.empty()) {
+        Log::Error("table_ai_deck has no deck of level {}", nLevel);
+        decks = table_ai_deck::Data::_list;
+    }
+    if (decks.empty()) return {};
     const auto& deck = *Random::Pick(decks);
     return {deck._deck_card1, deck._deck_card2, deck._deck_card3, deck._deck_card4, deck._deck_card5};
 }
@@ -28,11 +35,15 @@ std::vector<int> DrawDeck(int nLevel) {
 }  // namespace
 
 ResInGameOtherAccount DrawBotOpponent(const CUserInfo& cPlayer) {
-    const auto& persona = *Random::Pick(table_ai::Data::_list);
     ResInGameOtherAccount cBot;
     cBot.account_sid = -1;
-    cBot.nickname = ComUtil::GetString(persona._name);
-    cBot.country = persona._country;
+    if (const auto& personas = table_ai::Data::_list; !personas.empty()) {
+        const auto& persona = *Random::Pick(personas);
+        cBot.nickname = ComUtil::GetString(persona._name);
+        cBot.country = persona._country;
+    } else {
+        Log::Error("table_ai has no rows; the bot goes without a name");
+    }
     cBot.master_level = std::max(cPlayer.nLevel + Random::Range(-1, 2), 1);
     cBot.league_point = cPlayer.point;
     cBot.decks = DrawDeck(DeckLevelOf(cPlayer.league_key));

@@ -113,9 +113,11 @@ void PopupGameTuto::OnClickStep7() {
 
 void PopupGameTuto::OpenStep8() {
     m_Step8->SetActive(true);
-    const BattleSlot& slot = SlotOfHand(Lessons::kBearSlot);
-    Object& copy = *Clone(*slot.GetUpButton(), {.parent = &*m_Step8});
-    LayOver(copy, *slot.GetUpButton());
+    const Ref<Object> button = SlotOfHand(Lessons::kBearSlot).GetUpButton();
+    const Ref<Object> copied = button ? Clone(*button, {.parent = &*m_Step8}) : nullptr;
+    if (!copied) return;  // The step's own target still takes the tap.
+    Object& copy = *copied;
+    LayOver(copy, *button);
 
     Object& face = *copy.FindChild("m_sprUpButton");
     face.Get<Sprite>()->SetSprite("Card_Btn_Use");
@@ -138,7 +140,7 @@ Ref<BattleSlot> PopupGameTuto::CopySlot(Object& step, EUIComponent eTemplate, in
     const Ref<BattleSlot> copy = m_UIMgr->AddComponentTo<BattleSlot>(step, eTemplate);
     copy->Initialize(nIndex, cCard, {});
     copy->SetCost(hud.GetTotalCost(), cCard.nLevel);
-    copy->GetUpButton()->SetActive(false);
+    if (const Ref<Object> button = copy->GetUpButton()) button->SetActive(false);
     LayOver(copy->Obj(), SlotOfHand(nIndex).Obj());
     PointAt(copy->Obj());
     return copy;

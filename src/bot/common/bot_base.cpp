@@ -209,11 +209,9 @@ Vec3 BotBase::ChooseSpot() const {
 }
 
 void BotBase::SendMinionWave(int idx) {
-    const auto start = [this](EMinionDirect eDir) {
-        return EntityManager::Instance().GetWayPointList(Team(), eDir).at(0);
-    };
-    std::vector<Vec3> points{start(EMinionDirect::Top), start(EMinionDirect::Bottom)};
-    if (m_GameState->HasStep(ETimeStep::OpenMiddle)) points.push_back(start(EMinionDirect::Middle));
+    const std::vector<Vec3> points =
+        EntityManager::Instance().GetMinionStarts(Team(), m_GameState->HasStep(ETimeStep::OpenMiddle));
+    if (points.empty()) return;
     UseCost(cards[idx].nCost);
     botSummoner->SpawnMinion(kWaveCount, cards[idx].nLevel, points);
 }

@@ -60,10 +60,10 @@ const char* BySide(ETeam eTeam, const char* red, const char* blue, const char* n
 
 }  // namespace
 
+// -1 is what the options store for the device's language, but any number below 0 means the same.
 Language GetLanguage() {
-    constexpr int kFollowDevice = -1;
-    const int nStored = Prefs::GetInt(ComType::PREF_LANGUAGE, kFollowDevice);
-    return nStored == kFollowDevice ? Application::DeviceLanguage() : Language{nStored};
+    const int nStored = Prefs::GetInt(ComType::PREF_LANGUAGE, -1);
+    return nStored < 0 ? Application::DeviceLanguage() : Language{nStored};
 }
 
 std::string GetString(int nKey) { return GetString(nKey, GetLanguage()); }

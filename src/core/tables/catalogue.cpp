@@ -42,9 +42,11 @@ TableInfo Describe() {
     const std::string fileName = T::Loader::_fileName;
     TableInfo info{._fileName = fileName.substr(0, fileName.find('.')),
                    ._readTblDelegate = &T::Loader::ReadTbl};
-    const typename T::Data::Values blank;
+    using Values = typename T::Data::Values;
+    const Values blank;
+    std::size_t index = 0;
     blank.ForEachColumn(blank, [&](const char* name, const auto& field) {
-        info.columns.push_back({name, TypeOf(field)});
+        info.columns.push_back({name, TypeOf(field), Values::kUses[index++]});
     });
     return info;
 }

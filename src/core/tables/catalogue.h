@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/table.h"
 #include "core/tables/table_format.h"
 
 namespace TORVA::TBL {
@@ -14,6 +15,7 @@ enum class ColumnType { Integer, Float, Byte, Text };
 struct Column {
     std::string name;
     ColumnType type;
+    ColumnUse use = ColumnUse::Read;
 };
 
 /// A table as the loader and the packer see it.

@@ -8,6 +8,10 @@
 
 namespace TORVA::TBL {
 
+/// Whether anything in the game or the server reads a column. One that nothing reads may be left out of a
+/// table's sources, and is then 0 or empty.
+enum class ColumnUse { Read, Unread };
+
 /// The rows of one table, in file order and by key. A row lives for as long as anyone holds it.
 template <class Values>
 struct Rows {
@@ -98,17 +102,20 @@ public:
 
 }  // namespace TORVA::TBL
 
-#define WL_COLUMN_FIELD(Type, name) Type name{};
-#define WL_COLUMN_VISIT(Type, name) visit(#name, row.name);
+#define WL_COLUMN_FIELD(Type, name, use) Type name{};
+#define WL_COLUMN_VISIT(Type, name, use) visit(#name, row.name);
+#define WL_COLUMN_USE(Type, name, use) TORVA::TBL::ColumnUse::use,
 
-/// Declares the class `name` and its row, `name_values`, from a list of columns in file order.
-#define WL_TABLE(name, COLUMNS)                                 \
-    struct name##_values {                                      \
-        COLUMNS(WL_COLUMN_FIELD)                                \
-        static constexpr const char* kFileName = #name ".tbl";  \
-        template <class Self, class Visitor>                    \
-        static void ForEachColumn(Self& row, Visitor&& visit) { \
-            COLUMNS(WL_COLUMN_VISIT)                            \
-        }                                                       \
-    };                                                          \
+/// Declares the class `name` and its row, `name_values`, from a list of columns in file order. Each column
+/// says whether the game or the server reads it: `Read` or `Unread`.
+#define WL_TABLE(name, COLUMNS)                                                    \
+    struct name##_values {                                                         \
+        COLUMNS(WL_COLUMN_FIELD)                                                   \
+        static constexpr const char* kFileName = #name ".tbl";                     \
+        static constexpr TORVA::TBL::ColumnUse kUses[] = {COLUMNS(WL_COLUMN_USE)}; \
+        template <class Self, class Visitor>                                       \
+        static void ForEachColumn(Self& row, Visitor&& visit) {                    \
+            COLUMNS(WL_COLUMN_VISIT)                                               \
+        }                                                                          \
+    };                                                                             \
     struct name : Table<name##_values> {}

@@ -4,25 +4,25 @@
 
 namespace TORVA::TBL {
 
-#define WL_CARD_DECK_COLUMNS(COLUMN) \
-    COLUMN(int, _key)                \
-    COLUMN(int, _name_key)           \
-    COLUMN(int, _dec_key)            \
-    COLUMN(Text, _card_icon)         \
-    COLUMN(float, _spawn_cooltime)   \
-    COLUMN(Byte, _attack_type)       \
-    COLUMN(Byte, _type)              \
-    COLUMN(Byte, _look_ui)           \
-    COLUMN(int, _cost)               \
-    COLUMN(int, _lvup_cost)          \
-    COLUMN(int, _max_lv)             \
-    COLUMN(int, _exp)                \
-    COLUMN(float, _max_atk)          \
-    COLUMN(float, _max_atkspeed)     \
-    COLUMN(float, _max_DPS)          \
-    COLUMN(float, _max_move)         \
-    COLUMN(float, _max_range)        \
-    COLUMN(float, _max_HP)
+#define WL_CARD_DECK_COLUMNS(COLUMN)     \
+    COLUMN(int, _key, Read)              \
+    COLUMN(int, _name_key, Read)         \
+    COLUMN(int, _dec_key, Unread)        \
+    COLUMN(Text, _card_icon, Read)       \
+    COLUMN(float, _spawn_cooltime, Read) \
+    COLUMN(Byte, _attack_type, Read)     \
+    COLUMN(Byte, _type, Read)            \
+    COLUMN(Byte, _look_ui, Unread)       \
+    COLUMN(int, _cost, Read)             \
+    COLUMN(int, _lvup_cost, Read)        \
+    COLUMN(int, _max_lv, Read)           \
+    COLUMN(int, _exp, Unread)            \
+    COLUMN(float, _max_atk, Unread)      \
+    COLUMN(float, _max_atkspeed, Unread) \
+    COLUMN(float, _max_DPS, Unread)      \
+    COLUMN(float, _max_move, Unread)     \
+    COLUMN(float, _max_range, Unread)    \
+    COLUMN(float, _max_HP, Unread)
 
 /// Cards. A card shares its key with its unit or skill row and with its shop row.
 /// The `_max_` floats are the full scales of the bars in the unit's info popup.

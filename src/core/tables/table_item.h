@@ -4,16 +4,16 @@
 
 namespace TORVA::TBL {
 
-#define WL_ITEM_COLUMNS(COLUMN) \
-    COLUMN(int, _key)           \
-    COLUMN(Text, _name_key)     \
-    COLUMN(Text, _dec_key)      \
-    COLUMN(Text, _icon)         \
-    COLUMN(Byte, _function)     \
-    COLUMN(int, _value)         \
-    COLUMN(Byte, _duration)     \
-    COLUMN(int, _drop_group)    \
-    COLUMN(int, _drop_probability)
+#define WL_ITEM_COLUMNS(COLUMN)      \
+    COLUMN(int, _key, Read)          \
+    COLUMN(Text, _name_key, Unread)  \
+    COLUMN(Text, _dec_key, Unread)   \
+    COLUMN(Text, _icon, Unread)      \
+    COLUMN(Byte, _function, Unread)  \
+    COLUMN(int, _value, Unread)      \
+    COLUMN(Byte, _duration, Unread)  \
+    COLUMN(int, _drop_group, Unread) \
+    COLUMN(int, _drop_probability, Unread)
 
 /// Items. Not loaded by the game.
 WL_TABLE(table_item, WL_ITEM_COLUMNS);

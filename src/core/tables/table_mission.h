@@ -4,18 +4,18 @@
 
 namespace TORVA::TBL {
 
-#define WL_MISSION_COLUMNS(COLUMN) \
-    COLUMN(int, _key)              \
-    COLUMN(int, _name_key)         \
-    COLUMN(Text, _sprite)          \
-    COLUMN(int, _dec_count)        \
-    COLUMN(int, _dec_key1)         \
-    COLUMN(int, _dec_key2)         \
-    COLUMN(int, _dec_key3)         \
-    COLUMN(int, _dec_key4)         \
-    COLUMN(int, _dec_key5)         \
-    COLUMN(int, _reward_type)      \
-    COLUMN(int, _reward_value)
+#define WL_MISSION_COLUMNS(COLUMN)  \
+    COLUMN(int, _key, Read)         \
+    COLUMN(int, _name_key, Read)    \
+    COLUMN(Text, _sprite, Read)     \
+    COLUMN(int, _dec_count, Unread) \
+    COLUMN(int, _dec_key1, Read)    \
+    COLUMN(int, _dec_key2, Read)    \
+    COLUMN(int, _dec_key3, Read)    \
+    COLUMN(int, _dec_key4, Read)    \
+    COLUMN(int, _dec_key5, Read)    \
+    COLUMN(int, _reward_type, Read) \
+    COLUMN(int, _reward_value, Read)
 
 /// Missions. `_dec_key1` to `_dec_key5` are the bot's deck; `_reward_value` is also the difficulty.
 WL_TABLE(table_mission, WL_MISSION_COLUMNS);

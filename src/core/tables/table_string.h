@@ -5,21 +5,21 @@
 namespace TORVA::TBL {
 
 #define WL_STRING_COLUMNS(COLUMN) \
-    COLUMN(int, _key)             \
-    COLUMN(Text, _kor)            \
-    COLUMN(Text, _eng)            \
-    COLUMN(Text, _jpn)            \
-    COLUMN(Text, _chn1)           \
-    COLUMN(Text, _chn2)           \
-    COLUMN(Text, _fra)            \
-    COLUMN(Text, _ger)            \
-    COLUMN(Text, _rus)            \
-    COLUMN(Text, _tha)            \
-    COLUMN(Text, _viet)           \
-    COLUMN(Text, _ita)            \
-    COLUMN(Text, _por)            \
-    COLUMN(Text, _spa)            \
-    COLUMN(Text, _idn)
+    COLUMN(int, _key, Read)       \
+    COLUMN(Text, _kor, Read)      \
+    COLUMN(Text, _eng, Read)      \
+    COLUMN(Text, _jpn, Read)      \
+    COLUMN(Text, _chn1, Read)     \
+    COLUMN(Text, _chn2, Read)     \
+    COLUMN(Text, _fra, Read)      \
+    COLUMN(Text, _ger, Read)      \
+    COLUMN(Text, _rus, Read)      \
+    COLUMN(Text, _tha, Read)      \
+    COLUMN(Text, _viet, Read)     \
+    COLUMN(Text, _ita, Read)      \
+    COLUMN(Text, _por, Read)      \
+    COLUMN(Text, _spa, Read)      \
+    COLUMN(Text, _idn, Read)
 
 /// Every text shown to the player, in fourteen languages.
 WL_TABLE(table_string, WL_STRING_COLUMNS);

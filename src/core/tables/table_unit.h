@@ -4,59 +4,59 @@
 
 namespace TORVA::TBL {
 
-#define WL_UNIT_COLUMNS(COLUMN)          \
-    COLUMN(int, _key)                    \
-    COLUMN(Text, _name)                  \
-    COLUMN(int, _name_key)               \
-    COLUMN(int, _dec_key)                \
-    COLUMN(Text, _eng_name)              \
-    COLUMN(Text, _icon)                  \
-    COLUMN(Text, _lobby_ui)              \
-    COLUMN(Text, _icon_ingame)           \
-    COLUMN(Text, _illust)                \
-    COLUMN(Text, _red_model)             \
-    COLUMN(Text, _blue_model)            \
-    COLUMN(float, _scale)                \
-    COLUMN(int, _exp)                    \
-    COLUMN(int, _spawn_cooltime)         \
-    COLUMN(Byte, _unit_type)             \
-    COLUMN(Byte, _unit_class)            \
-    COLUMN(Byte, _attack_type)           \
-    COLUMN(Byte, _attack_attribute)      \
-    COLUMN(int, _base_attackpower)       \
-    COLUMN(int, _inc_attackpower)        \
-    COLUMN(int, _base_hp)                \
-    COLUMN(int, _inc_hp)                 \
-    COLUMN(float, _attack_speed)         \
-    COLUMN(float, _dps)                  \
-    COLUMN(float, _move_speed)           \
-    COLUMN(float, _range)                \
-    COLUMN(float, _sight_range)          \
-    COLUMN(float, _unit_size)            \
-    COLUMN(float, _skill_active_1)       \
-    COLUMN(float, _skill_active_2)       \
-    COLUMN(float, _skill_active_3)       \
-    COLUMN(int, _active_cooltime)        \
-    COLUMN(Text, _sound_skill_start)     \
-    COLUMN(Text, _sound_skill_ing)       \
-    COLUMN(int, _sound_skill_ing_repeat) \
-    COLUMN(Text, _sound_skill_hit)       \
-    COLUMN(Text, _sound_attack)          \
-    COLUMN(Text, _sound_death)           \
-    COLUMN(Text, _sound_hit)             \
-    COLUMN(int, _base_normaldefensive)   \
-    COLUMN(int, _inc_normaldefensive)    \
-    COLUMN(int, _base_magicdefensive)    \
-    COLUMN(int, _inc_magicdefensive)     \
-    COLUMN(int, _base_recoverhp)         \
-    COLUMN(int, _inc_recoverhp)          \
-    COLUMN(float, _cri_chance)           \
-    COLUMN(float, _inc_cri_chance)       \
-    COLUMN(float, _cri_damage)           \
-    COLUMN(float, _inc_cri_damage)       \
-    COLUMN(int, _ui_cri)                 \
-    COLUMN(float, _base_evasion)         \
-    COLUMN(int, _unit_skill)
+#define WL_UNIT_COLUMNS(COLUMN)                  \
+    COLUMN(int, _key, Read)                      \
+    COLUMN(Text, _name, Unread)                  \
+    COLUMN(int, _name_key, Read)                 \
+    COLUMN(int, _dec_key, Read)                  \
+    COLUMN(Text, _eng_name, Unread)              \
+    COLUMN(Text, _icon, Read)                    \
+    COLUMN(Text, _lobby_ui, Unread)              \
+    COLUMN(Text, _icon_ingame, Unread)           \
+    COLUMN(Text, _illust, Unread)                \
+    COLUMN(Text, _red_model, Read)               \
+    COLUMN(Text, _blue_model, Read)              \
+    COLUMN(float, _scale, Read)                  \
+    COLUMN(int, _exp, Read)                      \
+    COLUMN(int, _spawn_cooltime, Read)           \
+    COLUMN(Byte, _unit_type, Unread)             \
+    COLUMN(Byte, _unit_class, Unread)            \
+    COLUMN(Byte, _attack_type, Read)             \
+    COLUMN(Byte, _attack_attribute, Read)        \
+    COLUMN(int, _base_attackpower, Read)         \
+    COLUMN(int, _inc_attackpower, Read)          \
+    COLUMN(int, _base_hp, Read)                  \
+    COLUMN(int, _inc_hp, Read)                   \
+    COLUMN(float, _attack_speed, Read)           \
+    COLUMN(float, _dps, Read)                    \
+    COLUMN(float, _move_speed, Read)             \
+    COLUMN(float, _range, Read)                  \
+    COLUMN(float, _sight_range, Read)            \
+    COLUMN(float, _unit_size, Read)              \
+    COLUMN(float, _skill_active_1, Read)         \
+    COLUMN(float, _skill_active_2, Read)         \
+    COLUMN(float, _skill_active_3, Read)         \
+    COLUMN(int, _active_cooltime, Read)          \
+    COLUMN(Text, _sound_skill_start, Read)       \
+    COLUMN(Text, _sound_skill_ing, Unread)       \
+    COLUMN(int, _sound_skill_ing_repeat, Unread) \
+    COLUMN(Text, _sound_skill_hit, Read)         \
+    COLUMN(Text, _sound_attack, Read)            \
+    COLUMN(Text, _sound_death, Read)             \
+    COLUMN(Text, _sound_hit, Read)               \
+    COLUMN(int, _base_normaldefensive, Unread)   \
+    COLUMN(int, _inc_normaldefensive, Unread)    \
+    COLUMN(int, _base_magicdefensive, Unread)    \
+    COLUMN(int, _inc_magicdefensive, Unread)     \
+    COLUMN(int, _base_recoverhp, Read)           \
+    COLUMN(int, _inc_recoverhp, Read)            \
+    COLUMN(float, _cri_chance, Unread)           \
+    COLUMN(float, _inc_cri_chance, Unread)       \
+    COLUMN(float, _cri_damage, Unread)           \
+    COLUMN(float, _inc_cri_damage, Unread)       \
+    COLUMN(int, _ui_cri, Unread)                 \
+    COLUMN(float, _base_evasion, Unread)         \
+    COLUMN(int, _unit_skill, Unread)
 
 /// Everything that fights: units, minions, lane towers and bases. A stat is its `_base_` column plus its
 /// `_inc_` column for every level; what the `_skill_active_` values mean is up to the unit's class.

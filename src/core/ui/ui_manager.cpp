@@ -44,6 +44,7 @@ void UIManager::Clear() {
         dialogs->clear();
     }
     m_dicUICompo.clear();
+    m_setRefusedDialog.clear();
     m_listUIPage.clear();
     m_listUIPopup.clear();
 }
@@ -59,10 +60,24 @@ void UIManager::InitUIRoot() {
 }
 
 Ref<UIBase> UIManager::CreateDialog(EUIDialog eDialog, Object* parent, Dialogs& registry) {
+    if (m_setRefusedDialog.contains(eDialog)) return nullptr;
     const Template* source = m_ResourceMgr->LoadPrefabUIDialog(eDialog);
     if (!source) return nullptr;
-    const Ref<UIBase> dialog = Instantiate(*source, {.parent = parent}).Get<UIBase>();
+    Object& made = Instantiate(*source, {.parent = parent});
+    const Ref<UIBase> dialog = made.Get<UIBase>();
+    if (!dialog) {
+        // Asked again, it would only make another such object.
+        Log::Error("The template of {} has no page class", EnumName(eDialog));
+        made.Destroy();
+        m_setRefusedDialog.insert(eDialog);
+        return nullptr;
+    }
     return registry[eDialog] = dialog;
+}
+
+void UIManager::RefuseComponent(Object& made, EUIComponent eCompo) {
+    Log::Error("The template of {} lacks the class that it is used for", EnumName(eCompo));
+    made.Destroy();
 }
 
 Ref<UIBase> UIManager::LoadPage(EUIDialog ePage) { return CreateDialog(ePage, m_goRootPage, m_dicUIPage); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,11 @@ public:
     template <class T>
     Ref<T> AddComponentTo(Object& parent, EUIComponent eCompo) {
         const Template* source = LoadComponent(eCompo);
-        return source ? Instantiate(*source, {.parent = &parent}).Get<T>() : nullptr;
+        if (!source) return nullptr;
+        Object& made = Instantiate(*source, {.parent = &parent});
+        const Ref<T> row = made.Get<T>();
+        if (!row) RefuseComponent(made, eCompo);
+        return row;
     }
     /// A new gauge on every call.
     Ref<Object> LoadHUD(EUIHUD eHUD);
@@ -93,12 +98,15 @@ private:
     using Dialogs = std::map<EUIDialog, Ref<UIBase>>;
 
     Ref<UIBase> CreateDialog(EUIDialog eDialog, Object* parent, Dialogs& registry);
+    /// Takes back a row whose template lacks the class that its caller works with.
+    static void RefuseComponent(Object& made, EUIComponent eCompo);
     Ref<UIBase> PushPage(EUIDialog ePage);
     Ref<UIBase> PushPopup(EUIDialog ePopup);
 
     Dialogs m_dicUIPage;
     Dialogs m_dicUIPopup;
     std::map<EUIComponent, const Template*> m_dicUICompo;
+    std::set<EUIDialog> m_setRefusedDialog;  ///< Templates without a page class, until the next `Clear`.
     std::vector<EUIDialog> m_listUIPage;
     std::vector<EUIDialog> m_listUIPopup;
     Ref<Object> m_goUIRoot;

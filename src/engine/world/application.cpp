@@ -1,6 +1,9 @@
 #include "engine/world/application.h"
 
+#include <charconv>
+
 #include "engine/world/engine.h"
+#include "engine/world/log.h"
 #include "engine/world/system.h"
 
 namespace wl {
@@ -54,6 +57,16 @@ const char* LanguageTag(Language language) {
 }
 
 const std::string& Application::Version() { return Engine::Current().Def().version; }
+
+int Application::VersionNumber() {
+    const std::string& text = Version();
+    int number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc() || number < 0) {
+        Log::Error("The application version \"{}\" does not start with a number", text);
+        return 0;
+    }
+    return number;
+}
 
 Language Application::DeviceLanguage() { return Engine::Current().Def().language; }
 

@@ -32,6 +32,9 @@ const char* LanguageTag(Language language);
 namespace Application {
 
 const std::string& Version();
+/// The whole number that the version starts with, such as 211 for "211-beta"; 0, and an error in the log,
+/// when it starts with none.
+int VersionNumber();
 Language DeviceLanguage();
 /// The folder of the player's profile; it exists.
 const std::string& DataFolder();

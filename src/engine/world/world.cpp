@@ -21,6 +21,12 @@ void Scenes::Register(std::string name, std::function<void()> build) {
 
 bool Scenes::Exists(std::string_view name) { return WorldState::Current().scenes.contains(name); }
 
+std::function<void()> Scenes::Builder(std::string_view name) {
+    const auto& scenes = WorldState::Current().scenes;
+    const auto found = scenes.find(name);
+    return found == scenes.end() ? nullptr : found->second;
+}
+
 void Scenes::Load(std::string_view name) {
     if (!Exists(name)) return Log::Error("There is no scene named \"{}\"", name);
     WorldState::Current().requestedScene = name;

@@ -40,6 +40,8 @@ namespace Scenes {
 
 void Register(std::string name, std::function<void()> build);
 bool Exists(std::string_view name);
+/// What builds that scene, so that another builder can wrap it; empty for an unknown name.
+std::function<void()> Builder(std::string_view name);
 
 /// Replaces the scene at the end of the frame; the last request wins. An unknown name is logged.
 void Load(std::string_view name);

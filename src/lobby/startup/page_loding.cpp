@@ -55,7 +55,7 @@ Routine PageLoding::CoInit() {
     const HttpRequest request(Settings::Current().contentUrl + "QEL/maintenance.json");
     co_await request.Finish();
     const CMaintenance document = ReadMaintenance(request.Body());
-    if (std::stoi(Application::Version()) < document.version_code) co_return TurnAway(document);
+    if (Application::VersionNumber() < document.version_code) co_return TurnAway(document);
     ResourceManager::Instance().StartLoadBundles(sliderLoading, labelLoading,
                                                  {this, &PageLoding::OnCallback});
 }

@@ -1,7 +1,5 @@
 #include "net/api/web_agent.h"
 
-#include <charconv>
-
 #include "core/common/com_type.h"
 #include "core/common/com_util.h"
 #include "core/common/settings.h"
@@ -19,14 +17,6 @@ namespace {
 
 constexpr int kStringOk = 62;
 constexpr int kStringUnreachable = 10016;
-
-/// The number that the version starts with; 0 when there is none.
-int ClientVersion() {
-    const std::string& text = Application::Version();
-    int version = 0;
-    std::from_chars(text.data(), text.data() + text.size(), version);
-    return version;
-}
 
 Ref<PopupMessage> ShowBuiltInMessage(const char* korean, const char* english, Callback<> onOk) {
     const auto popup = UIManager::Instance().GetPopup<PopupMessage>(EUIDialog::PopupMessage);
@@ -100,7 +90,7 @@ Routine WebAgent::processRequest(Call call) {
         call.GiveUp(true, SendSessionDuplicate);
     } else {
         Log::Info("Api({}) Result = {}", RedactPath(thread.api), RedactJson(thread.body));
-        if (ClientVersion() >= verdict->app_version) co_return call.deliver();
+        if (Application::VersionNumber() >= verdict->app_version) co_return call.deliver();
         AskToUpdate();
         call.onGivenUp(WebFailure::ClientOutdated);
     }

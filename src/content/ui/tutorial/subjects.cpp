@@ -52,8 +52,9 @@ UiRect Bear(float height) {
 
 UiRect CapturedTower() {
     const EntityManager& entities = EntityManager::Instance();
-    const auto tower = entities.TowerTop->TeamType == ETeam::Blue ? entities.TowerTop : entities.TowerBot;
-    return BoxAt(tower->GetPosition(), 1.4f, Field::kTowerHeight);
+    const bool bTop = entities.TowerTop && entities.TowerTop->TeamType == ETeam::Blue;
+    const auto tower = bTop ? entities.TowerTop : entities.TowerBot;
+    return tower ? BoxAt(tower->GetPosition(), 1.4f, Field::kTowerHeight) : UiRect{};
 }
 
 const BattleSlot& Slot(int nIndex) { return *BattleHud::OnScreen()->m_CardDeck->m_listSlot.at(nIndex); }

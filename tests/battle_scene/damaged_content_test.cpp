@@ -1,0 +1,195 @@
+// Content that a mod or a hand-edited table could break: each case damages one thing, and the game goes on
+// past it with a line in the log instead of a crash or a blank screen.
+
+#include "battle/entity/tower_controller.h"
+#include "battle_scene/hand/battle_card_deck.h"
+#include "battle_scene/hand/battle_slot.h"
+#include "battle_scene/match_test.h"
+#include "battle_scene/scenes/battle_scene.h"
+#include "core/common/com_util.h"
+#include "core/tables/catalogue.h"
+#include "core/tables/table_ai.h"
+#include "core/tables/table_ai_deck.h"
+#include "core/ui/ui_manager.h"
+#include "engine/services/prefs.h"
+#include "engine/ui/sprite.h"
+#include "engine/world/templates.h"
+#include "support/battle_test.h"
+
+namespace wl {
+namespace {
+
+using namespace TORVA::TBL;
+
+class DamagedContentTest;
+
+struct Damage {
+    const char* name;
+    /// Breaks one thing, then plays past the place that uses it.
+    std::function<void(DamagedContentTest&)> playPast;
+    /// What the log has to say about it.
+    std::vector<std::string> errors;
+};
+
+class DamagedContentTest : public MatchTest, public testing::WithParamInterface<Damage> {
+public:
+    ~DamagedContentTest() override { LoadBuiltTables(); }
+
+    using EngineTest::CountLogged;
+    using GameTest::Load;
+    using GameTest::RestartGame;
+    using MatchTest::MyCreatures;
+    using MatchTest::StartQuietMatch;
+
+    /// Keeps only the bot decks that pass.
+    static void KeepBotDecks(const std::function<bool(const table_ai_deck::Data::Values&)>& keep) {
+        const auto decks = table_ai_deck::Data::_list;
+        table_ai_deck::Data::Clear();
+        for (const auto& deck : decks) {
+            if (keep(*deck)) table_ai_deck::Data::Add(*deck);
+        }
+    }
+
+    /// The next battle scene goes to `spoil` as it is made, before it has looked at its field.
+    static void SpoilBattle(std::function<void(BattleScene&)> spoil) {
+        auto build = Scenes::Builder("Game_forest");
+        Scenes::Register("Game_forest", [build, spoil] {
+            build();
+            spoil(*World::FindComponent<BattleScene>());
+        });
+    }
+
+    /// Builds the template as before, then hands the copy to `spoil`.
+    static void Spoil(const std::string& path, std::function<void(Object&)> spoil) {
+        auto build = Templates::Find(path)->build;
+        Templates::Register(path, [build, spoil](Object& root) {
+            build(root);
+            spoil(root);
+        });
+    }
+
+    static int MinionsOn(ETeam eTeam) {
+        int count = 0;
+        for (const auto& entity : EntityManager::Instance().GetControllerList(eTeam)) {
+            count += entity->EntityType == EEntityType::Minion;
+        }
+        return count;
+    }
+};
+
+const Damage kDamages[] = {
+    {"ALeagueWithoutBotDecksBorrowsAnother",
+     [](DamagedContentTest& t) {
+         DataManager::Instance().m_MyInfo.league_key = 104;
+         DamagedContentTest::KeepBotDecks([](const auto& deck) { return deck._level != 2; });
+         t.StartQuietMatch();
+         EXPECT_EQ(EntityManager::Instance().m_MatchPlayer->m_listUnit.size(), 5u);
+     },
+     {"table_ai_deck has no deck of level 2"}},
+    {"ABotWithoutTablesSendsOnlyMinions",
+     [](DamagedContentTest& t) {
+         table_ai::Data::Clear();
+         DamagedContentTest::KeepBotDecks([](const auto&) { return false; });
+         t.StartQuietMatch();
+         EXPECT_TRUE(EntityManager::Instance().m_MatchPlayer->m_listUnit.empty());
+         EXPECT_TRUE(BattleHud::OnScreen());
+     },
+     {"table_ai has no rows", "table_ai_deck has no deck of level"}},
+    {"ALaneWithoutPointsHoldsBackTheWave",
+     [](DamagedContentTest& t) {
+         DamagedContentTest::SpoilBattle([](BattleScene& scene) {
+             scene.m_WayPointRed->FindChild("Mid")->SetName("Moat");
+             const Ref<Object> lane = scene.m_WayPointBlue->FindChild("Top");
+             for (const Ref<Object>& point : lane->Children()) point->SetParent(nullptr);
+         });
+         t.StartQuietMatch();
+         BattleHud::OnScreen()->OnCallbackUpdateCost(10);
+         CEventManager::Instance().ExcuteEvent(CEventCallMinion(2, 0, 1));
+         t.Wait(1);
+         EXPECT_EQ(DamagedContentTest::MinionsOn(ETeam::Blue), 0);
+         EXPECT_EQ(ShownMana(t), 10);
+     },
+     {"has no lane \"Mid\"", "The Top lane of Blue has no points"}},
+    {"ASlotWithoutALevelUpButtonStillLevelsUp",
+     [](DamagedContentTest& t) {
+         t.StartQuietMatch();
+         const BattleSlot& slot = *BattleHud::OnScreen()->m_CardDeck->m_listSlot.at(1);
+         slot.m_sprUpButton->Obj().SetParent(nullptr);
+         const BattleCard& card = BattleHud::OnScreen()->GetCardInfo(1);
+         for (int nLevel = 1; nLevel <= card.nMaxLevel; ++nLevel) {
+             BattleHud::OnScreen()->OnCallbackUpdateCost(10);
+             CEventManager::Instance().ExcuteEvent(CEventCardUpgrade(1, nLevel));
+         }
+         EXPECT_EQ(card.nLevel, card.nMaxLevel);
+     },
+     {"The card slot 1 has no level-up button"}},
+    {"AFieldWithoutATopTowerIsDecidedOnTheOther",
+     [](DamagedContentTest& t) {
+         t.StartQuietMatch();
+         Heard<CEventFinishGame> finishes;
+         EntityManager::Instance().TowerBot->ChangeTeam(ETeam::Red);
+         Room::Destroy(EntityManager::Instance().TowerTop->Obj());
+         t.Wait(1);
+         CEventManager::Instance().ExcuteEvent(CEventSpawnGround(1, true, EDeckCardType::Unit));
+         EXPECT_TRUE(World::Find("SpawnAreaBaseBlue"));
+         t.Wait(300);
+         ASSERT_EQ(finishes.events.size(), 1u);
+         EXPECT_EQ(finishes.events[0].eWinTeam, ETeam::Red);
+     },
+     {"The field has no top lane tower"}},
+    {"AVersionThatIsNoNumberCountsAsTheOldest",
+     [](DamagedContentTest& t) {
+         t.RestartGame({.version = "beta"});
+         t.Load("Loding");
+         t.WaitFor("PopupMessage");
+         EXPECT_EQ(t.Text("PopupMessage/description"),
+                   "Client version is different. Would you like to go to the market?");
+     },
+     {"The application version \"beta\" does not start with a number"}},
+    {"AStoredLanguageBelowZeroFollowsTheDevice",
+     [](DamagedContentTest& t) {
+         Prefs::SetInt(ComType::PREF_LANGUAGE, -5);
+         t.Load("Lobby");
+         t.WaitFor("PageMain");
+         EXPECT_EQ(ComUtil::GetString(62), "OK");
+     },
+     {}},
+    {"ADialogWithoutAPageClassIsRefusedOnce",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Dialog/PopupNotice", [](Object&) {});
+         UIManager& ui = UIManager::Instance();
+         EXPECT_FALSE(ui.GetPopup<UIBase>(EUIDialog::PopupNotice) || ui.GetPopup(EUIDialog::PopupNotice));
+         t.Wait(0.1);
+         EXPECT_FALSE(World::Find("PopupNotice"));
+         EXPECT_EQ(t.CountLogged("has no page class"), 1);
+         EXPECT_TRUE(ui.GetPage(EUIDialog::PageMain));
+     },
+     {"The template of PopupNotice has no page class"}},
+    {"AnEntityWithoutAHeadPointHasNoGauge",
+     [](DamagedContentTest& t) {
+         const auto nGauges = std::make_shared<int>(0);
+         DamagedContentTest::Spoil("UI/HUD/HPGauge", [nGauges](Object&) { ++*nGauges; });
+         DamagedContentTest::Spoil("Models/sun_bear_blue",
+                                   [](Object& root) { root.FindInTree("FXDummy_name")->SetName("Hat"); });
+         t.StartQuietMatch();
+         *nGauges = 0;
+         BattleHud::OnScreen()->OnCallbackUpdateCost(10);
+         CEventManager::Instance().ExcuteEvent(CEventCardCall(1, {-3, 1, 8}));
+         t.Wait(1);
+         EXPECT_EQ(*nGauges, 0);
+         EXPECT_EQ(t.MyCreatures().size(), 1u);
+     },
+     {"find Name = FXDummy_name"}},
+};
+
+TEST_P(DamagedContentTest, IsLoggedAndTheGameGoesOn) {
+    GetParam().playPast(*this);
+    for (const std::string& error : GetParam().errors) EXPECT_TRUE(TakeError(error)) << error;
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedContentTest, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace wl
