@@ -17,7 +17,7 @@ sanitize: build-sanitize
 	ctest --preset sanitize -j $(JOBS)
 
 soak: build-release
-	WILDLANES_SOAK=1 ctest --preset release -j $(JOBS) -R Soak
+	ctest --preset soak -j $(JOBS)
 
 fuzz: packages
 	@scripts/install_packages.sh tools/fuzz/packages.txt

@@ -6,6 +6,7 @@
 #include "core/events/events.h"
 #include "core/ui/ui_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/render/screen.h"
 #include "engine/services/adverts.h"
 #include "engine/services/analytics.h"
 #include "engine/services/prefs.h"
@@ -41,6 +42,38 @@ TEST_F(LobbyFlow, TabsSlideOneAtATimeAndTheReadyButtonSeeksAMatch) {
     Wait(0.5);
     Tap("OnClickReadyMatch");
     WaitFor("PageMatching", 1);
+}
+
+// The chat tip hangs from the top bar for a few seconds whenever the lobby opens, in windows of any shape.
+TEST_F(LobbyFlow, TheChatTipCoversNeitherTheDeckNorTheBattleButton) {
+    const auto overlap = [](const Vec4& a, const Vec4& b) {
+        return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+    };
+    for (const auto& [width, height] : {std::pair(1440, 1080), {1920, 1080}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen::SetSize(width, height);
+        World::FindComponent<PageMain>()->Init(false);
+        Wait(2.5);
+        std::vector<Ui::ShownWidget> tip;
+        std::vector<Ui::ShownWidget> covered;
+        for (Ui::ShownWidget& widget : Ui::ShownWidgets()) {
+            const auto holds = [&](std::string_view part) {
+                return widget.path.find(part) != std::string::npos;
+            };
+            if (holds("/m_Discode_Description/")) tip.push_back(widget);
+            // The button's turning rays are a glow, whose corners show nothing.
+            if (holds("/PageLobby/Area/Ready") || widget.path.ends_with("/OnClickReadyMatch")) {
+                covered.push_back(widget);
+            }
+        }
+        ASSERT_FALSE(tip.empty());
+        ASSERT_FALSE(covered.empty());
+        for (const Ui::ShownWidget& above : tip) {
+            for (const Ui::ShownWidget& below : covered) {
+                EXPECT_FALSE(overlap(above.rect, below.rect)) << above.path << " covers " << below.path;
+            }
+        }
+    }
 }
 
 TEST_F(LobbyFlow, AScreenFullOfCardsTakesFewDrawCalls) {

@@ -23,6 +23,7 @@
 #include "server/store/rows.h"
 #include "support/game_test.h"
 #include "support/sign_in.h"
+#include "support/soak.h"
 #include "support/test_player.h"
 
 namespace wl {
@@ -251,7 +252,7 @@ TEST_F(Monkey, AShortRompBreaksNothing) { Run(0, 300); }
 class MonkeySoak : public Monkey, public testing::WithParamInterface<int> {};
 
 TEST_P(MonkeySoak, AThousandActionsBreakNothing) {
-    if (!std::getenv("WILDLANES_SOAK")) GTEST_SKIP() << "set WILDLANES_SOAK=1 for the long runs";
+    WL_ONLY_WHEN_SOAKING();
     Run(1 + GetParam(), 1000);
 }
 INSTANTIATE_TEST_SUITE_P(, MonkeySoak, testing::Range(0, 20));

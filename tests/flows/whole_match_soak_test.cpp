@@ -164,22 +164,24 @@ private:
     }
 };
 
-/// 200 matches in eight games of 25.
+/// 200 matches in sixteen games of 12 or 13, two in each of eight leagues. A game of 25 took nearly three
+/// minutes on a busy machine, too close to the time limit.
 class MatchSoak : public WholeMatchSoak, public testing::WithParamInterface<int> {
 protected:
+    static constexpr int kMatches = 200;
+    static constexpr int kGames = 16;
+
     MatchSoak() : WholeMatchSoak(100 + GetParam()) {}
 };
 
-TEST_P(MatchSoak, TwentyFiveWholeMatchesEndAndLeadHome) {
-    constexpr int kMatches = 25;
+TEST_P(MatchSoak, ADozenWholeMatchesEndAndLeadHome) {
     constexpr int kLeaguePoints[] = {0, 120, 300, 500, 750, 1100, 1500, 2000};
-    MoveToLeague(kLeaguePoints[GetParam()]);
-    for (int i = 0; i < kMatches && !HasFatalFailure(); ++i) {
-        PlayNumber(GetParam() * kMatches + i);
-    }
+    MoveToLeague(kLeaguePoints[GetParam() / 2]);
+    const int last = (GetParam() + 1) * kMatches / kGames;
+    for (int i = GetParam() * kMatches / kGames; i < last && !HasFatalFailure(); ++i) PlayNumber(i);
     fmt::print("{} matches\n", m_played);
 }
-INSTANTIATE_TEST_SUITE_P(, MatchSoak, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(, MatchSoak, testing::Range(0, 16));
 
 TEST_F(WholeMatchSoak, MemoryIsFlatOverFiftyMatches) {
     if (!kMemoryIsMeasurable) GTEST_SKIP() << "the sanitizers keep memory of their own";

@@ -1,5 +1,6 @@
 #include "content/models/creatures/creatures.h"
 #include "content/models/kit/creature.h"
+#include "content/ui/theme/card_face.h"
 #include "engine/anim/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -70,6 +71,33 @@ TEST_F(CreatureTest, EveryCreatureHasWhatABattleNeeds) {
         EXPECT_EQ(Make(*def).GetInTree<MeshRenderer>()->GetMesh(), mesh);
         EXPECT_NE(Make(*def, ETeam::Blue).GetInTree<MeshRenderer>()->GetMesh(), mesh);
     }
+}
+
+// A card's name stands on a band across the foot of its picture, which must leave the creature's face in
+// view: most of each creature is drawn above the band.
+TEST_F(CreatureTest, ACardsNameBandHidesLittleOfItsCreature) {
+    using namespace Theme;
+    const float bandTop = 0.5f - (kCardNameBand.at.y + kCardNameBand.size.y / 2) / kCardPictureSize.y;
+    float shares = 0;
+    for (const CreatureDef* def : AllCreatures()) {
+        SCOPED_TRACE(def->name);
+        const Image picture = CreaturePortrait(*def)->Pixels();
+        const int bandRow = static_cast<int>(static_cast<float>(picture.height) * bandTop);
+        int drawn = 0;
+        int hidden = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const bool opaque = picture.At(x, y).a > 128;
+                drawn += opaque;
+                hidden += opaque && y >= bandRow;
+            }
+        }
+        ASSERT_GT(drawn, 0);
+        const float share = static_cast<float>(hidden) / static_cast<float>(drawn);
+        EXPECT_LT(share, 0.4f);
+        shares += share;
+    }
+    EXPECT_LT(shares / static_cast<float>(AllCreatures().size()), 0.2f);
 }
 
 TEST_F(CreatureTest, TheAnimatorFollowsAUnitThroughItsLife) {

@@ -21,7 +21,8 @@ Color Sunburst(const Vec2& place, const Color& backdrop) {
 
 Image CardPicture(const Image& portrait, const Color& backdrop) {
     Image picture = portrait;
-    const Vec2 sun = Vec2(picture.width, picture.height) * Vec2(0.5f, 0.45f);
+    // Behind the head of a creature, which stands above the band that bears the card's name.
+    const Vec2 sun = Vec2(picture.width, picture.height) * Vec2(0.5f, 0.38f);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const Color front = ToColor(picture.At(x, y));

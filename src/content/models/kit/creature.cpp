@@ -22,6 +22,10 @@ constexpr float kGaugeClearance = 0.35f;
 constexpr float kWingClearance = 0.4f;
 /// Darkens the edges, which sets a creature off against the bright meadow.
 constexpr Color kRim{-0.34f, -0.34f, -0.28f, 1};
+/// On a card the name's band covers the foot of the portrait: this raises the creature, in halves of the
+/// picture's height, and makes it smaller, so that its face stays in view.
+constexpr float kPortraitLift = 0.16f;
+constexpr float kPortraitShrink = 0.8f;
 
 std::string KeyOf(const CreatureDef& def, ETeam team) {
     return std::string("Creature/") + def.name + "/" + std::to_string(static_cast<int>(team));
@@ -125,6 +129,9 @@ TexturePtr CreaturePortrait(const CreatureDef& def, ETeam team) {
         PortraitDef portrait = def.portrait;
         portrait.width = kPortraitSize.x;
         portrait.height = kPortraitSize.y;
+        // The creature stands above the band that bears the card's name.
+        portrait.shift.y += kPortraitLift;
+        portrait.zoom *= kPortraitShrink;
         return MakePortrait(std::make_shared<Mesh>(RigOf(def, team).Posed(pose, 0)), portrait);
     });
 }

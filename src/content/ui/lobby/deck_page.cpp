@@ -11,9 +11,10 @@ using namespace SubPage;
 
 constexpr int kReadySlots = 6;
 constexpr float kSlotStep = 196;
-constexpr Box kReadyPanel{{-136, 274}, {1408, 352}};
-constexpr Box kBattleButton{{712, 274}, {256, 352}};
-constexpr float kSlotY = -10;
+// Their tops stay clear of the chat tip that hangs from the top bar.
+constexpr Box kReadyPanel{{-136, 260}, {1408, 324}};
+constexpr Box kBattleButton{{712, 260}, {256, 324}};
+constexpr float kSlotY = -6;
 constexpr float kTabRowY = 44;
 constexpr Box kInventory{{0, -226}, {1680, 448}};
 
@@ -32,7 +33,7 @@ void AddReadySlots(const PageLobby& page, Object& row, std::vector<Ref<Slot>>& s
     }
     Object& arrows = AddShownWhile(row, "SwapArrows", {}, [&page] { return page.flagShake; });
     arrows.Add<PositionTween>(
-        Vec3(0, 140, 0), Vec3(0, 120, 0),
+        Vec3(0, 128, 0), Vec3(0, 108, 0),
         TweenDef{.seconds = 0.35f, .easing = Easing::InOut, .repeat = TweenRepeat::PingPong});
     for (const Ref<Slot>& slot : slots) {
         AddIcon(arrows, "Arrow", {{slot->Obj().LocalPosition().x, 0}, {72, 72}}, "Arrow_Guide");
@@ -41,7 +42,7 @@ void AddReadySlots(const PageLobby& page, Object& row, std::vector<Ref<Slot>>& s
 
 Object& AddReadyRow(const PageLobby& page, Object& panel, std::string name, int titleKey) {
     Object& row = AddGroup(panel, std::move(name));
-    AddText(AddShownWhile(row, "Heading", {0, 140}, [&page] { return !page.flagShake; }), "Title",
+    AddText(AddShownWhile(row, "Heading", {0, 130}, [&page] { return !page.flagShake; }), "Title",
             {.size = {800, 50}}, {.key = titleKey, .color = kGold, .fontSize = 36});
     return row;
 }
@@ -59,8 +60,8 @@ void AddReadyRows(PageLobby& page, Object& area) {
 void AddBattleButton(PageLobby& page, Object& area) {
     Object& button = AddPanel(area, "OnClickReadyMatch", kBattleButton, "Button_Gold").Obj();
     MakeTappable(button, kBattleButton.size, {&page, &PageLobby::OnClickReadyMatch});
-    AddRays(button, "Rays", {{0, 52}, {236, 236}}, kWhite);
-    Pulse(AddIcon(button, "Icon", {{0, 52}, {176, 176}}, "Icon_Battle").Obj(), 0.1f, 0.7f);
+    AddRays(button, "Rays", {{0, 44}, {236, 236}}, kWhite);
+    Pulse(AddIcon(button, "Icon", {{0, 44}, {176, 176}}, "Icon_Battle").Obj(), 0.1f, 0.7f);
     AddText(button, "Caption", {{0, -92}, {kBattleButton.size.x - 36, 90}},
             {.key = kBattle, .style = TextStyle::Title, .fontSize = 62});
 }

@@ -87,13 +87,14 @@ Object& AddNewMark(Object& button, std::string name) {
     return mark;
 }
 
-/// It hangs from its top edge, so that it grows out of the button.
+/// It hangs from its top edge, so that it grows out of the button, and is no taller than the room between the
+/// top bar and the deck editor's panels.
 Object& AddChatHint(Object& button) {
-    Object& hint = AddGroup(button, "m_Discode_Description", {0, -44});
+    Object& hint = AddGroup(button, "m_Discode_Description", {0, -40});
     hint.Add<ScaleTween>(Vec3(0), Vec3(1), TweenDef{.seconds = 0.3f, .easing = Easing::Overshoot});
-    Object& bubble = AddBubble(hint, "Bubble", {{0, -56}, {540, 72}}).Obj();
+    Object& bubble = AddBubble(hint, "Bubble", {{0, -50}, {540, 60}}).Obj();
     bubble.SetLocalRotation(Euler({0, 0, 180}));
-    AddText(hint, "Text", {{0, -57}, {500, 50}}, {.key = 12015, .style = TextStyle::Ink, .fontSize = 28});
+    AddText(hint, "Text", {{0, -51}, {500, 46}}, {.key = 12015, .style = TextStyle::Ink, .fontSize = 26});
     hint.SetActive(false);
     return hint;
 }

@@ -19,12 +19,14 @@ CardFaceParts AddCardFace(Object& parent, std::string name, const Vec2& at, cons
         parts.dim = AddPanel(card, def.dim, {.size = kCardPictureSize}, "Card_Dim");
         parts.dim->Obj().SetActive(false);
     }
+    // Under the frame, which rounds its corners.
+    if (!def.name.empty()) AddPanel(card, "NameBand", kCardNameBand, "Card_Name");
     if (!def.frame.empty()) parts.frame = AddPanel(card, def.frame, {.size = kCardSize}, "Card_Frame");
     if (!def.cost.empty()) parts.cost = AddIcon(card, def.cost, {{-78, 96}, {73, 84}}, "Card_Cost_00");
     if (!def.type.empty()) parts.type = AddIcon(card, def.type, {{82, 100}, {62, 64}}, "Type_Near");
     if (!def.name.empty()) {
-        parts.name = AddText(card, def.name, {{0, -72}, {168, 62}},
-                             {.style = TextStyle::Small, .align = Align::Bottom, .fontSize = 26});
+        parts.name = AddText(card, def.name, {kCardNameBand.at, kCardNameBand.size - Vec2(8, 4)},
+                             {.style = TextStyle::Small, .fontSize = 26});
     }
     return parts;
 }

@@ -8,6 +8,8 @@ namespace wl::Theme {
 inline constexpr Vec2 kCardSize{200, 240};
 /// The shape that a card's picture should have; the frame hides its corners.
 inline constexpr Vec2 kCardPictureSize{176, 216};
+/// A card's name stands on a band of its own across the foot of the picture, where it covers no face.
+inline constexpr Box kCardNameBand{{0, -72}, {176, 64}};
 
 /// The names are those of the fields that the parts are wired to. An empty one leaves that part out.
 struct CardFaceDef {
