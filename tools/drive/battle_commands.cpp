@@ -97,7 +97,7 @@ Json PlayCard(Arguments& arguments) {
     if (!IsLevel(level)) throw std::runtime_error(fmt::format("there is no level {}", level));
 
     SummonerController& summoner = OwnSummoner(team);
-    if (!summoner.IsMatchRunning()) throw std::runtime_error("the match is not running");
+    if (!summoner.TakesPlays()) throw std::runtime_error("the match is not running");
     constexpr int kWaveSize = 2;
     if (static_cast<EDeckCardType>(card->_type) == EDeckCardType::Minion) {
         summoner.SpawnMinion(kWaveSize, level, OpenLaneStarts(team));

@@ -152,7 +152,7 @@ void SummonerController::RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eT
 
 // Plays
 
-bool SummonerController::IsMatchRunning() const {
+bool SummonerController::TakesPlays() const {
     const IngameState* state = GameState();
     return state && state->bGameStart && !m_EntityMgr->IsResultKnown;
 }
@@ -160,7 +160,7 @@ bool SummonerController::IsMatchRunning() const {
 // The hand only opens at the start and the result is known on both clients, so what arrives outside the
 // match comes late, or from a modified client.
 bool SummonerController::AdmitPlay(std::string_view strCall) {
-    if (IsMatchRunning()) return true;
+    if (TakesPlays()) return true;
     const bool bDecided = m_EntityMgr->IsResultKnown;
     if (!std::exchange(bDecided ? m_bLateLogged : m_bEarlyLogged, true)) {
         Log::Warning("Ignoring \"{}\" and any other play of {} {}", strCall, EnumName(TeamType),
@@ -170,7 +170,7 @@ bool SummonerController::AdmitPlay(std::string_view strCall) {
 }
 
 void SummonerController::SpawnCard(int nKey, int nLevel, const Vec3& vPos) {
-    if (!m_bFinished && IsMatchRunning()) CallAll("RpcSpawnCard", TeamType, nKey, nLevel, vPos);
+    if (!m_bFinished && TakesPlays()) CallAll("RpcSpawnCard", TeamType, nKey, nLevel, vPos);
 }
 
 void SummonerController::RpcSpawnCard(ETeam eTeam, int nKey, int nLevel, const Vec3& vPos) {
@@ -210,7 +210,7 @@ Vec3 SummonerController::GetMultiUnitSpawnPos(int nKey, ETeam eTeam, int nIndex)
 }
 
 void SummonerController::SpawnMinion(int nSpawnCount, int nLevel, const std::vector<Vec3>& listPos) {
-    if (!m_bFinished && IsMatchRunning()) CallAll("RpcSpawnMinion", TeamType, nSpawnCount, nLevel, listPos);
+    if (!m_bFinished && TakesPlays()) CallAll("RpcSpawnMinion", TeamType, nSpawnCount, nLevel, listPos);
 }
 
 void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nLevel,
@@ -232,7 +232,7 @@ void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nL
 }
 
 void SummonerController::UpgradeUnit(int nKey, int nLevel) {
-    if (!m_bFinished && IsMatchRunning()) CallAll("RpcUpgradeUnit", TeamType, nKey, nLevel);
+    if (!m_bFinished && TakesPlays()) CallAll("RpcUpgradeUnit", TeamType, nKey, nLevel);
 }
 
 void SummonerController::RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel) {

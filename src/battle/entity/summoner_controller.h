@@ -31,7 +31,7 @@ public:
     void PlayEmoticon(int nKey);
     void SetPause(bool bFocus);
     /// Between the start and the result, the only time that plays, waves and upgrades count.
-    bool IsMatchRunning() const;
+    bool TakesPlays() const;
 
     // For the master
 

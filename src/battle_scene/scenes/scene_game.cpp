@@ -67,8 +67,9 @@ void SceneGame::OnCResCreateBot(const CResCreateBot& res) {
         if (!m_bPlayerSeen) isBotBattle = true;
         return;
     }
-    // Most likely the room is held for a guest to whom the server has offered it. He may yet come; if he does
-    // not, the bot is granted once his time is up.
+    // A plain refusal means the room is held for a guest to whom the server has offered it. He may yet come;
+    // if he does not, the bot is granted once his time is up. Any other answer will not change by asking.
+    if (res.data.result != eResult::Fail) return;
     isBotReq = false;
     m_dBotAskAgainAt = Clock::Time() + kBotAskAgainSeconds;
 }
