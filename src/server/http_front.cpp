@@ -56,10 +56,11 @@ constexpr uint32_t kMaxHead = 16 * 1024;
 constexpr auto kAnswerTime = 10s;
 /// For the client to see an error answer before the connection goes, while what it still sends is dropped.
 constexpr auto kLingerTime = 1s;
-/// Parsing and answering HTTP is quick; the threads that wait are the store's.
-constexpr int kNetworkThreads = 2;
+/// Reading and writing HTTP is quick: a few threads are enough, and more keep the front going when the
+/// machine is busy with other work.
+constexpr int kNetworkThreads = 4;
 /// Requests take turns at the store, but decode, hash and encode beside each other.
-constexpr int kApiThreads = 4;
+constexpr int kApiThreads = 8;
 /// Descriptors left for the store, the relay and the logs when the connections are counted.
 constexpr rlim_t kSpareDescriptors = 64;
 constexpr size_t kFewestConnections = 16;
@@ -226,8 +227,7 @@ public:
         if (std::exchange(connection.counted, false)) --m_open;
     }
 
-    /// The idle ones hold themselves in the list; at a stop they are let go, or their routines would be freed
-    /// by nobody.
+    /// At a stop: the idle connections that the roll holds must go before the context their sockets are of.
     void Clear() {
         const std::lock_guard lock(m_mutex);
         for (const std::shared_ptr<Connection>& connection : m_idle) connection->idle.reset();
