@@ -5,9 +5,6 @@
 // So that the parsed request reads as the rest of the server's strings.
 #define BOOST_BEAST_USE_STD_STRING_VIEW
 
-#include <sys/resource.h>
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <ctime>
@@ -35,6 +32,8 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include "base/time_zone.h"
 #include "server/api/web_api.h"
@@ -213,7 +212,8 @@ public:
 
     void Idle(const std::shared_ptr<Connection>& connection) {
         const std::lock_guard lock(m_mutex);
-        if (connection->counted && !connection->idle) connection->idle = m_idle.insert(m_idle.end(), connection);
+        if (connection->counted && !connection->idle)
+            connection->idle = m_idle.insert(m_idle.end(), connection);
     }
 
     void Busy(Connection& connection) {
@@ -309,7 +309,8 @@ private:
         try {
             tcp::resolver resolver(m_io);
             const tcp::endpoint endpoint =
-                resolver.resolve(m_def.address, std::to_string(m_def.port), tcp::resolver::passive)->endpoint();
+                resolver.resolve(m_def.address, std::to_string(m_def.port), tcp::resolver::passive)
+                    ->endpoint();
             m_acceptor.open(endpoint.protocol());
             // Only this: another server must not be able to share the port.
             m_acceptor.set_option(tcp::acceptor::reuse_address(true));
@@ -328,8 +329,10 @@ private:
             beast::error_code error;
             co_await m_acceptor.async_accept(socket, asio::redirect_error(asio::use_awaitable, error));
             if (error == asio::error::operation_aborted) co_return;
-            if (error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system) {
-                // Beyond the count of connections, something else holds descriptors: make room, or wait for it.
+            if (error == asio::error::no_descriptors ||
+                error == boost::system::errc::too_many_files_open_in_system) {
+                // Beyond the count of connections, something else holds descriptors: make room, or wait for
+                // it.
                 if (!m_connections.EvictOldest()) {
                     pause.expires_after(10ms);
                     co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
@@ -356,15 +359,18 @@ private:
             parser.body_limit(kMaxEncodedBody);
             beast::error_code error;
             std::optional<Response> refusal;
-            co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+            co_await http::async_read_header(stream, buffer, parser,
+                                             asio::redirect_error(asio::use_awaitable, error));
             if (!error) refusal = BeforeTheBody(parser);
             if (!error && !refusal) {
                 if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
                     http::response<http::empty_body> goOn{http::status::continue_, parser.get().version()};
-                    co_await http::async_write(stream, goOn, asio::redirect_error(asio::use_awaitable, error));
+                    co_await http::async_write(stream, goOn,
+                                               asio::redirect_error(asio::use_awaitable, error));
                 }
                 if (!error) {
-                    co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+                    co_await http::async_read(stream, buffer, parser,
+                                              asio::redirect_error(asio::use_awaitable, error));
                 }
             }
             m_connections.Busy(*connection);
@@ -423,7 +429,8 @@ private:
         stream.expires_after(kLingerTime);
         std::array<char, 4096> dropped{};
         while (!error) {
-            co_await stream.async_read_some(asio::buffer(dropped), asio::redirect_error(asio::use_awaitable, error));
+            co_await stream.async_read_some(asio::buffer(dropped),
+                                            asio::redirect_error(asio::use_awaitable, error));
         }
     }
 
@@ -443,9 +450,9 @@ private:
                    !beast::iequals(encoding, "deflate")) {
             co_return Empty(http::status::unsupported_media_type, request.version());
         } else if (const Inflated inflated = Inflate(request.body(), body); inflated != Inflated::Whole) {
-            co_return Empty(inflated == Inflated::TooLarge ? http::status::payload_too_large
-                                                           : http::status::bad_request,
-                            request.version());
+            co_return Empty(
+                inflated == Inflated::TooLarge ? http::status::payload_too_large : http::status::bad_request,
+                request.version());
         }
         // A form upload is no JSON, whatever it holds.
         if (request[http::field::content_type].starts_with("multipart/form-data")) body.clear();
@@ -453,7 +460,8 @@ private:
         const std::string path = PathOf(request.target());
         if (!path.starts_with(kApiBase)) co_return Empty(http::status::not_found, request.version());
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
-        auto atTheStore = [this, path = path.substr(kApiBase.size()), session = std::string(request["session"]),
+        auto atTheStore = [this, path = path.substr(kApiBase.size()),
+                           session = std::string(request["session"]),
                            body = std::move(body)] { return AnswerAtTheStore(path, session, body); };
         auto answering = RunOn<std::optional<std::string>>(m_pool, std::move(atTheStore));
         const std::optional<std::string> answer = co_await std::move(answering);
@@ -467,7 +475,7 @@ private:
     }
 
     std::optional<std::string> AnswerAtTheStore(const std::string& path, const std::string& session,
-                                                 const std::string& body) {
+                                                const std::string& body) {
         try {
             return m_api.Answer(path, session, body);
         } catch (const std::exception& error) {
@@ -500,7 +508,8 @@ private:
             const std::filesystem::path file = std::filesystem::canonical(folder / path.substr(1), error);
             if (error || !std::filesystem::is_regular_file(file, error)) continue;
             // A link inside the site does not lead out of it.
-            const auto [inFolder, inFile] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+            const auto [inFolder, inFile] =
+                std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
             if (inFolder == folder.end()) return file;
         }
         return std::nullopt;

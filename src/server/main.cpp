@@ -1,10 +1,9 @@
-#include <sys/resource.h>
-
 #include <csignal>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "base/files.h"
 #include "server/game_server.h"

@@ -1,13 +1,5 @@
 #include "support/stalled_connections.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -16,6 +8,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace wl {
 namespace {
@@ -74,12 +74,15 @@ void ReadAnswer(int socket) {
 
 std::string_view FirstBytes(Stall stall) {
     switch (stall) {
-        case Stall::HalfAHead: return "POST /qel/api/rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le";
+        case Stall::HalfAHead:
+            return "POST /qel/api/rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le";
         case Stall::HalfABody:
             return "POST /qel/api/rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                    "Content-Type: application/json\r\nContent-Length: 40\r\n\r\n{\"limit\"";
-        case Stall::Trickle: return "GET /chat.html HTTP/1.1\r\nHost: 127.0.0.1\r\nPadding: ";
-        case Stall::IdleAfterAnAnswer: return "GET /chat.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        case Stall::Trickle:
+            return "GET /chat.html HTTP/1.1\r\nHost: 127.0.0.1\r\nPadding: ";
+        case Stall::IdleAfterAnAnswer:
+            return "GET /chat.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     }
     return {};
 }
@@ -99,7 +102,8 @@ StalledConnections::StalledConnections(int port, Stall stall, int count) {
         }
         fcntl(connection.socket, F_SETFL, fcntl(connection.socket, F_GETFL) | O_NONBLOCK);
     }
-    if (stall == Stall::Trickle) m_trickler = std::jthread([this](std::stop_token stop) { TrickleUntil(stop); });
+    if (stall == Stall::Trickle)
+        m_trickler = std::jthread([this](std::stop_token stop) { TrickleUntil(stop); });
 }
 
 StalledConnections::~StalledConnections() {
@@ -155,7 +159,8 @@ std::vector<std::optional<StalledConnections::Clock::duration>> StalledConnectio
     }
     std::vector<std::optional<Clock::duration>> closes;
     for (const Connection& connection : m_connections) {
-        closes.push_back(connection.closed ? std::optional(*connection.closed - connection.since) : std::nullopt);
+        closes.push_back(connection.closed ? std::optional(*connection.closed - connection.since)
+                                           : std::nullopt);
     }
     return closes;
 }

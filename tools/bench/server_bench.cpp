@@ -60,7 +60,8 @@ void SendSomeRequest(TestPlayer& player, std::mt19937& random) {
 
 /// Sends until its share is done, or until the budget is spent: beside slow clients a front may take a
 /// minute to give up on a request.
-void RunClient(std::vector<TestPlayer>& players, int seed, std::vector<double>& milliseconds, int& unanswered) {
+void RunClient(std::vector<TestPlayer>& players, int seed, std::vector<double>& milliseconds,
+               int& unanswered) {
     constexpr auto kBudget = std::chrono::seconds(30);
     std::mt19937 random(seed);
     const Clock::time_point end = Clock::now() + kBudget;
@@ -121,12 +122,14 @@ void ServeSixteenClients(benchmark::State& state, int slow) {
     for (auto _ : state) {
         std::vector<std::jthread> clients;
         for (int i = 0; i < kClients; ++i) {
-            clients.emplace_back(RunClient, std::ref(players[i]), i, std::ref(times[i]), std::ref(unanswered[i]));
+            clients.emplace_back(RunClient, std::ref(players[i]), i, std::ref(times[i]),
+                                 std::ref(unanswered[i]));
         }
     }
     crowd.reset();
     std::vector<double> milliseconds;
-    for (const std::vector<double>& client : times) milliseconds.insert(milliseconds.end(), client.begin(), client.end());
+    for (const std::vector<double>& client : times)
+        milliseconds.insert(milliseconds.end(), client.begin(), client.end());
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["requests"] = {static_cast<double>(milliseconds.size()), benchmark::Counter::kIsRate};
     state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];

@@ -1,9 +1,17 @@
+#include <future>
+#include <latch>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "net/records/rank.h"
@@ -34,7 +42,8 @@ testing::AssertionResult Answered(int port, const TestPlayer& player) {
                     ToJson(api::MatchLog{10}), "application/json");
     if (!answer) return testing::AssertionFailure() << "no answer in " << kGameGivesUp.count() << " s";
     ResData<ResMatchLog> envelope;
-    if (answer->status != 200 || DecodeJson(answer->body, envelope) != Decoded::Complete || envelope.error != 0) {
+    if (answer->status != 200 || DecodeJson(answer->body, envelope) != Decoded::Complete ||
+        envelope.error != 0) {
         return testing::AssertionFailure() << answer->status << ": " << answer->body;
     }
     return testing::AssertionSuccess();
@@ -87,6 +96,65 @@ TEST(SlowClients, AFloodClosesTheOldestIdleConnectionsFirst) {
     // Each of its requests takes the place of another of the idle ones.
     const TestPlayer ann(server.Port(), "Ann");
     EXPECT_TRUE(Answered(server.Port(), ann));
+}
+
+// Sends a whole request on a connection of its own, and reads the start of its answer when asked.
+class SentRequest {
+public:
+    SentRequest(int port, const std::string& bytes) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size())) {
+            throw std::runtime_error("cannot send a request");
+        }
+    }
+    ~SentRequest() { close(m_socket); }
+    SentRequest(const SentRequest&) = delete;
+    SentRequest& operator=(const SentRequest&) = delete;
+
+    std::string StatusLine() const {
+        std::string line(15, '\0');
+        const ssize_t count = recv(m_socket, line.data(), line.size(), MSG_WAITALL);
+        line.resize(static_cast<size_t>(std::max<ssize_t>(count, 0)));
+        return line;
+    }
+
+private:
+    int m_socket;
+};
+
+TEST(SlowClients, AWriteThatTakesLongHoldsUpOnlyTheRequestsThatWaitForIt) {
+    const TempFolder data;
+    GameServer server({.dataFolder = data.Path(), .durable = false});
+    const TestPlayer ann(server.Port(), "Ann");
+    const std::string body = ToJson(api::MatchLog{10});
+    const std::string request = fmt::format(
+        "POST {}{} HTTP/1.1\r\nHost: 127.0.0.1\r\nsession: {}\r\nContent-Type: application/json\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        kApiBase, api::MatchLog::kPath, ann.Account().session, body.size(), body);
+
+    std::latch holding(1);
+    std::promise<void> done;
+    std::jthread slowWrite([&] {
+        server.Transact([&](Database&) {
+            holding.count_down();
+            done.get_future().wait();
+        });
+    });
+    holding.wait();
+    // More than there are threads for the store, all waiting at it.
+    std::vector<std::unique_ptr<SentRequest>> waiting;
+    for (int i = 0; i < 24; ++i) waiting.push_back(std::make_unique<SentRequest>(server.Port(), request));
+
+    httplib::Client site("127.0.0.1", server.Port());
+    site.set_read_timeout(kGameGivesUp);
+    const httplib::Result page = site.Get("/chat.html");
+    EXPECT_TRUE(page && page->status == 200) << "the site waited for the store";
+    done.set_value();
+    for (const auto& sent : waiting) EXPECT_EQ(sent->StatusLine(), "HTTP/1.1 200 OK");
 }
 
 }  // namespace
