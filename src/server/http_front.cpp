@@ -331,8 +331,7 @@ private:
             if (error == asio::error::operation_aborted) co_return;
             if (error == asio::error::no_descriptors ||
                 error == boost::system::errc::too_many_files_open_in_system) {
-                // Beyond the count of connections, something else holds descriptors: make room, or wait for
-                // it.
+                // Something besides the connections holds descriptors: make room, or wait for some.
                 if (!m_connections.EvictOldest()) {
                     pause.expires_after(10ms);
                     co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));

@@ -32,7 +32,7 @@ constexpr auto kGameGivesUp = 10s;
 constexpr auto kCloseLate = 2s;
 constexpr auto kCloseEarly = 100ms;
 
-// A read of the signed-in player's own matches, sent as the game sends it.
+// A read of the signed-in player's own matches, given as long as the game would give it.
 testing::AssertionResult Answered(int port, const TestPlayer& player) {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(kGameGivesUp);
