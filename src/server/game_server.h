@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,9 @@ struct GameServerDef {
     int port = 0;  ///< 0 picks a free one.
     /// Files in this folder are served in place of the built site's.
     std::optional<std::filesystem::path> siteOverrides;
+    /// Open HTTP connections beyond which the oldest idle ones are closed; 0 for as many as the process may
+    /// open descriptors.
+    size_t maxConnections = 0;
     /// Whether a write is synced to the disk before it is answered.
     bool durable = true;
     /// Of the draws for the pools; random by default.

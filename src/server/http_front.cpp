@@ -1,141 +1,529 @@
 #include "server/http_front.h"
 
+// Asio's coroutine support uses std::exchange without including this.
+#include <utility>
+// So that the parsed request reads as the rest of the server's strings.
+#define BOOST_BEAST_USE_STD_STRING_VIEW
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
 #include <fmt/core.h>
-#include <httplib.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include "base/time_zone.h"
 #include "server/api/web_api.h"
-#include "server/rationed_stream.h"
 
 namespace wl::server {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
+
 constexpr size_t kMaxBody = size_t{64} * 1024;
-/// A whole request as it travels: its head, and its body in however small chunks.
-constexpr ssize_t kMaxRequest = 8 * kMaxBody;
-constexpr std::chrono::seconds kMaxRequestTime{15};
-constexpr size_t kWorkers = 16;
+/// A compressed body as it travels; it is held to `kMaxBody` once inflated.
+constexpr size_t kMaxEncodedBody = 8 * kMaxBody;
+constexpr uint32_t kMaxHead = 16 * 1024;
+/// For the client to take its answer.
+constexpr auto kAnswerTime = 10s;
+/// For the client to see an error answer before the connection goes, while what it still sends is dropped.
+constexpr auto kLingerTime = 1s;
+/// Reading and writing HTTP is quick: a few threads are enough, and more keep the front going when the
+/// machine is busy with other work.
+constexpr int kNetworkThreads = 4;
+/// Requests take turns at the store, but decode, hash and encode beside each other.
+constexpr int kApiThreads = 8;
+/// Descriptors left for the store, the relay and the logs when the connections are counted.
+constexpr rlim_t kSpareDescriptors = 64;
+constexpr size_t kFewestConnections = 16;
 
-constexpr int kBadRequest = 400;
-constexpr int kNotFound = 404;
-constexpr int kMethodNotAllowed = 405;
-constexpr int kPayloadTooLarge = 413;
-constexpr int kInternalError = 500;
+using Request = http::request<http::string_body>;
+using Response = http::response<http::string_body>;
 
-// The library's default would let a second server share the port.
-void ReuseAddressOnly(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
-// The library would read the body of any other method into memory, whatever its size.
-httplib::Server::HandlerResponse RefuseOtherMethods(const httplib::Request& request,
-                                                    httplib::Response& response) {
-    if (request.method == "GET" || request.method == "HEAD" || request.method == "POST") {
-        return httplib::Server::HandlerResponse::Unhandled;
+// The file types that the site holds, and a few that it may come to hold.
+std::string_view ContentType(const std::filesystem::path& file) {
+    static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+        {".html", "text/html; charset=utf-8"},
+        {".htm", "text/html; charset=utf-8"},
+        {".css", "text/css"},
+        {".js", "text/javascript"},
+        {".json", "application/json"},
+        {".txt", "text/plain"},
+        {".xml", "application/xml"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".png", "image/png"},
+        {".gif", "image/gif"},
+        {".webp", "image/webp"},
+        {".svg", "image/svg+xml"},
+        {".ico", "image/x-icon"},
+        {".woff2", "font/woff2"},
+        {".ttf", "font/ttf"},
+        {".mp3", "audio/mpeg"},
+        {".mp4", "video/mp4"},
+        {".pdf", "application/pdf"},
+        {".zip", "application/zip"},
+    };
+    const std::string extension = file.extension().string();
+    for (const auto& [known, type] : kTypes) {
+        if (beast::iequals(extension, known)) return type;
     }
-    response.status = kMethodNotAllowed;
-    return httplib::Server::HandlerResponse::Handled;
+    return "application/octet-stream";
 }
 
-// One short header could ask for a file thousands of times over, all of it built in memory.
-void IgnoreRanges(httplib::Request& request) { request.ranges.clear(); }
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
-// Counts the bytes as they are decoded: chunked and compressed bodies get past the library's own limit.
-std::optional<std::string> ReadBody(const httplib::ContentReader& reader, httplib::Response& response) {
-    std::string body;
-    bool tooLarge = false;
-    const bool whole = reader([&](const char* bytes, size_t size) {
-        tooLarge = body.size() + size > kMaxBody;
-        if (!tooLarge) body.append(bytes, size);
-        return !tooLarge;
-    });
-    if (whole) return body;
-    response.status = tooLarge ? kPayloadTooLarge : kBadRequest;
-    return std::nullopt;
+// The target without its query, percent-decoded; a '+' stays what it is.
+std::string PathOf(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    path.reserve(target.size());
+    for (size_t i = 0; i < target.size(); ++i) {
+        const int high = target[i] == '%' && i + 2 < target.size() ? HexDigit(target[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(target[i + 2]) : -1;
+        if (low >= 0) {
+            path += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            path += target[i];
+        }
+    }
+    return path;
+}
+
+// A path that climbs above the folder it is looked up in, once decoded, is nobody's file.
+bool StaysInside(std::string_view path) {
+    int depth = 0;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part == "..") {
+            if (--depth < 0) return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+    }
+    return true;
+}
+
+enum class Inflated { Whole, TooLarge, Broken };
+
+// A gzip or zlib body, held to `kMaxBody` as it is inflated.
+Inflated Inflate(std::string_view compressed, std::string& body) {
+    z_stream stream{};
+    if (inflateInit2(&stream, MAX_WBITS + 32) != Z_OK) return Inflated::Broken;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    std::array<char, 16 * 1024> chunk{};
+    int status = Z_OK;
+    while (status == Z_OK && body.size() <= kMaxBody) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        body.append(chunk.data(), chunk.size() - stream.avail_out);
+        if (status == Z_BUF_ERROR && stream.avail_in != 0) status = Z_OK;
+    }
+    inflateEnd(&stream);
+    if (body.size() > kMaxBody) return Inflated::TooLarge;
+    return status == Z_STREAM_END ? Inflated::Whole : Inflated::Broken;
+}
+
+bool IsEncoded(const Request& request) {
+    const auto encoding = request[http::field::content_encoding];
+    return !encoding.empty() && !beast::iequals(encoding, "identity");
+}
+
+// As many connections as the process can open descriptors for, less those that it needs besides.
+size_t DescriptorsForConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 16;
+    return std::max<size_t>(limit.rlim_cur > kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : 0,
+                            kFewestConnections);
+}
+
+/// One client's connection, shared by the routine that serves it and the roll of open connections.
+struct Connection {
+    explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
+
+    beast::tcp_stream stream;
+    // Kept by the roll, under its lock.
+    bool counted = false;
+    std::optional<std::list<std::shared_ptr<Connection>>::iterator> idle;
+};
+
+/// The open connections, with those that wait on their client in the order in which they began to, so that
+/// a flood closes the oldest of them first and cannot run the process out of descriptors.
+class Connections {
+public:
+    explicit Connections(size_t most) : m_most(most) {}
+
+    /// False when every open connection is busy being answered: the new one is to be closed.
+    bool Open(const std::shared_ptr<Connection>& connection) {
+        const std::lock_guard lock(m_mutex);
+        if (m_open >= m_most) {
+            if (m_idle.empty()) return false;
+            Evict();
+        }
+        connection->counted = true;
+        ++m_open;
+        return true;
+    }
+
+    /// Sheds the connection that has waited longest on its client, for one more descriptor.
+    bool EvictOldest() {
+        const std::lock_guard lock(m_mutex);
+        if (m_idle.empty()) return false;
+        Evict();
+        return true;
+    }
+
+    void Idle(const std::shared_ptr<Connection>& connection) {
+        const std::lock_guard lock(m_mutex);
+        if (connection->counted && !connection->idle)
+            connection->idle = m_idle.insert(m_idle.end(), connection);
+    }
+
+    void Busy(Connection& connection) {
+        const std::lock_guard lock(m_mutex);
+        if (connection.idle) m_idle.erase(*std::exchange(connection.idle, std::nullopt));
+    }
+
+    void Close(Connection& connection) {
+        const std::lock_guard lock(m_mutex);
+        if (connection.idle) m_idle.erase(*std::exchange(connection.idle, std::nullopt));
+        if (std::exchange(connection.counted, false)) --m_open;
+    }
+
+    /// At a stop: the idle connections that the roll holds must go before the context their sockets are of.
+    void Clear() {
+        const std::lock_guard lock(m_mutex);
+        for (const std::shared_ptr<Connection>& connection : m_idle) connection->idle.reset();
+        m_idle.clear();
+    }
+
+private:
+    void Evict() {
+        const std::shared_ptr<Connection> oldest = m_idle.front();
+        m_idle.pop_front();
+        oldest->idle.reset();
+        oldest->counted = false;
+        --m_open;
+        // On its own strand: its routine may be running on another thread.
+        asio::post(oldest->stream.get_executor(), [oldest] { oldest->stream.close(); });
+    }
+
+    const size_t m_most;
+    std::mutex m_mutex;
+    size_t m_open = 0;
+    std::list<std::shared_ptr<Connection>> m_idle;
+};
+
+// Runs `work` on the pool and resumes the waiting routine on its own executor with the result.
+template <class Result, class Work>
+auto RunOn(asio::thread_pool& pool, Work work) {
+    return asio::async_initiate<const asio::use_awaitable_t<>, void(Result)>(
+        [&pool](auto handler, Work work) {
+            asio::post(pool, [handler = std::move(handler), work = std::move(work)]() mutable {
+                Result result = work();
+                const auto executor = asio::get_associated_executor(handler);
+                asio::post(executor, [handler = std::move(handler), result = std::move(result)]() mutable {
+                    std::move(handler)(std::move(result));
+                });
+            });
+        },
+        asio::use_awaitable, std::move(work));
 }
 
 }  // namespace
 
-class HttpFront::Listener : httplib::Server {
+class HttpFront::Listener {
 public:
-    Listener(HttpFrontDef def, WebApi& api) : m_def(std::move(def)), m_api(api) {
-        Tune();
-        Route();
-        if (!bind_to_port(m_def.address, m_def.port)) {
-            throw std::runtime_error(fmt::format("cannot listen on TCP {}:{}", m_def.address, m_def.port));
-        }
-        ::listen(svr_sock_, SOMAXCONN);  // The library's backlog is 5.
-        m_thread = std::thread([this] { listen_after_bind(); });
-        // A stop before this point would be ignored.
-        while (!is_running()) std::this_thread::yield();
+    Listener(HttpFrontDef def, WebApi& api)
+        : m_def(std::move(def)),
+          m_api(api),
+          m_connections(m_def.maxConnections != 0 ? m_def.maxConnections : DescriptorsForConnections()),
+          m_work(asio::make_work_guard(m_io)),
+          m_acceptor(m_io),
+          m_pool(kApiThreads) {
+        FindSiteFolders();
+        Bind();
+        asio::co_spawn(m_io, Accept(), asio::detached);
+        for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
     }
 
-    ~Listener() override {
-        stop();
-        m_thread.join();
+    ~Listener() {
+        m_io.stop();
+        m_threads.clear();
+        // Requests already at the store are finished, so that what they wrote is whole; nobody hears of it.
+        m_pool.join();
+        m_connections.Clear();
     }
 
 private:
-    void Tune() {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-        set_socket_options(ReuseAddressOnly);
-        set_tcp_nodelay(true);
-    }
-
-    // One request to a connection: an idle one would hold on to its worker.
-    bool process_and_close_socket(socket_t socket) override {
-        const auto serve = [this](httplib::Stream& connection) {
-            RationedStream rationed(connection, kMaxRequest, kMaxRequestTime);
-            bool closedByPeer = false;
-            return process_request(rationed, /*close_connection=*/true, closedByPeer, IgnoreRanges);
-        };
-        const bool served = httplib::detail::process_client_socket(
-            socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_, serve);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
-    }
-
-    void Route() {
-        set_pre_routing_handler(RefuseOtherMethods);
-        set_file_extension_and_mimetype_mapping("html", "text/html; charset=utf-8");
+    void FindSiteFolders() {
         for (const std::filesystem::path& folder : m_def.siteFolders) {
-            if (!set_mount_point("/", folder.string())) m_def.log("no site folder at " + folder.string());
+            std::error_code error;
+            const std::filesystem::path found = std::filesystem::canonical(folder, error);
+            if (error || !std::filesystem::is_directory(found)) {
+                m_def.log("no site folder at " + folder.string());
+            } else {
+                m_siteFolders.push_back(found);
+            }
         }
-        Post(R"([\s\S]*)",
-             [this](const httplib::Request& request, httplib::Response& response,
-                    const httplib::ContentReader& reader) { OnPost(request, response, reader); });
     }
 
-    void OnPost(const httplib::Request& request, httplib::Response& response,
-                const httplib::ContentReader& reader) {
-        // A form upload needs another kind of reader, and is no JSON whatever it holds.
-        const auto body = request.is_multipart_form_data() ? std::string() : ReadBody(reader, response);
-        if (!body) return;
-        if (!request.path.starts_with(kApiBase)) {
-            response.status = kNotFound;
-            return;
-        }
+    void Bind() {
         try {
-            const std::string path = request.path.substr(kApiBase.size());
-            response.set_content(m_api.Answer(path, request.get_header_value("session"), *body),
-                                 "application/json");
-            response.set_header(kUtcOffsetHeader, std::to_string(UtcOffset(std::time(nullptr))));
+            tcp::resolver resolver(m_io);
+            const tcp::endpoint endpoint =
+                resolver.resolve(m_def.address, std::to_string(m_def.port), tcp::resolver::passive)
+                    ->endpoint();
+            m_acceptor.open(endpoint.protocol());
+            // Only this: another server must not be able to share the port.
+            m_acceptor.set_option(tcp::acceptor::reuse_address(true));
+            m_acceptor.bind(endpoint);
+            m_acceptor.listen(asio::socket_base::max_listen_connections);
+        } catch (const boost::system::system_error& error) {
+            throw std::runtime_error(
+                fmt::format("cannot listen on TCP {}:{}: {}", m_def.address, m_def.port, error.what()));
+        }
+    }
+
+    asio::awaitable<void> Accept() {
+        asio::steady_timer pause(m_io);
+        for (;;) {
+            tcp::socket socket(asio::make_strand(m_io));
+            beast::error_code error;
+            co_await m_acceptor.async_accept(socket, asio::redirect_error(asio::use_awaitable, error));
+            if (error == asio::error::operation_aborted) co_return;
+            if (error == asio::error::no_descriptors ||
+                error == boost::system::errc::too_many_files_open_in_system) {
+                // Something besides the connections holds descriptors: make room, or wait for some.
+                if (!m_connections.EvictOldest()) {
+                    pause.expires_after(10ms);
+                    co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+                }
+                continue;
+            }
+            if (error) continue;
+            socket.set_option(tcp::no_delay(true), error);
+            auto connection = std::make_shared<Connection>(std::move(socket));
+            if (!m_connections.Open(connection)) continue;
+            asio::co_spawn(connection->stream.get_executor(), Serve(connection), asio::detached);
+        }
+    }
+
+    // Requests one after another on one connection, each of which must arrive whole by its deadline.
+    asio::awaitable<void> Serve(std::shared_ptr<Connection> connection) {
+        beast::tcp_stream& stream = connection->stream;
+        beast::flat_buffer buffer;
+        for (bool again = true; again;) {
+            m_connections.Idle(connection);
+            stream.expires_after(kRequestTime);
+            http::request_parser<http::string_body> parser;
+            parser.header_limit(kMaxHead);
+            parser.body_limit(kMaxEncodedBody);
+            beast::error_code error;
+            std::optional<Response> refusal;
+            co_await http::async_read_header(stream, buffer, parser,
+                                             asio::redirect_error(asio::use_awaitable, error));
+            if (!error) refusal = BeforeTheBody(parser);
+            if (!error && !refusal) {
+                if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+                    http::response<http::empty_body> goOn{http::status::continue_, parser.get().version()};
+                    co_await http::async_write(stream, goOn,
+                                               asio::redirect_error(asio::use_awaitable, error));
+                }
+                if (!error) {
+                    co_await http::async_read(stream, buffer, parser,
+                                              asio::redirect_error(asio::use_awaitable, error));
+                }
+            }
+            m_connections.Busy(*connection);
+            if (error && !refusal) refusal = RefusalOf(error);
+            if (error && !refusal) break;  // Gone, or out of time: nobody to answer.
+
+            stream.expires_never();
+            // Not a conditional around the co_await: g++ 12 would evaluate both sides.
+            Response response;
+            if (refusal) {
+                response = std::move(*refusal);
+            } else {
+                response = co_await Answer(parser.get());
+            }
+            response.keep_alive(!refusal && parser.get().keep_alive());
+            stream.expires_after(kAnswerTime);
+            co_await http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, error));
+            if (!error && refusal) co_await Linger(stream);
+            again = !error && response.keep_alive();
+        }
+        beast::error_code ignored;
+        stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream.close();
+        m_connections.Close(*connection);
+    }
+
+    // What a head alone decides.
+    static std::optional<Response> BeforeTheBody(http::request_parser<http::string_body>& parser) {
+        const Request& request = parser.get();
+        if (request.method() != http::verb::get && request.method() != http::verb::head &&
+            request.method() != http::verb::post) {
+            return Empty(http::status::method_not_allowed, request.version());
+        }
+        if (!IsEncoded(request)) {
+            if (parser.content_length().value_or(0) > kMaxBody) {
+                return Empty(http::status::payload_too_large, request.version());
+            }
+            parser.body_limit(kMaxBody);
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<Response> RefusalOf(const beast::error_code& error) {
+        if (error == http::error::body_limit) return Empty(http::status::payload_too_large, 11);
+        if (error.category() == http::make_error_code(http::error::bad_method).category() &&
+            error != http::error::end_of_stream && error != http::error::partial_message) {
+            return Empty(http::status::bad_request, 11);
+        }
+        return std::nullopt;
+    }
+
+    // Lets the client read an early answer instead of a reset, for a moment.
+    static asio::awaitable<void> Linger(beast::tcp_stream& stream) {
+        beast::error_code error;
+        stream.socket().shutdown(tcp::socket::shutdown_send, error);
+        stream.expires_after(kLingerTime);
+        std::array<char, 4096> dropped{};
+        while (!error) {
+            co_await stream.async_read_some(asio::buffer(dropped),
+                                            asio::redirect_error(asio::use_awaitable, error));
+        }
+    }
+
+    static Response Empty(http::status status, unsigned version) {
+        Response response{status, version};
+        response.prepare_payload();
+        return response;
+    }
+
+    asio::awaitable<Response> Answer(const Request& request) {
+        if (request.method() != http::verb::post) co_return File(request);
+        std::string body;
+        if (!IsEncoded(request)) {
+            body = request.body();
+        } else if (const auto encoding = request[http::field::content_encoding];
+                   !beast::iequals(encoding, "gzip") && !beast::iequals(encoding, "x-gzip") &&
+                   !beast::iequals(encoding, "deflate")) {
+            co_return Empty(http::status::unsupported_media_type, request.version());
+        } else if (const Inflated inflated = Inflate(request.body(), body); inflated != Inflated::Whole) {
+            co_return Empty(
+                inflated == Inflated::TooLarge ? http::status::payload_too_large : http::status::bad_request,
+                request.version());
+        }
+        // A form upload is no JSON, whatever it holds.
+        if (request[http::field::content_type].starts_with("multipart/form-data")) body.clear();
+
+        const std::string path = PathOf(request.target());
+        if (!path.starts_with(kApiBase)) co_return Empty(http::status::not_found, request.version());
+        // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
+        auto atTheStore = [this, path = path.substr(kApiBase.size()),
+                           session = std::string(request["session"]),
+                           body = std::move(body)] { return AnswerAtTheStore(path, session, body); };
+        auto answering = RunOn<std::optional<std::string>>(m_pool, std::move(atTheStore));
+        const std::optional<std::string> answer = co_await std::move(answering);
+        if (!answer) co_return Empty(http::status::internal_server_error, request.version());
+        Response response{http::status::ok, request.version()};
+        response.set(http::field::content_type, "application/json");
+        response.set(kUtcOffsetHeader, std::to_string(UtcOffset(std::time(nullptr))));
+        response.body() = *answer;
+        response.prepare_payload();
+        co_return response;
+    }
+
+    std::optional<std::string> AnswerAtTheStore(const std::string& path, const std::string& session,
+                                                const std::string& body) {
+        try {
+            return m_api.Answer(path, session, body);
         } catch (const std::exception& error) {
             // Without the path, which may hold a sign-in identity.
             m_def.log(fmt::format("a request failed: {}", error.what()));
-            response.status = kInternalError;
+            return std::nullopt;
         }
+    }
+
+    // The site's files are small, and read at once.
+    Response File(const Request& request) const {
+        const std::optional<std::filesystem::path> file = FindFile(PathOf(request.target()));
+        std::ifstream in;
+        if (file) in.open(*file, std::ios::binary);
+        if (!file || !in) return Empty(http::status::not_found, request.version());
+        Response response{http::status::ok, request.version()};
+        response.set(http::field::content_type, ContentType(*file));
+        response.body().assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        response.prepare_payload();
+        if (request.method() == http::verb::head) response.body().clear();
+        return response;
+    }
+
+    // From the first folder that has it; a folder's path ends in its index page.
+    std::optional<std::filesystem::path> FindFile(std::string path) const {
+        if (!path.starts_with('/') || !StaysInside(path)) return std::nullopt;
+        if (path.ends_with('/')) path += "index.html";
+        for (const std::filesystem::path& folder : m_siteFolders) {
+            std::error_code error;
+            const std::filesystem::path file = std::filesystem::canonical(folder / path.substr(1), error);
+            if (error || !std::filesystem::is_regular_file(file, error)) continue;
+            // A link inside the site does not lead out of it.
+            const auto [inFolder, inFile] =
+                std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+            if (inFolder == folder.end()) return file;
+        }
+        return std::nullopt;
     }
 
     HttpFrontDef m_def;
     WebApi& m_api;
-    std::thread m_thread;
+    std::vector<std::filesystem::path> m_siteFolders;
+    // In the order of their dependence: the routines left in the context hold connections of the roll.
+    Connections m_connections;
+    asio::io_context m_io;
+    asio::executor_work_guard<asio::io_context::executor_type> m_work;
+    tcp::acceptor m_acceptor;
+    asio::thread_pool m_pool;
+    std::vector<std::jthread> m_threads;
 };
 
 HttpFront::HttpFront(HttpFrontDef def, WebApi& api)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,15 +16,23 @@ class WebApi;
 /// Where the API lives on the server. Every other path belongs to the site.
 inline constexpr std::string_view kApiBase = "/qel/api/";
 
+/// A request's head and whole body must have arrived this long after its connection opened, or after the
+/// answer before it, or the connection is closed.
+inline constexpr std::chrono::seconds kRequestTime{5};
+
 struct HttpFrontDef {
     std::string address;
     int port = 0;
     /// A file is served from the first folder that has it.
     std::vector<std::filesystem::path> siteFolders;
+    /// Open connections beyond which the oldest idle ones are closed; 0 for as many as descriptors allow.
+    size_t maxConnections = 0;
     std::function<void(std::string_view line)> log;
 };
 
-/// Serves the API and the content site over HTTP, on threads of its own, for as long as it lives.
+/// Serves the API and the content site over HTTP for as long as it lives: the connections on a few threads
+/// of its own, and the API's requests on others, so that neither a slow client nor a slow write holds up
+/// anyone else.
 class HttpFront {
 public:
     /// Throws `std::runtime_error` when the port cannot be bound.

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "base/files.h"
 #include "server/game_server.h"
@@ -23,8 +24,17 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+/// The open connections are counted against the soft limit, which is often far below the hard one.
+void AllowAllDescriptors() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void Serve(const wl::server::GameServerDef& def) {
     const sigset_t stopSignals = BlockStopSignals();
+    AllowAllDescriptors();
     const wl::server::GameServer server(def);
     fmt::print("listening on {}:{}\n", def.address, server.Port());
     std::fflush(stdout);

@@ -1,5 +1,9 @@
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <numeric>
 #include <random>
 #include <thread>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "net/records/shop.h"
 #include "server/game_server.h"
 #include "server/store/rows.h"
+#include "support/stalled_connections.h"
 #include "support/test_player.h"
 
 namespace wl {
@@ -53,38 +58,93 @@ void SendSomeRequest(TestPlayer& player, std::mt19937& random) {
     player.Send(api::AdsShow{});
 }
 
-void RunClient(std::vector<TestPlayer>& players, int seed, double* milliseconds) {
+/// Sends until its share is done, or until the budget is spent: beside slow clients a front may take a
+/// minute to give up on a request.
+void RunClient(std::vector<TestPlayer>& players, int seed, std::vector<double>& milliseconds,
+               int& unanswered) {
+    constexpr auto kBudget = std::chrono::seconds(30);
     std::mt19937 random(seed);
-    for (int i = 0; i < kRequestsPerClient; ++i) {
+    const Clock::time_point end = Clock::now() + kBudget;
+    for (int i = 0; i < kRequestsPerClient && Clock::now() < end; ++i) {
         const Clock::time_point start = Clock::now();
-        SendSomeRequest(players[random() % players.size()], random);
-        milliseconds[i] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        try {
+            SendSomeRequest(players[random() % players.size()], random);
+        } catch (const std::runtime_error&) {
+            ++unanswered;
+        }
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
 }
 
-/// The goal is 2,000 requests a second with a p99 below 25 ms, every write synced.
-void ServerUnderSixteenClients(benchmark::State& state) {
+/// About this many connections that each hold on as a stalled or trickling client would, in batches that
+/// are opened again once the server has closed them at their deadline.
+class SlowCrowd {
+public:
+    SlowCrowd(int port, int count)
+        : m_thread([port, count](const std::stop_token& stop) { KeepUp(stop, port, count); }) {}
+
+private:
+    static void KeepUp(const std::stop_token& stop, int port, int count) {
+        constexpr int kBatches = 20;
+        constexpr Stall kStalls[] = {Stall::HalfAHead, Stall::HalfABody, Stall::Trickle};
+        const int size = count / kBatches;
+        std::vector<std::unique_ptr<StalledConnections>> batches(kBatches);
+        std::mutex mutex;
+        std::condition_variable_any paced;
+        std::unique_lock lock(mutex);
+        for (int round = 0; !stop.stop_requested(); ++round) {
+            for (int i = 0; i < kBatches; ++i) {
+                if (batches[i] && batches[i]->Closed() < size) continue;
+                batches[i].reset();
+                batches[i] = std::make_unique<StalledConnections>(port, kStalls[(round + i) % 3], size);
+            }
+            paced.wait_for(lock, stop, std::chrono::milliseconds(50), [&] { return stop.stop_requested(); });
+        }
+    }
+
+    std::jthread m_thread;
+};
+
+/// Sixteen clients sending their requests one after another, to a server with 10,000 accounts whose every
+/// write is synced, while `slow` connections are held open by slow clients.
+void ServeSixteenClients(benchmark::State& state, int slow) {
     const TempFolder data;
     std::optional<server::GameServer> server;
     server.emplace(server::GameServerDef{.dataFolder = data.Path(), .durable = false});
     const int port = server->Port();
     std::vector<std::vector<TestPlayer>> players = Populate(*server);
     server.emplace(server::GameServerDef{.dataFolder = data.Path(), .port = port});
+    std::optional<SlowCrowd> crowd;
+    if (slow > 0) crowd.emplace(port, slow);
 
-    std::vector<double> milliseconds(size_t{kClients} * kRequestsPerClient);
+    std::vector<std::vector<double>> times(kClients);
+    std::vector<int> unanswered(kClients);
     for (auto _ : state) {
         std::vector<std::jthread> clients;
         for (int i = 0; i < kClients; ++i) {
-            clients.emplace_back(RunClient, std::ref(players[i]), i,
-                                 &milliseconds[size_t{kRequestsPerClient} * i]);
+            clients.emplace_back(RunClient, std::ref(players[i]), i, std::ref(times[i]),
+                                 std::ref(unanswered[i]));
         }
     }
+    crowd.reset();
+    std::vector<double> milliseconds;
+    for (const std::vector<double>& client : times)
+        milliseconds.insert(milliseconds.end(), client.begin(), client.end());
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["requests"] = {static_cast<double>(milliseconds.size()), benchmark::Counter::kIsRate};
     state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["unanswered"] = std::accumulate(unanswered.begin(), unanswered.end(), 0);
 }
+
+/// The goal is 2,000 requests a second with a p99 below 25 ms, every write synced.
+void ServerUnderSixteenClients(benchmark::State& state) { ServeSixteenClients(state, 0); }
 BENCHMARK(ServerUnderSixteenClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The same beside a thousand connections that stall or trickle: as many requests a second, and under 10 ms
+/// more on the p99.
+void ServerBesideAThousandSlowConnections(benchmark::State& state) { ServeSixteenClients(state, 1000); }
+BENCHMARK(ServerBesideAThousandSlowConnections)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace wl {
+
+/// How a client can hold a connection open without finishing a request.
+enum class Stall {
+    HalfAHead,          ///< part of a request line and headers, then nothing
+    HalfABody,          ///< the whole head, then part of the body it announced
+    Trickle,            ///< a long head, a byte every fifth of a second
+    IdleAfterAnAnswer,  ///< one whole request, its answer read, then nothing
+};
+
+/// Connections to a loopback port that all hold on in one way, as phones on a bad line or a hostile script
+/// would. Each is opened, and has sent its bytes, when the constructor returns.
+class StalledConnections {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    StalledConnections(int port, Stall stall, int count);
+    ~StalledConnections();
+    StalledConnections(const StalledConnections&) = delete;
+    StalledConnections& operator=(const StalledConnections&) = delete;
+
+    /// How many the server has closed by now, without waiting.
+    int Closed();
+    /// Waits until the server has closed them all, or until `limit` has passed. For each, how long after it
+    /// was opened, or after its answer was read, the server closed it; empty for one still open.
+    std::vector<std::optional<Clock::duration>> WaitForCloses(Clock::duration limit);
+
+private:
+    struct Connection {
+        int socket = -1;
+        Clock::time_point since;
+        std::optional<Clock::time_point> closed;
+    };
+
+    // Reads what has arrived, and notes the end of the connection.
+    void Drain(Connection& connection);
+    void TrickleUntil(const std::stop_token& stop);
+
+    std::vector<Connection> m_connections;
+    std::jthread m_trickler;
+};
+
+}  // namespace wl
