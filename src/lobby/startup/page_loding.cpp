@@ -62,7 +62,8 @@ Routine PageLoding::CoInit() {
 
 void PageLoding::TurnAway(const CMaintenance& document) {
     const auto popup = m_UIMgr->GetPopup<PopupMessage>(EUIDialog::PopupMessage);
-    if (document.is_maintenance) {
+    if (!popup) {
+    } else if (document.is_maintenance) {
         popup->SetMessage(Localized(document.message, document.message_us), Localized("종료", "Quit"),
                           {this, &PageLoding::GoExit});
     } else {
@@ -87,9 +88,10 @@ void PageLoding::OnCallback(int state, int /*count*/) {
         ClientManager::Instance().SetTuto(false, ESceneType::Lobby);
         CheckUser();
     } else {
-        const auto terms = m_UIMgr->GetPopup<PopupTerms>(EUIDialog::PopupTerms);
-        terms->CB = {this, &PageLoding::OnTerms};
-        terms->Open();
+        m_UIMgr->WithPopup<PopupTerms>(EUIDialog::PopupTerms, [this](PopupTerms& terms) {
+            terms.CB = {this, &PageLoding::OnTerms};
+            terms.Open();
+        });
     }
 }
 
