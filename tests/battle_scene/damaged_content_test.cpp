@@ -6,14 +6,20 @@
 #include "battle_scene/hand/battle_slot.h"
 #include "battle_scene/match_test.h"
 #include "battle_scene/scenes/battle_scene.h"
+#include "battle_scene/tutorial/lessons.h"
+#include "content/ui/tutorial/subjects.h"
 #include "core/common/com_util.h"
 #include "core/tables/catalogue.h"
 #include "core/tables/table_ai.h"
 #include "core/tables/table_ai_deck.h"
+#include "core/tables/table_card_deck.h"
 #include "core/ui/ui_manager.h"
 #include "engine/services/prefs.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/world/application.h"
 #include "engine/world/templates.h"
+#include "lobby/shop/popup_unit_info.h"
 #include "support/battle_test.h"
 
 namespace wl {
@@ -66,6 +72,17 @@ public:
             build(root);
             spoil(root);
         });
+    }
+
+    /// Replaces one card's row by a changed copy.
+    static void ChangeCard(int nKey, const std::function<void(table_card_deck::Data::Values&)>& change) {
+        const auto cards = table_card_deck::Data::_list;
+        table_card_deck::Data::Clear();
+        for (const auto& card : cards) {
+            auto values = *card;
+            if (values._key == nKey) change(values);
+            table_card_deck::Data::Add(values);
+        }
     }
 
     static int MinionsOn(ETeam eTeam) {
@@ -123,6 +140,80 @@ const Damage kDamages[] = {
          EXPECT_EQ(card.nLevel, card.nMaxLevel);
      },
      {"The card slot 1 has no level-up button"}},
+    {"ASlotTemplateWithoutALevelUpButtonPlaysOn",
+     [](DamagedContentTest& t) {
+         DamagedContentTest::Spoil("UI/Component/BattleSlotUnit", [](Object& root) {
+             BattleSlot& slot = *root.Get<BattleSlot>();
+             root.FindChild("OnClickLevelUp")->Destroy();
+             slot.m_sprUpButton = nullptr;
+             slot.m_sprUpCost = nullptr;
+         });
+         t.StartQuietMatch();
+         const BattleSlot& slot = *BattleHud::OnScreen()->m_CardDeck->m_listSlot.at(Lessons::kBearSlot);
+         BattleHud::OnScreen()->OnCallbackUpdateCost(10);
+         CEventManager::Instance().ExcuteEvent(CEventCardUpgrade(Lessons::kBearSlot, 1));
+         EXPECT_EQ(BattleHud::OnScreen()->GetCardInfo(Lessons::kBearSlot).nLevel, 1);
+         EXPECT_FALSE(slot.GetUpButton() || slot.GetUpButton());
+         EXPECT_EQ(t.CountLogged("has no level-up button"), 1);
+         const UiRect subject = Tutorial::SubjectOf(Tutorial::kStringUpgradeBear);
+         EXPECT_EQ(subject.max, subject.min);
+     },
+     {"The card slot 1 has no level-up button"}},
+    {"RowsWithoutTheirClassAreLeftOut",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Component/BattleSlotUnit", [](Object&) {});
+         Templates::Register("UI/Component/BattleEmoticonSlot", [](Object&) {});
+         t.StartQuietMatch();
+         const auto& slots = BattleHud::OnScreen()->m_CardDeck->m_listSlot;
+         ASSERT_EQ(slots.size(), 4u);
+         EXPECT_TRUE(slots[0] && !slots[1] && !slots[2] && slots[3]);
+         BattleHud::OnScreen()->OnCallbackUpdateCost(10);
+         CEventManager::Instance().ExcuteEvent(CEventCardUpgrade(1, 1));
+         CEventManager::Instance().ExcuteEvent(CEventPlayEmoticon(0));
+         CEventManager::Instance().ExcuteEvent(CEventCardCall(1, {-3, 1, 8}));
+         t.Wait(1);
+         EXPECT_EQ(t.MyCreatures().size(), 1u);
+         EXPECT_EQ(t.CountLogged("lacks the class"), 2);
+     },
+     {"The template of BattleSlotUnit lacks the class",
+      "The template of BattleEmoticonSlot lacks the class"}},
+    {"AMainPageButtonWithoutItsDialogDoesNothing",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Dialog/PopupFriend", [](Object&) {});
+         Templates::Register("UI/Dialog/PopupNotice", [](Object&) {});
+         t.Load("Lobby");
+         t.WaitFor("PageMain");
+         t.Tap("OnclickFriend");
+         t.Tap("OnClickHRM");
+         t.Wait(0.5);
+         t.Tap("OnclickFriend");
+         EXPECT_TRUE(t.Sees("OnclickPost"));
+         EXPECT_EQ(t.CountLogged("has no page class"), 2);
+     },
+     {"The template of PopupFriend has no page class", "The template of PopupNotice has no page class"}},
+    {"AUnitBarWithoutAFullScaleStaysEmpty",
+     [](DamagedContentTest& t) {
+         DamagedContentTest::ChangeCard(1001, [](auto& card) { card._max_atk = 0; });
+         t.Load("Lobby");
+         t.WaitFor("PageMain");
+         const auto popup = UIManager::Instance().GetPopup<PopupUnitInfo>(EUIDialog::PopupUnitInfo);
+         ASSERT_TRUE(popup->Init(table_unit::Data::GetItem(1001)));
+         EXPECT_EQ(popup->atk->Value(), 0);
+         EXPECT_GT(popup->hp->Value(), 0);
+     },
+     {}},
+    {"ABaseWithoutItsGaugePointLosesItsGaugeAndPlaysOn",
+     [](DamagedContentTest& t) {
+         const auto nGauges = std::make_shared<int>(0);
+         DamagedContentTest::Spoil("UI/HUD/BaseGaugeBlue", [nGauges](Object&) { ++*nGauges; });
+         DamagedContentTest::SpoilBattle(
+             [](BattleScene&) { World::Find("BaseBlue")->FindInTree("Hud_Dum")->SetName("Flag"); });
+         t.StartQuietMatch();
+         EXPECT_EQ(*nGauges, 1);
+         EXPECT_FALSE(World::Find("BaseGaugeBlue"));
+         EXPECT_TRUE(World::Find("BaseGaugeRed"));
+     },
+     {"find Name = Hud_Dum"}},
     {"AFieldWithoutATopTowerIsDecidedOnTheOther",
      [](DamagedContentTest& t) {
          t.StartQuietMatch();
@@ -144,6 +235,8 @@ const Damage kDamages[] = {
          t.WaitFor("PopupMessage");
          EXPECT_EQ(t.Text("PopupMessage/description"),
                    "Client version is different. Would you like to go to the market?");
+         EXPECT_EQ(Application::VersionNumber() + Application::VersionNumber(), 0);
+         EXPECT_EQ(t.CountLogged("does not start with a number"), 1);
      },
      {"The application version \"beta\" does not start with a number"}},
     {"AStoredLanguageBelowZeroFollowsTheDevice",

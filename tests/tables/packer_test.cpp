@@ -59,7 +59,8 @@ TEST(TablePacker, PointsAtEachMistake) {
         {"table_unit_skill.csv", "_key,_skill_name_key\n1,9",
          ":2:3: error: _skill_name_key: table_string has no row 9"},
         {"table_card_deck.csv",
-         "_key,_type,_attack_type,_card_icon,_cost,_lvup_cost,_max_lv,_name_key,_spawn_cooltime\n7,2,,,,,,,",
+         "_key,_type,_attack_type,_card_icon,_cost,_lvup_cost,_max_lv,_name_key,_spawn_cooltime,_max_atk,"
+         "_max_atkspeed,_max_DPS,_max_move,_max_range,_max_HP\n7,2,,,,,,,,,,,,,",
          ":2:1: error: _key: table_master_skill has no row 7"},
         {"table_string/a.csv", StringFile("_key,_eng,_kor", "1,,예", "x"),
          ":3:3: error: _eng: the text is missing"},

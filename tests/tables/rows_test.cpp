@@ -37,7 +37,7 @@ std::set<int> Placeholders(const std::string& text) {
 
 TEST_F(BuiltRows, UnitsSeeFurtherThanTheyReachAndShowTheirTrueNumbers) {
     for (const auto& unit : table_unit::Data::_list) {
-        SCOPED_TRACE(unit->_name);
+        SCOPED_TRACE(unit->_key);
         EXPECT_GT(unit->_sight_range, unit->_range);
         EXPECT_GT(unit->_range, unit->_unit_size);
         EXPECT_NEAR(unit->_dps, unit->_base_attackpower / (1 / unit->_attack_speed + 0.1), 0.51);

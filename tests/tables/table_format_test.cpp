@@ -45,7 +45,7 @@ TEST(TableFormat, ReadsAndWritesAFileByteForByte) {
     table_loading_tip::Loader::ReadTbl(folder.Path());
     const table_loading_tip::Row tip = table_loading_tip::Data::GetItem(3);
     ASSERT_TRUE(tip);
-    EXPECT_EQ(tip->_available, 1);
+    EXPECT_EQ(tip->_available_unread, 1);
     EXPECT_EQ(tip->_text_key, 250);
     EXPECT_FALSE(table_loading_tip::Data::GetItem(4));
 

@@ -16,11 +16,12 @@ constexpr int kCracked = 1;
 
 void BaseTowerController::Initialize() { InitBuilding(kBaseKey, m_TeamType); }
 
+// The gauge is made before its point is looked for. Without the point, its follower has nothing to follow and
+// takes the gauge away at its first frame; the hits after that show on no gauge.
 void BaseTowerController::InitHUD() {
-    const Ref<Object> anchor = ComUtil::FindChildTransform(Obj(), "Hud_Dum");
-    if (!anchor) return;
     const EUIHUD eHUD = TeamType == ETeam::Red ? EUIHUD::BaseGaugeRed : EUIHUD::BaseGaugeBlue;
-    if (const Ref<Object> gauge = UIManager::Instance().LoadHUD(eHUD)) AttachGauge(*gauge, *anchor);
+    const Ref<Object> gauge = UIManager::Instance().LoadHUD(eHUD);
+    if (gauge) AttachGauge(*gauge, ComUtil::FindChildTransform(Obj(), "Hud_Dum"));
 }
 
 void BaseTowerController::OnAnimEvent(std::string_view strAnimEvent) {

@@ -150,7 +150,7 @@ void EntityController::InitHUD() {
     m_HUD_HP->SetSprite(TeamType == ETeam::Neutral ? "None" : LevelBadge(m_nLevel, TeamType), kBadgeStay);
 }
 
-void EntityController::AttachGauge(Object& gauge, Object& anchor) {
+void EntityController::AttachGauge(Object& gauge, const Ref<Object>& anchor) {
     m_HUD_HP = gauge.Get<HUDController>();
     const Ref<HUDFollowTarget> follow = gauge.Get<HUDFollowTarget>();
     if (!m_HUD_HP || !follow) return;

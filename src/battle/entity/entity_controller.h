@@ -173,7 +173,7 @@ protected:
     /// Adds patrol, chase, attack and die with their transitions. `chase` replaces the plain one.
     void AddCreatureStates(std::shared_ptr<AIStateBase> patrol, std::shared_ptr<AIStateBase> chase = nullptr);
     /// Adds a gauge made by `UIManager::LoadHUD` that follows the anchor.
-    void AttachGauge(Object& gauge, Object& anchor);
+    void AttachGauge(Object& gauge, const Ref<Object>& anchor);
 
     /// Stops, faces the target and attacks, whatever the timer says.
     void BeginAttack();

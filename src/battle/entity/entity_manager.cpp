@@ -282,10 +282,13 @@ void EntityManager::FinishGame() {
 }
 
 void EntityManager::GameResult(ETeam eWinTeam, ETeam eBaseOccu) {
-    const auto ownerOf = [](const TowerController* tower) {
-        return tower ? tower->TeamType : ETeam::Neutral;
-    };
-    if (MyController) MyController->FinishGame(eWinTeam, eBaseOccu, ownerOf(TowerTop), ownerOf(TowerBot));
+    if (!MyController) return;
+    MyController->FinishGame(eWinTeam, eBaseOccu, TowerHolder(ETowerType::Top), TowerHolder(ETowerType::Bot));
+}
+
+ETeam EntityManager::TowerHolder(ETowerType eType) const {
+    const Ref<TowerController>& tower = LaneTower(eType);
+    return tower ? tower->TeamType : ETeam::Neutral;
 }
 
 bool EntityManager::CheckKillExp(const Vec3& vPos, ETeam eAtkerTeam, int nAddValue) {

@@ -92,6 +92,12 @@ public:
     void FinishGame();
     /// Has the local summoner announce the result. `eBaseOccu` is the side that destroyed a base, if any.
     void GameResult(ETeam eWinTeam, ETeam eBaseOccu);
+    /// `TowerTop` or `TowerBot`.
+    const Ref<TowerController>& LaneTower(ETowerType eType) const {
+        return eType == ETowerType::Top ? TowerTop : TowerBot;
+    }
+    /// The side that holds that lane tower: `Neutral` while nobody does, and when the field lacks it.
+    ETeam TowerHolder(ETowerType eType) const;
     /// Whether a kill at that point earns the side experience, which is then added to its total.
     bool CheckKillExp(const Vec3& vPos, ETeam eAtkerTeam, int nAddValue);
 

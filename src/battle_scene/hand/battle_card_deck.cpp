@@ -25,7 +25,7 @@ void BattleCardDeck::Initialize(const std::vector<BattleCard>& listCard) {
     for (int i = 0; i < std::ssize(listCard); ++i) {
         const Ref<BattleSlot> slot = UIManager::Instance().AddComponentTo<BattleSlot>(
             m_Transform->Child(i), SlotTemplateOf(listCard[i]));
-        slot->Initialize(i, listCard[i], {this, &BattleCardDeck::OnCallbackResetPosition});
+        if (slot) slot->Initialize(i, listCard[i], {this, &BattleCardDeck::OnCallbackResetPosition});
         m_listSlot.push_back(slot);
     }
     RefreshSlot(0, listCard, true);
@@ -39,24 +39,29 @@ void BattleCardDeck::Clear() {
 }
 
 void BattleCardDeck::RefreshSlot(int nCost, const std::vector<BattleCard>& listCard, bool bResetPosition) {
-    for (std::size_t i = 0; i < listCard.size(); ++i) m_listSlot.at(i)->SetCost(nCost, listCard[i].nLevel);
+    for (std::size_t i = 0; i < listCard.size(); ++i) {
+        if (const Ref<BattleSlot>& slot = m_listSlot.at(i)) slot->SetCost(nCost, listCard[i].nLevel);
+    }
     if (bResetPosition) ResetSlotPosition();
 }
 
 void BattleCardDeck::ResetSlotPosition() {
-    for (const Ref<BattleSlot>& slot : m_listSlot) slot->ResetPosition();
+    for (const Ref<BattleSlot>& slot : m_listSlot) {
+        if (slot) slot->ResetPosition();
+    }
 }
 
 void BattleCardDeck::SetUpgrade(int nIndex, int nLevel) {
-    BattleSlot& slot = *m_listSlot.at(nIndex);
-    slot.SetUpgrade(nLevel);
+    const Ref<BattleSlot>& slot = m_listSlot.at(nIndex);
+    if (!slot) return;
+    slot->SetUpgrade(nLevel);
     ResourceManager::Instance().CreateObject(EResourceLoadType::Effect, "ef_qel_ui_levelup_unit",
-                                             slot.Obj().Position());
+                                             slot->Obj().Position());
 }
 
 Ref<BattleSlot> BattleCardDeck::RaisedSlot() const {
     for (const Ref<BattleSlot>& slot : m_listSlot) {
-        if (slot->IsRaised()) return slot;
+        if (slot && slot->IsRaised()) return slot;
     }
     return nullptr;
 }

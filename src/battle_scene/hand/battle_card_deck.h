@@ -18,11 +18,14 @@ public:
     void ResetSlotPosition();
     void OnCallbackResetPosition() { ResetSlotPosition(); }
     void SetUpgrade(int nIndex, int nLevel);
-    void SetSlotCoolTime(int nIndex) { m_listSlot.at(nIndex)->StartCoolTime(); }
+    void SetSlotCoolTime(int nIndex) {
+        if (const Ref<BattleSlot>& slot = m_listSlot.at(nIndex)) slot->StartCoolTime();
+    }
 
     /// The card that waits to be placed, if any.
     Ref<BattleSlot> RaisedSlot() const;
 
+    /// By the card's place in the hand; empty where the slot's template was damaged and the card is left out.
     std::vector<Ref<BattleSlot>> m_listSlot;
 
 private:

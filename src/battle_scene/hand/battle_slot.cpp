@@ -1,6 +1,7 @@
 #include "battle_scene/hand/battle_slot.h"
 
 #include <cmath>
+#include <utility>
 
 #include "battle_scene/hand/battle_card.h"
 #include "battle_scene/hand/cost_sprite.h"
@@ -31,7 +32,7 @@ void BattleSlot::Initialize(int nIndex, const BattleCard& cCard, Callback<> cbPo
         m_DeckSlot[face].sprIcon->SetSprite(face == kDimmedFace ? cCard.strIcon + "_D" : cCard.strIcon);
         m_DeckSlot[face].sprCost->SetSprite(CostSprite(m_nCallCost, face == kActiveFace));
     }
-    m_sprUpCost->SetSprite(CostSprite(m_nUpCost, false));
+    if (m_sprUpCost) m_sprUpCost->SetSprite(CostSprite(m_nUpCost, false));
 }
 
 void BattleSlot::DisplaySlot() {
@@ -41,8 +42,8 @@ void BattleSlot::DisplaySlot() {
     if (bPlayable && !m_bSlotEnabled) m_TwScale->Restart();
     m_bSlotEnabled = bPlayable;
 
-    m_sprUpButton->SetSprite(IsUpgradable() ? "Card_Btn_Use" : "Card_Btn_Use_Dimmed");
-    m_sprUpCost->SetSprite(CostSprite(m_nUpCost, IsUpgradable()));
+    if (m_sprUpButton) m_sprUpButton->SetSprite(IsUpgradable() ? "Card_Btn_Use" : "Card_Btn_Use_Dimmed");
+    if (m_sprUpCost) m_sprUpCost->SetSprite(CostSprite(m_nUpCost, IsUpgradable()));
 }
 
 void BattleSlot::OnClickSlot() {
@@ -105,7 +106,10 @@ void BattleSlot::OnLateFrame() {
 
 Ref<Object> BattleSlot::GetUpButton() const {
     const Ref<Button> button = m_sprUpButton ? m_sprUpButton->Obj().GetAbove<Button>() : nullptr;
-    if (!button) Log::Error("The card slot {} has no level-up button", m_nIndex);
+    // Asked for each level and by the tutorial: one line says it.
+    if (!button && !std::exchange(m_bToldNoUpButton, true)) {
+        Log::Error("The card slot {} has no level-up button", m_nIndex);
+    }
     return button ? &button->Obj() : nullptr;
 }
 

@@ -76,6 +76,7 @@ private:
     bool m_bSlotEnabled = false;
     bool m_bRaised = false;
     bool m_bCoolTime = false;
+    mutable bool m_bToldNoUpButton = false;
     float m_fSpawnCoolTime = 2;
     double m_fCoolEndTime = 0;
 };

@@ -16,6 +16,7 @@ void AddEmoticon(Object& place, int nKey) {
     if (!row) return;
     const auto slot =
         UIManager::Instance().AddComponentTo<BattleEmoticonSlot>(place, EUIComponent::BattleEmoticonSlot);
+    if (!slot) return;
     if (row->_emoticon_type == kPictureType) {
         slot->InitDeckIcon(row->_icon);
     } else {

@@ -123,6 +123,7 @@ void BattleHud::DisplayEmoticon(int nTeam, int nType, const std::string& strName
     for (const Ref<Object>& previous : anchor.Children()) previous->SetActive(false);
     anchor.DestroyChildren();
     const auto slot = m_UIMgr->AddComponentTo<BattleEmoticonSlot>(anchor, EUIComponent::BattleEmoticonSlot);
+    if (!slot) return;
     nType != 0 ? slot->PlayText(strName) : slot->PlayIcon(strName);
 }
 

@@ -35,11 +35,11 @@ std::vector<Vec3> LanePoints(const Object& side, std::string_view strLane) {
     return points;
 }
 
-// Who holds a lane tower; nobody when the field lacks it.
-ETeam HolderOf(const Ref<TowerController>& tower, const char* strWhich) {
-    if (tower) return tower->TeamType;
-    Log::Error("The field has no {} lane tower", strWhich);
-    return ETeam::Neutral;
+// The count at the end is made without a tower that the field lacks, and the log says so.
+ETeam HolderOf(const EntityManager& entities, ETowerType eType) {
+    if (!entities.LaneTower(eType))
+        Log::Error("The field has no {} lane tower", eType == ETowerType::Top ? "top" : "bottom");
+    return entities.TowerHolder(eType);
 }
 
 const char* OutcomeEffect(ETeam eWinTeam, ETeam eMyTeam) {
@@ -223,8 +223,8 @@ int BattleScene::CountLaneTowers(ETeam eTeam) const {
     return (TopTowerHolder() == eTeam) + (BotTowerHolder() == eTeam);
 }
 
-ETeam BattleScene::TopTowerHolder() const { return HolderOf(m_EntityMgr->TowerTop, "top"); }
+ETeam BattleScene::TopTowerHolder() const { return HolderOf(*m_EntityMgr, ETowerType::Top); }
 
-ETeam BattleScene::BotTowerHolder() const { return HolderOf(m_EntityMgr->TowerBot, "bottom"); }
+ETeam BattleScene::BotTowerHolder() const { return HolderOf(*m_EntityMgr, ETowerType::Bot); }
 
 }  // namespace wl

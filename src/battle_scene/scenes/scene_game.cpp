@@ -170,7 +170,8 @@ void SceneGame::OnRecvGameFinish(const CResInGameFinish& res) {
 void SceneGame::ReportLostResult() {
     m_UIMgr->SetErrorMessage(ComUtil::GetString(kStringResultLost),
                              {m_ClientMgr, &ClientManager::AbandonMatch});
-    m_UIMgr->GetPopup<PopupMessage>(EUIDialog::PopupMessage)->InsistOnAction();
+    m_UIMgr->WithPopup<PopupMessage>(EUIDialog::PopupMessage,
+                                     [](PopupMessage& message) { message.InsistOnAction(); });
 }
 
 Routine SceneGame::CoOpenResult(CResInGameFinish res) {

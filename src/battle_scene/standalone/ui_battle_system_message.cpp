@@ -24,6 +24,7 @@ void UIBattleSystemMessage::ShowMsg(bool isKillMsg, std::string sprKiller, std::
                                     std::string sprInfoIcon, std::string lbMsg) {
     const auto message = UIManager::Instance().AddComponentTo<UIBattleSystemMessageInfo>(
         Obj(), EUIComponent::UIBattleSystemMessageInfo);
+    if (!message) return;
     message->isKillMsg = isKillMsg;
     message->sprKiller = std::move(sprKiller);
     message->sprDeath = std::move(sprDeath);

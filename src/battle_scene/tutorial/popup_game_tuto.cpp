@@ -138,6 +138,7 @@ Ref<BattleSlot> PopupGameTuto::CopySlot(Object& step, EUIComponent eTemplate, in
     const BattleHud& hud = *BattleHud::OnScreen();
     const BattleCard& cCard = hud.GetCardInfo(nIndex);
     const Ref<BattleSlot> copy = m_UIMgr->AddComponentTo<BattleSlot>(step, eTemplate);
+    if (!copy) return nullptr;
     copy->Initialize(nIndex, cCard, {});
     copy->SetCost(hud.GetTotalCost(), cCard.nLevel);
     if (const Ref<Object> button = copy->GetUpButton()) button->SetActive(false);

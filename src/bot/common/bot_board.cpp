@@ -1,6 +1,6 @@
 #include "bot/common/bot_board.h"
 
-#include "battle/entity/tower_controller.h"
+#include "battle/entity/entity_controller.h"
 #include "bot/common/placement_spots.h"
 
 namespace wl {
@@ -48,12 +48,12 @@ AI_PLACE_UNIT_COUNT_CONDITION BotBoard::Crowd(bool bOwnHalf, int nBigCount) cons
 AI_TOWER_CONDITION BotBoard::Towers() const {
     constexpr AI_TOWER_CONDITION kByTopAndBottom[3][3] = {
         {AI_TN_BN, AI_TN_BI, AI_TN_BY}, {AI_TI_BN, AI_TI_BI, AI_TI_BY}, {AI_TY_BN, AI_TY_BI, AI_TY_BY}};
-    const auto holder = [&](const TowerController* tower) {
-        if (!tower || tower->TeamType == ETeam::Neutral) return 0;
-        return tower->TeamType == m_eTeam ? 1 : 2;
+    const auto holder = [&](ETowerType eType) {
+        const ETeam eHolder = EntityManager::Instance().TowerHolder(eType);
+        if (eHolder == ETeam::Neutral) return 0;
+        return eHolder == m_eTeam ? 1 : 2;
     };
-    const EntityManager& entities = EntityManager::Instance();
-    return kByTopAndBottom[holder(entities.TowerTop)][holder(entities.TowerBot)];
+    return kByTopAndBottom[holder(ETowerType::Top)][holder(ETowerType::Bot)];
 }
 
 bool IsBotCrowded(AI_PLACE_UNIT_COUNT_CONDITION half) {

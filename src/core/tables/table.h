@@ -102,8 +102,14 @@ public:
 
 }  // namespace TORVA::TBL
 
-#define WL_COLUMN_FIELD(Type, name, use) Type name{};
-#define WL_COLUMN_VISIT(Type, name, use) visit(#name, row.name);
+// A column that nothing reads is a field of another name (`_exp` becomes `_exp_unread`), so that code which
+// starts to read it does not build until its mark says `Read`. The file and the packer know it by its column
+// name alone.
+#define WL_COLUMN_MEMBER_Read(name) name
+#define WL_COLUMN_MEMBER_Unread(name) name##_unread
+#define WL_COLUMN_MEMBER(name, use) WL_COLUMN_MEMBER_##use(name)
+#define WL_COLUMN_FIELD(Type, name, use) Type WL_COLUMN_MEMBER(name, use){};
+#define WL_COLUMN_VISIT(Type, name, use) visit(#name, row.WL_COLUMN_MEMBER(name, use));
 #define WL_COLUMN_USE(Type, name, use) TORVA::TBL::ColumnUse::use,
 
 /// Declares the class `name` and its row, `name_values`, from a list of columns in file order. Each column

@@ -17,12 +17,12 @@ namespace TORVA::TBL {
     COLUMN(int, _lvup_cost, Read)        \
     COLUMN(int, _max_lv, Read)           \
     COLUMN(int, _exp, Unread)            \
-    COLUMN(float, _max_atk, Unread)      \
-    COLUMN(float, _max_atkspeed, Unread) \
-    COLUMN(float, _max_DPS, Unread)      \
-    COLUMN(float, _max_move, Unread)     \
-    COLUMN(float, _max_range, Unread)    \
-    COLUMN(float, _max_HP, Unread)
+    COLUMN(float, _max_atk, Read)        \
+    COLUMN(float, _max_atkspeed, Read)   \
+    COLUMN(float, _max_DPS, Read)        \
+    COLUMN(float, _max_move, Read)       \
+    COLUMN(float, _max_range, Read)      \
+    COLUMN(float, _max_HP, Read)
 
 /// Cards. A card shares its key with its unit or skill row and with its shop row.
 /// The `_max_` floats are the full scales of the bars in the unit's info popup.

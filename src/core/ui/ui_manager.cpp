@@ -45,6 +45,7 @@ void UIManager::Clear() {
     }
     m_dicUICompo.clear();
     m_setRefusedDialog.clear();
+    m_setRefusedCompo.clear();
     m_listUIPage.clear();
     m_listUIPopup.clear();
 }
@@ -78,6 +79,7 @@ Ref<UIBase> UIManager::CreateDialog(EUIDialog eDialog, Object* parent, Dialogs& 
 void UIManager::RefuseComponent(Object& made, EUIComponent eCompo) {
     Log::Error("The template of {} lacks the class that it is used for", EnumName(eCompo));
     made.Destroy();
+    m_setRefusedCompo.insert(eCompo);
 }
 
 Ref<UIBase> UIManager::LoadPage(EUIDialog ePage) { return CreateDialog(ePage, m_goRootPage, m_dicUIPage); }

@@ -58,6 +58,20 @@ public:
     }
     void HidePopup(EUIDialog ePopup);
 
+    /// Hands the dialog to `use` when it can be had. One that cannot has been logged where it was looked for,
+    /// and the button or answer that wanted it does nothing.
+    template <class T = UIBase, class Use>
+    void WithPopup(EUIDialog ePopup, Use&& use) {
+        if (const Ref<T> popup = GetPopup<T>(ePopup)) use(*popup);
+    }
+    template <class T = UIBase, class Use>
+    void WithPage(EUIDialog ePage, Use&& use) {
+        if (const Ref<T> page = GetPage<T>(ePage)) use(*page);
+    }
+    void OpenPopup(EUIDialog ePopup) {
+        WithPopup(ePopup, [](UIBase& popup) { popup.Open(); });
+    }
+
     void OpenStackPopup(EUIDialog ePopup) { PushPopup(ePopup); }
     template <class T>
     Ref<T> OpenStackPopup(EUIDialog ePopup) {
@@ -78,10 +92,11 @@ public:
 
     /// The template, for the caller to copy; null when it is missing.
     const Template* LoadComponent(EUIComponent eCompo);
-    /// A new copy of that row below `parent`.
+    /// A new copy of that row below `parent`; none when the template is missing or lacks the class `T`, and
+    /// the caller leaves the row out. A template without its class is logged once and not copied again.
     template <class T>
     Ref<T> AddComponentTo(Object& parent, EUIComponent eCompo) {
-        const Template* source = LoadComponent(eCompo);
+        const Template* source = m_setRefusedCompo.contains(eCompo) ? nullptr : LoadComponent(eCompo);
         if (!source) return nullptr;
         Object& made = Instantiate(*source, {.parent = &parent});
         const Ref<T> row = made.Get<T>();
@@ -99,14 +114,15 @@ private:
 
     Ref<UIBase> CreateDialog(EUIDialog eDialog, Object* parent, Dialogs& registry);
     /// Takes back a row whose template lacks the class that its caller works with.
-    static void RefuseComponent(Object& made, EUIComponent eCompo);
+    void RefuseComponent(Object& made, EUIComponent eCompo);
     Ref<UIBase> PushPage(EUIDialog ePage);
     Ref<UIBase> PushPopup(EUIDialog ePopup);
 
     Dialogs m_dicUIPage;
     Dialogs m_dicUIPopup;
     std::map<EUIComponent, const Template*> m_dicUICompo;
-    std::set<EUIDialog> m_setRefusedDialog;  ///< Templates without a page class, until the next `Clear`.
+    std::set<EUIDialog> m_setRefusedDialog;    ///< Templates without a page class, until the next `Clear`.
+    std::set<EUIComponent> m_setRefusedCompo;  ///< Row templates without their class, until the next `Clear`.
     std::vector<EUIDialog> m_listUIPage;
     std::vector<EUIDialog> m_listUIPopup;
     Ref<Object> m_goUIRoot;

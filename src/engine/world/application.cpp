@@ -1,6 +1,7 @@
 #include "engine/world/application.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/world/engine.h"
 #include "engine/world/log.h"
@@ -37,6 +38,7 @@ constexpr Locale kLocales[] = {
 struct ApplicationState : System {
     bool quitting = false;
     Application::PowerWishes power;
+    bool toldBadVersion = false;  ///< Every web answer reads the version: one line says that it is no number.
 };
 
 }  // namespace
@@ -62,7 +64,9 @@ int Application::VersionNumber() {
     const std::string& text = Version();
     int number = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc() || number < 0) {
-        Log::Error("The application version \"{}\" does not start with a number", text);
+        if (!std::exchange(GetSystem<ApplicationState>().toldBadVersion, true)) {
+            Log::Error("The application version \"{}\" does not start with a number", text);
+        }
         return 0;
     }
     return number;

@@ -45,12 +45,14 @@ void FlourishIfNew(LobbySlot& slot, int effectKey) {
     if (effect) effect->SetParent(&slot.Obj(), Object::Keep::LocalPose);
 }
 
-/// Dragging the slot scrolls the list that it is in.
+/// Dragging the slot scrolls the list that it is in. None when the row template is damaged.
 template <class Slot>
-Slot& AddSlot(std::vector<Ref<Slot>>& slots, Grid& grid, EUIComponent eTemplate) {
-    Slot& slot = *slots.emplace_back(UIManager::Instance().AddComponentTo<Slot>(grid.Obj(), eTemplate));
+Slot* AddSlot(std::vector<Ref<Slot>>& slots, Grid& grid, EUIComponent eTemplate) {
+    const Ref<Slot> made = UIManager::Instance().AddComponentTo<Slot>(grid.Obj(), eTemplate);
+    if (!made) return nullptr;
+    Slot& slot = *slots.emplace_back(made);
     slot.Obj().SetLocalScale(Vec3(kInventoryScale));
-    return slot;
+    return &slot;
 }
 
 }  // namespace
@@ -149,7 +151,9 @@ void PageLobby::DisplayInvenCard(int effectKey) {
     listInvenSlot.clear();
     m_Grid->Obj().DestroyChildren();
     const auto add = [&](int key, CardType eType) {
-        auto& slot = AddSlot(listInvenSlot, *m_Grid, EUIComponent::UILobbyInvenSlot);
+        auto* const made = AddSlot(listInvenSlot, *m_Grid, EUIComponent::UILobbyInvenSlot);
+        if (!made) return;
+        auto& slot = *made;
         slot.init(key, eType, {this, &PageLobby::OnClickInvenCardInfo}, {this, &PageLobby::OnClickInvenCard},
                   {this, &PageLobby::OnClickInvenCardUse});
         FlourishIfNew(slot, effectKey);
@@ -170,7 +174,9 @@ void PageLobby::DisplayInvenEmot(int effectKey) {
     listInvenEmotSlot.clear();
     m_GridEmot->Obj().DestroyChildren();
     const auto add = [&](int key, CardType eType) {
-        auto& slot = AddSlot(listInvenEmotSlot, *m_GridEmot, EUIComponent::UILobbyInvenEmotSlot);
+        auto* const made = AddSlot(listInvenEmotSlot, *m_GridEmot, EUIComponent::UILobbyInvenEmotSlot);
+        if (!made) return;
+        auto& slot = *made;
         slot.init(key, eType, {this, &PageLobby::OnClickInvenEmot}, {this, &PageLobby::OnClickInvenEmotUse},
                   {this, &PageLobby::OnClickInvenEmotInfo});
         FlourishIfNew(slot, effectKey);
@@ -190,16 +196,16 @@ void PageLobby::OnClickDeckInfo(int key) {
     UIManager& ui = UIManager::Instance();
     if (key > kLastSkillKey) {
         const auto popup = ui.GetPopup<PopupUnitInfo>(EUIDialog::PopupUnitInfo);
-        if (popup->Init(table_unit::Data::GetItem(key))) OpenInfo(*popup);
+        if (popup && popup->Init(table_unit::Data::GetItem(key))) OpenInfo(*popup);
     } else {
         const auto popup = ui.GetPopup<PopupSkillInfo>(EUIDialog::PopupSkillInfo);
-        if (popup->Init(table_master_skill::Data::GetItem(key))) OpenInfo(*popup);
+        if (popup && popup->Init(table_master_skill::Data::GetItem(key))) OpenInfo(*popup);
     }
 }
 
 void PageLobby::OnClickInvenEmotInfo(int key) {
     const auto popup = UIManager::Instance().GetPopup<PopupEmoticonInfo>(EUIDialog::PopupEmoticonInfo);
-    if (popup->Init(key)) OpenInfo(*popup);
+    if (popup && popup->Init(key)) OpenInfo(*popup);
 }
 
 void PageLobby::OpenInfo(UIBase& popup) {

@@ -64,9 +64,9 @@ Routine PageLobby::CoRefreshTime(std::int64_t seconds) {
 }
 
 void PageLobby::OnClickRefreshTime() {
-    UIManager::Instance()
-        .GetPopup<RefreshMessage>(EUIDialog::RefreshMessage)
-        ->Init({this, &PageLobby::GoCoinRefresh}, {this, &PageLobby::GoAdRefresh});
+    UIManager::Instance().WithPopup<RefreshMessage>(EUIDialog::RefreshMessage, [this](RefreshMessage& popup) {
+        popup.Init({this, &PageLobby::GoCoinRefresh}, {this, &PageLobby::GoAdRefresh});
+    });
 }
 
 void PageLobby::GoCoinRefresh() {
@@ -85,7 +85,7 @@ void PageLobby::OnAdsCallback(bool bWatched) {
 
 void PageLobby::RequestRenewal(bool bPaid) {
     networkLoding = UIManager::Instance().GetPopup<PopupNetworkLoding>(EUIDialog::PopupNetworkLoding);
-    networkLoding->Open();
+    if (networkLoding) networkLoding->Open();
     ReqRefreshAll({.shop = bPaid}).SendRequest();
 }
 

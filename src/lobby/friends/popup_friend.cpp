@@ -74,7 +74,9 @@ template <class InitRow>
 void PopupFriend::DisplayRows(Grid& grid, const std::vector<FriendVo>& list, InitRow initRow) {
     grid.Obj().DestroyChildren();
     for (const FriendVo& vo : list) {
-        initRow(*m_UIMgr->AddComponentTo<UIFriendBar>(grid.Obj(), EUIComponent::UIFriendBar), vo);
+        if (const auto row = m_UIMgr->AddComponentTo<UIFriendBar>(grid.Obj(), EUIComponent::UIFriendBar)) {
+            initRow(*row, vo);
+        }
     }
     grid.Reposition();
     m_goNoData->SetActive(list.empty());

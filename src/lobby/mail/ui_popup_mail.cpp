@@ -32,8 +32,8 @@ void UIPopupMail::DisplayMailList(bool bResetScroll) {
     m_Grid->Obj().DestroyChildren();
     m_Nodata->SetActive(m_listMail.empty());
     for (const PostVo& mail : m_listMail) {
-        m_UIMgr->AddComponentTo<MailSlot>(m_Grid->Obj(), EUIComponent::MailSlot)
-            ->Init(mail, {this, &UIPopupMail::OnCallbackRecv});
+        const auto slot = m_UIMgr->AddComponentTo<MailSlot>(m_Grid->Obj(), EUIComponent::MailSlot);
+        if (slot) slot->Init(mail, {this, &UIPopupMail::OnCallbackRecv});
     }
     m_Grid->Reposition();
     m_lbCount->SetText(fmt::format("{}/{}", m_listMail.size(), kMailboxSize));

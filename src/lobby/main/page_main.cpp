@@ -148,14 +148,14 @@ void PageMain::OnEventRead() { Prefs::SetInt(kPrefEventRead, LocalDayOfMonth(now
 
 // Buttons
 
-void PageMain::OnclickSystem() { m_UIMgr->GetPopup(EUIDialog::PopupSystem)->Open(); }
+void PageMain::OnclickSystem() { m_UIMgr->OpenPopup(EUIDialog::PopupSystem); }
 
-void PageMain::OnclickFriend() { m_UIMgr->GetPopup(EUIDialog::PopupFriend)->Open(); }
+void PageMain::OnclickFriend() { m_UIMgr->OpenPopup(EUIDialog::PopupFriend); }
 
-void PageMain::OnclickPost() { m_UIMgr->GetPopup(EUIDialog::UIPopupMail)->Open(); }
+void PageMain::OnclickPost() { m_UIMgr->OpenPopup(EUIDialog::UIPopupMail); }
 
 void PageMain::OnClickHRM() {
-    CallAfter(0.1f, [this] { m_UIMgr->GetPopup(EUIDialog::PopupNotice)->Open(); });
+    CallAfter(0.1f, [this] { m_UIMgr->OpenPopup(EUIDialog::PopupNotice); });
 }
 
 void PageMain::OnclickDiscode() { OpenLink(Settings::Current().chatUrl); }

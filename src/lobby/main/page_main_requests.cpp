@@ -73,7 +73,7 @@ void PageMain::EventBuy(const CEventShopBuy& cEvent) {
 
 void PageMain::ReqBuy(int shop_key, int type) {
     networkLoding = m_UIMgr->GetPopup<PopupNetworkLoding>(EUIDialog::PopupNetworkLoding);
-    networkLoding->Open();
+    if (networkLoding) networkLoding->Open();
     ReqShopBuy({.shop_key = shop_key, .type = type}).SendRequest();
 }
 

@@ -120,6 +120,7 @@ bool PageMain::CopyFirstSlot(Object& step, Callback<int> onInfo, Callback<int> o
     if (!first) return false;
     Discard(tutorial_slot);
     tutorial_slot = m_UIMgr->AddComponentTo<UILobbyInvenSlot>(step, EUIComponent::UILobbyInvenSlot);
+    if (!tutorial_slot) return false;
     tutorial_slot->init(first->m_Key, first->m_CardType, std::move(onInfo), std::move(onSlot),
                         std::move(onUse));
     tutorial_slot->Obj().SetPosition(first->Obj().Position());

@@ -65,8 +65,10 @@ void PageMission::DisplayData(int level) {
     bool bUnlockNext = level == kEasy || IsAllClear(level - 1);
     for (const auto& row : table_mission::Data::_list) {
         if (row->_reward_value != level) continue;
-        UIMissionSlot& slot = *list.emplace_back(
-            UIManager::Instance().AddComponentTo<UIMissionSlot>(m_Grid->Obj(), EUIComponent::UIMissionSlot));
+        const auto made =
+            UIManager::Instance().AddComponentTo<UIMissionSlot>(m_Grid->Obj(), EUIComponent::UIMissionSlot);
+        if (!made) continue;
+        UIMissionSlot& slot = *list.emplace_back(made);
         slot.Init(row->_key, {this, &PageMission::OnCallbackMission});
         if (const MissionVo* cleared = FindCleared(row->_key)) {
             slot.UpdateKey(*cleared);

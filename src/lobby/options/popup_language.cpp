@@ -34,8 +34,8 @@ void PopupLanguage::Open() {
     grid->Obj().DestroyChildren();
     Init();
     for (const auto& [language, name] : counturyDic) {
-        m_UIMgr->AddComponentTo<UILanguage>(grid->Obj(), EUIComponent::UILanguage)
-            ->Init(name, language == m_language, language, {this, &PopupLanguage::OnClickLanguage});
+        const auto row = m_UIMgr->AddComponentTo<UILanguage>(grid->Obj(), EUIComponent::UILanguage);
+        if (row) row->Init(name, language == m_language, language, {this, &PopupLanguage::OnClickLanguage});
     }
     grid->Reposition();
     UIBase::Open();

@@ -73,7 +73,7 @@ void PopupSystem::OnClickFriend() {
 
 void PopupSystem::OnClickLanguage() {
     popup = m_UIMgr->GetPopup(EUIDialog::PopupLanguage);
-    popup->Open();
+    if (popup) popup->Open();
     DefaultClickSound();
 }
 

@@ -109,11 +109,13 @@ void PageRank::FillRanking(Grid& grid, const std::vector<SeasonVo>& list, bool u
     grid.Obj().DestroyChildren();
     int index = 0;
     for (const SeasonVo& player : list) {
-        UIManager::Instance()
-            .AddComponentTo<UIRankBar>(grid.Obj(), EUIComponent::UIRankBar)
-            ->Init(player.rank, player.country, player.master_level, player.nickname, player.league_point,
-                   player.grade_key, player.rank_before, player.account_sid == cAccount.nSID,
-                   WinRateText(player), updown, callback, index++);
+        const auto bar = UIManager::Instance().AddComponentTo<UIRankBar>(grid.Obj(), EUIComponent::UIRankBar);
+        // The index is the row's place in the list, also when a row before it is left out.
+        const int nIndex = index++;
+        if (!bar) continue;
+        bar->Init(player.rank, player.country, player.master_level, player.nickname, player.league_point,
+                  player.grade_key, player.rank_before, player.account_sid == cAccount.nSID,
+                  WinRateText(player), updown, callback, nIndex);
     }
     grid.Reposition();
 }
@@ -135,10 +137,12 @@ void PageRank::DisplayMatchLog(const std::vector<MatchLogVo>& logs) {
     LogList = logs;
     int index = 0;
     for (const MatchLogVo& log : logs) {
-        UIManager::Instance()
-            .AddComponentTo<UIMatchLog>(m_MatchLog_Grid->Obj(), EUIComponent::UIMatchLog)
-            ->Init(index++, log.start_date, log.country, log.master_level, log.nickname, log.league_point,
-                   log.grade_key, log.win, log.decks, {this, &PageRank::OnCallbackFriendList});
+        const auto row = UIManager::Instance().AddComponentTo<UIMatchLog>(m_MatchLog_Grid->Obj(),
+                                                                          EUIComponent::UIMatchLog);
+        const int nIndex = index++;
+        if (!row) continue;
+        row->Init(nIndex, log.start_date, log.country, log.master_level, log.nickname, log.league_point,
+                  log.grade_key, log.win, log.decks, {this, &PageRank::OnCallbackFriendList});
     }
     m_MatchLog_Grid->Reposition();
 }

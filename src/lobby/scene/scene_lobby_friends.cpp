@@ -20,7 +20,8 @@ constexpr int kStringAlreadyRequested = 549;
 
 template <class Answer>
 void ShowList(int nType, const Answer& cAnswer) {
-    UIManager::Instance().GetPopup<PopupFriend>(EUIDialog::PopupFriend)->SetList(nType, cAnswer.friends);
+    UIManager::Instance().WithPopup<PopupFriend>(
+        EUIDialog::PopupFriend, [&](PopupFriend& popup) { popup.SetList(nType, cAnswer.friends); });
     cAnswer.ProcessBase();
 }
 
@@ -65,10 +66,11 @@ void SceneLobby::OnRecvFriendRemove(const CResFriendRemove& cRes) {
 void SceneLobby::OnRecvFriendInfo(const CResFriendInfo& cRes) {
     const ResFriendInfo& info = cRes.data;
     if (!Accept(__func__, info)) return;
-    const auto card = m_UIMgr->GetPopup<PopupMatchDeck>(EUIDialog::PopupMatchDeck);
-    card->Init(info.ready_decks, info.country, info.master_level, info.nickname, info.league_point,
-               info.league_key);
-    card->Open();
+    m_UIMgr->WithPopup<PopupMatchDeck>(EUIDialog::PopupMatchDeck, [&](PopupMatchDeck& card) {
+        card.Init(info.ready_decks, info.country, info.master_level, info.nickname, info.league_point,
+                  info.league_key);
+        card.Open();
+    });
     info.ProcessBase();
 }
 
@@ -91,9 +93,10 @@ void SceneLobby::OnRecvFriendCheck(const CResCheckMatchFriend& cRes) {
 }
 
 void SceneLobby::OnEventFriendBattleConfirm(const CEventConfirmFrieldlyBattle& cEvent) {
-    m_UIMgr->GetPopup<PopupMessage>(EUIDialog::PopupMessage)
-        ->SetConfirmFriendlyMatch(cEvent.strNickname, cEvent.strRoomName,
-                                  {this, &SceneLobby::OnCallbackFriendRoom});
+    m_UIMgr->WithPopup<PopupMessage>(EUIDialog::PopupMessage, [&](PopupMessage& message) {
+        message.SetConfirmFriendlyMatch(cEvent.strNickname, cEvent.strRoomName,
+                                        {this, &SceneLobby::OnCallbackFriendRoom});
+    });
 }
 
 void SceneLobby::OnCallbackFriendRoom(const std::string& strRoomName) {

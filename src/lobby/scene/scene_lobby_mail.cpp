@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/common/com_util.h"
 #include "core/player/data_manager.h"
 #include "core/ui/ui_manager.h"
@@ -12,8 +14,14 @@
 namespace wl {
 namespace {
 
-Ref<PageMain> MainPage() { return UIManager::Instance().GetPage<PageMain>(EUIDialog::PageMain); }
-Ref<UIPopupMail> Mailbox() { return UIManager::Instance().GetPopup<UIPopupMail>(EUIDialog::UIPopupMail); }
+template <class Use>
+void WithMainPage(Use&& use) {
+    UIManager::Instance().WithPage<PageMain>(EUIDialog::PageMain, std::forward<Use>(use));
+}
+template <class Use>
+void WithMailbox(Use&& use) {
+    UIManager::Instance().WithPopup<UIPopupMail>(EUIDialog::UIPopupMail, std::forward<Use>(use));
+}
 
 /// Announces the mail. A card or an emoticon joins the collection; money comes with the answer's balances.
 void Unwrap(const PostVo& post) {
@@ -25,13 +33,13 @@ void Unwrap(const PostVo& post) {
     } else {
         return;
     }
-    MainPage()->m_PageLobby->Redraw();
+    WithMainPage([](PageMain& page) { page.m_PageLobby->Redraw(); });
 }
 
 void ShowBalances(int nGold, int nGem) {
     DataManager::Instance().SetGem(nGem);
     DataManager::Instance().SetGold(nGold);
-    MainPage()->Init(true);
+    WithMainPage([](PageMain& page) { page.Init(true); });
 }
 
 void ReportEarnings(const std::vector<PostVo>& posts, int nPostType, EGoodsType eCurrency) {
@@ -46,7 +54,7 @@ void ReportEarnings(const std::vector<PostVo>& posts, int nPostType, EGoodsType 
 
 void SceneLobby::OnRecvMailList(const CResPostList& cRes) {
     if (!Accept(__func__, cRes.data)) return;
-    Mailbox()->SetMailList(cRes.data.posts);
+    WithMailbox([&](UIPopupMail& mailbox) { mailbox.SetMailList(cRes.data.posts); });
     cRes.data.ProcessBase();
 }
 
@@ -58,7 +66,7 @@ void SceneLobby::OnRecvMailRecv(const CResPostReceive& cRes) {
         return m_NetMgr->RequestMailList();
     }
     ShowBalances(cRes.data.gold, cRes.data.gem);
-    Mailbox()->RemoveSlot(cRes.data.post.post_sid);
+    WithMailbox([&](UIPopupMail& mailbox) { mailbox.RemoveSlot(cRes.data.post.post_sid); });
     Unwrap(cRes.data.post);
     cRes.data.ProcessBase();
 }

@@ -41,9 +41,10 @@ std::string ReachText(int attackType) {
     }
 }
 
+/// A bar without a full scale stays empty, rather than full for any value.
 template <class Number>
 void DrawStat(Slider& bar, Label& text, Number value, float fullScale) {
-    bar.SetValue(static_cast<float>(value) / fullScale);
+    bar.SetValue(fullScale > 0 ? static_cast<float>(value) / fullScale : 0.f);
     text.SetText(fmt::format("{}", value));
 }
 

@@ -20,7 +20,7 @@ template <class Popup, class Row>
 void OpenInfo(EUIDialog eDialog, const Row& row) {
     PlayUiSound(ESoundID::ui_click);
     const auto popup = UIManager::Instance().GetPopup<Popup>(eDialog);
-    if (popup->Init(row)) popup->Open();
+    if (popup && popup->Init(row)) popup->Open();
 }
 
 }  // namespace

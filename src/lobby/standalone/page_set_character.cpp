@@ -23,8 +23,9 @@ void PageSetCharacter::Close() {
 void PageSetCharacter::GetMasterChareater() {
     masterGrid->Obj().DestroyChildren();
     for (const auto& row : TORVA::TBL::table_master_set::Data::_list) {
-        m_UIMgr->AddComponentTo<UIMasterCharacter>(masterGrid->Obj(), EUIComponent::UIMasterCharacter)
-            ->Init(row->_key, {this, &PageSetCharacter::SetMasterCharacter});
+        const auto character =
+            m_UIMgr->AddComponentTo<UIMasterCharacter>(masterGrid->Obj(), EUIComponent::UIMasterCharacter);
+        if (character) character->Init(row->_key, {this, &PageSetCharacter::SetMasterCharacter});
     }
     masterGrid->Reposition();
 }

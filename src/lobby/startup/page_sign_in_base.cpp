@@ -51,7 +51,8 @@ void PageSignInBase::ResponseLogin(const CResAccountLogin& param) {
     if (account.result != eResult::Success) {
         Log::Error("ResponseLogin Error Code:{}", EnumName(account.result));
         m_UIMgr->SetErrorMessage(ComUtil::GetString(kStringSignInRefused), &StartOver);
-        m_UIMgr->GetPopup<PopupMessage>(EUIDialog::PopupMessage)->InsistOnAction();
+        m_UIMgr->WithPopup<PopupMessage>(EUIDialog::PopupMessage,
+                                         [](PopupMessage& message) { message.InsistOnAction(); });
         return;
     }
     m_NetMgr->session = account.session;
@@ -59,7 +60,7 @@ void PageSignInBase::ResponseLogin(const CResAccountLogin& param) {
     OnSignedIn(account);
 }
 
-void PageSignInBase::AskForNickname() { m_UIMgr->GetPopup(EUIDialog::PopupNickname)->Open(); }
+void PageSignInBase::AskForNickname() { m_UIMgr->OpenPopup(EUIDialog::PopupNickname); }
 
 void PageSignInBase::GoToScene(ESceneType eScene) {
     ClientManager::Instance().m_CurScene->SetNextScene(eScene);

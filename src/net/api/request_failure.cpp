@@ -41,7 +41,8 @@ void FailureReport::operator()(WebFailure failure) const {
     if (failure != WebFailure::ClientOutdated) return WebAgent::ShowUnreachable(m_event->onOk);
     // Where nothing goes on without this answer, the store is the only way out.
     if (m_event->onOk)
-        UIManager::Instance().GetPopup<PopupMessage>(EUIDialog::PopupMessage)->InsistOnAction();
+        UIManager::Instance().WithPopup<PopupMessage>(
+            EUIDialog::PopupMessage, [](PopupMessage& message) { message.InsistOnAction(); });
 }
 
 }  // namespace wl

@@ -62,7 +62,8 @@ const BattleSlot& Slot(int nIndex) { return *BattleHud::OnScreen()->m_CardDeck->
 UiRect Card(int nIndex) { return Around(Vec2(Slot(nIndex).Obj().Position()), kCardSize); }
 
 UiRect UpgradeButton() {
-    return Around(Vec2(Slot(Lessons::kBearSlot).m_sprUpButton->Obj().Position()), {170, 96});
+    const Ref<Sprite>& face = Slot(Lessons::kBearSlot).m_sprUpButton;
+    return face ? Around(Vec2(face->Obj().Position()), {170, 96}) : UiRect{};
 }
 
 UiRect Gauge() { return Around(Vec2(BattleHud::OnScreen()->m_Gauge->Obj().Position()), {1340, 90}); }
