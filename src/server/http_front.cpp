@@ -48,8 +48,10 @@ using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 
 constexpr size_t kMaxBody = size_t{64} * 1024;
-/// A compressed body as it travels; it is held to `kMaxBody` once inflated.
-constexpr size_t kMaxEncodedBody = 8 * kMaxBody;
+/// A compressed body as it travels, and `kMaxBody` again once inflated. Deflate adds 5 bytes to each block it
+/// cannot shrink and gzip 18 to the whole, so an honest body is never much larger than what it inflates to;
+/// a larger one would only let each connection hold more.
+constexpr size_t kMaxEncodedBody = kMaxBody + 4 * 1024;
 constexpr uint32_t kMaxHead = 16 * 1024;
 /// For the client to take its answer.
 constexpr auto kAnswerTime = 10s;
@@ -105,8 +107,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-// The target without its query, percent-decoded; a '+' stays what it is.
-std::string PathOf(std::string_view target) {
+// The target without its query, percent-decoded; a '+' stays what it is. None when it holds a NUL, which
+// would end the name of a file early.
+std::optional<std::string> PathOf(std::string_view target) {
     target = target.substr(0, target.find('?'));
     std::string path;
     path.reserve(target.size());
@@ -120,6 +123,7 @@ std::string PathOf(std::string_view target) {
             path += target[i];
         }
     }
+    if (path.find('\0') != std::string::npos) return std::nullopt;
     return path;
 }
 
@@ -456,10 +460,10 @@ private:
         // A form upload is no JSON, whatever it holds.
         if (request[http::field::content_type].starts_with("multipart/form-data")) body.clear();
 
-        const std::string path = PathOf(request.target());
-        if (!path.starts_with(kApiBase)) co_return Empty(http::status::not_found, request.version());
+        const std::optional<std::string> path = PathOf(request.target());
+        if (!path || !path->starts_with(kApiBase)) co_return Empty(http::status::not_found, request.version());
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
-        auto atTheStore = [this, path = path.substr(kApiBase.size()),
+        auto atTheStore = [this, path = path->substr(kApiBase.size()),
                            session = std::string(request["session"]),
                            body = std::move(body)] { return AnswerAtTheStore(path, session, body); };
         auto answering = RunOn<std::optional<std::string>>(m_pool, std::move(atTheStore));
@@ -486,7 +490,8 @@ private:
 
     // The site's files are small, and read at once.
     Response File(const Request& request) const {
-        const std::optional<std::filesystem::path> file = FindFile(PathOf(request.target()));
+        const std::optional<std::string> path = PathOf(request.target());
+        const std::optional<std::filesystem::path> file = path ? FindFile(*path) : std::nullopt;
         std::ifstream in;
         if (file) in.open(*file, std::ios::binary);
         if (!file || !in) return Empty(http::status::not_found, request.version());
@@ -502,9 +507,11 @@ private:
     std::optional<std::filesystem::path> FindFile(std::string path) const {
         if (!path.starts_with('/') || !StaysInside(path)) return std::nullopt;
         if (path.ends_with('/')) path += "index.html";
+        // Without any of its leading slashes: a path that still began with one would replace the folder's.
+        const std::string relative = path.substr(path.find_first_not_of('/'));
         for (const std::filesystem::path& folder : m_siteFolders) {
             std::error_code error;
-            const std::filesystem::path file = std::filesystem::canonical(folder / path.substr(1), error);
+            const std::filesystem::path file = std::filesystem::canonical(folder / relative, error);
             if (error || !std::filesystem::is_regular_file(file, error)) continue;
             // A link inside the site does not lead out of it.
             const auto [inFolder, inFile] =
