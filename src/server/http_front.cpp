@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -57,6 +58,8 @@ constexpr uint32_t kMaxHead = 16 * 1024;
 constexpr auto kAnswerTime = 10s;
 /// For the client to see an error answer before the connection goes, while what it still sends is dropped.
 constexpr auto kLingerTime = 1s;
+/// After a failed accept, before the next.
+constexpr auto kAcceptPause = 10ms;
 /// Reading and writing HTTP is quick: a few threads are enough, and more keep the front going when the
 /// machine is busy with other work.
 constexpr int kNetworkThreads = 4;
@@ -194,15 +197,19 @@ class Connections {
 public:
     explicit Connections(size_t most) : m_most(most) {}
 
-    /// False when every open connection is busy being answered: the new one is to be closed.
+    /// False when every open connection is busy being answered, or the front is stopping: the new one is to
+    /// be closed.
     bool Open(const std::shared_ptr<Connection>& connection) {
         const std::lock_guard lock(m_mutex);
+        if (m_stopping) return false;
         if (m_open >= m_most) {
             if (m_idle.empty()) return false;
             Evict();
         }
         connection->counted = true;
         ++m_open;
+        // Now, in the order of accepting: its routine may start after those of younger ones.
+        connection->idle = m_idle.insert(m_idle.end(), connection);
         return true;
     }
 
@@ -214,21 +221,42 @@ public:
         return true;
     }
 
-    void Idle(const std::shared_ptr<Connection>& connection) {
+    /// False when the connection is to end instead of waiting for another request: it was closed to make
+    /// room, or the front is stopping.
+    bool Idle(const std::shared_ptr<Connection>& connection) {
         const std::lock_guard lock(m_mutex);
-        if (connection->counted && !connection->idle)
-            connection->idle = m_idle.insert(m_idle.end(), connection);
+        if (!connection->counted || m_stopping) return false;
+        if (!connection->idle) connection->idle = m_idle.insert(m_idle.end(), connection);
+        return true;
     }
 
-    void Busy(Connection& connection) {
+    /// False when the connection was closed to make room while its request arrived: the close is on its way,
+    /// and would cut off the answer of a request that the store had carried out.
+    bool Busy(Connection& connection) {
         const std::lock_guard lock(m_mutex);
         if (connection.idle) m_idle.erase(*std::exchange(connection.idle, std::nullopt));
+        return connection.counted;
+    }
+
+    bool Stopping() {
+        const std::lock_guard lock(m_mutex);
+        return m_stopping;
     }
 
     void Close(Connection& connection) {
         const std::lock_guard lock(m_mutex);
         if (connection.idle) m_idle.erase(*std::exchange(connection.idle, std::nullopt));
         if (std::exchange(connection.counted, false)) --m_open;
+        if (m_open == 0) m_allClosed.notify_all();
+    }
+
+    /// Refuses new connections, closes the idle ones, and waits up to `limit` for the busy ones to close
+    /// after their answers.
+    void Stop(std::chrono::steady_clock::duration limit) {
+        std::unique_lock lock(m_mutex);
+        m_stopping = true;
+        while (!m_idle.empty()) Evict();
+        m_allClosed.wait_for(lock, limit, [this] { return m_open == 0; });
     }
 
     /// At a stop: the idle connections that the roll holds must go before the context their sockets are of.
@@ -251,7 +279,9 @@ private:
 
     const size_t m_most;
     std::mutex m_mutex;
+    std::condition_variable m_allClosed;
     size_t m_open = 0;
+    bool m_stopping = false;
     std::list<std::shared_ptr<Connection>> m_idle;
 };
 
@@ -280,18 +310,21 @@ public:
           m_api(api),
           m_connections(m_def.maxConnections != 0 ? m_def.maxConnections : DescriptorsForConnections()),
           m_work(asio::make_work_guard(m_io)),
-          m_acceptor(m_io),
+          m_acceptor(asio::make_strand(m_io)),
           m_pool(kApiThreads) {
         FindSiteFolders();
         Bind();
-        asio::co_spawn(m_io, Accept(), asio::detached);
+        asio::co_spawn(m_acceptor.get_executor(), Accept(), asio::detached);
         for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
     }
 
     ~Listener() {
+        asio::post(m_acceptor.get_executor(), [this] { m_acceptor.close(); });
+        // A client that hears nothing of a purchase that was made would make it again.
+        m_connections.Stop(kAnswerTime);
         m_io.stop();
         m_threads.clear();
-        // Requests already at the store are finished, so that what they wrote is whole; nobody hears of it.
+        // Whatever is still at the store is finished, so that what it wrote is whole.
         m_pool.join();
         m_connections.Clear();
     }
@@ -327,22 +360,23 @@ private:
     }
 
     asio::awaitable<void> Accept() {
-        asio::steady_timer pause(m_io);
+        asio::steady_timer pause(m_acceptor.get_executor());
         for (;;) {
             tcp::socket socket(asio::make_strand(m_io));
             beast::error_code error;
             co_await m_acceptor.async_accept(socket, asio::redirect_error(asio::use_awaitable, error));
-            if (error == asio::error::operation_aborted) co_return;
-            if (error == asio::error::no_descriptors ||
-                error == boost::system::errc::too_many_files_open_in_system) {
-                // Something besides the connections holds descriptors: make room, or wait for some.
-                if (!m_connections.EvictOldest()) {
-                    pause.expires_after(10ms);
-                    co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
+            if (error) {
+                // Something besides the connections holds descriptors: shed one for the next connection.
+                if (error == asio::error::no_descriptors ||
+                    error == boost::system::errc::too_many_files_open_in_system) {
+                    m_connections.EvictOldest();
                 }
+                // Such errors last a while: waiting lets a descriptor come free instead of spinning on them.
+                pause.expires_after(kAcceptPause);
+                co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
                 continue;
             }
-            if (error) continue;
             socket.set_option(tcp::no_delay(true), error);
             auto connection = std::make_shared<Connection>(std::move(socket));
             if (!m_connections.Open(connection)) continue;
@@ -355,7 +389,7 @@ private:
         beast::tcp_stream& stream = connection->stream;
         beast::flat_buffer buffer;
         for (bool again = true; again;) {
-            m_connections.Idle(connection);
+            if (!m_connections.Idle(connection)) break;
             stream.expires_after(kRequestTime);
             http::request_parser<http::string_body> parser;
             parser.header_limit(kMaxHead);
@@ -376,7 +410,7 @@ private:
                                               asio::redirect_error(asio::use_awaitable, error));
                 }
             }
-            m_connections.Busy(*connection);
+            if (!m_connections.Busy(*connection)) break;
             if (error && !refusal) refusal = RefusalOf(error);
             if (error && !refusal) break;  // Gone, or out of time: nobody to answer.
 
@@ -388,7 +422,7 @@ private:
             } else {
                 response = co_await Answer(parser.get());
             }
-            response.keep_alive(!refusal && parser.get().keep_alive());
+            response.keep_alive(!refusal && parser.get().keep_alive() && !m_connections.Stopping());
             stream.expires_after(kAnswerTime);
             co_await http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, error));
             if (!error && refusal) co_await Linger(stream);
