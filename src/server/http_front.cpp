@@ -60,11 +60,11 @@ constexpr auto kAnswerTime = 10s;
 constexpr auto kLingerTime = 1s;
 /// After a failed accept, before the next.
 constexpr auto kAcceptPause = 10ms;
-/// Reading and writing HTTP is quick: a few threads are enough, and more keep the front going when the
-/// machine is busy with other work.
-constexpr int kNetworkThreads = 4;
-/// Requests take turns at the store, but decode, hash and encode beside each other.
-constexpr int kApiThreads = 8;
+/// Reading and writing HTTP is quick: two threads keep up with a thousand slow connections beside busy ones.
+constexpr int kNetworkThreads = 2;
+/// Requests take turns at the store: one decodes, hashes and encodes while another is there, and more would
+/// only wait at it.
+constexpr int kApiThreads = 2;
 /// Descriptors left for the store, the relay and the logs when the connections are counted.
 constexpr rlim_t kSpareDescriptors = 64;
 constexpr size_t kFewestConnections = 16;
@@ -495,7 +495,8 @@ private:
         if (request[http::field::content_type].starts_with("multipart/form-data")) body.clear();
 
         const std::optional<std::string> path = PathOf(request.target());
-        if (!path || !path->starts_with(kApiBase)) co_return Empty(http::status::not_found, request.version());
+        if (!path || !path->starts_with(kApiBase))
+            co_return Empty(http::status::not_found, request.version());
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
         auto atTheStore = [this, path = path->substr(kApiBase.size()),
                            session = std::string(request["session"]),
