@@ -106,8 +106,8 @@ TEST_F(ServerSafety, ACompressedBodyMayBeLittleLargerThanWhatItInflatesTo) {
     EXPECT_EQ(Stored(m_ann).gold, m_ann.Account().gold);
 
     const std::string largest = std::string(64 * 1024 - 2, ' ') + "{}";
-    const httplib::Result stored = client.Post(path, gzipped, Gzip(largest, Z_NO_COMPRESSION, largest.size()),
-                                               "application/json");
+    const httplib::Result stored =
+        client.Post(path, gzipped, Gzip(largest, Z_NO_COMPRESSION, largest.size()), "application/json");
     EXPECT_EQ(stored->status, 200);
     EXPECT_GT(Stored(m_ann).gold, m_ann.Account().gold);
 }
@@ -125,14 +125,14 @@ TEST_F(ServerSafety, TheSiteServesItsFilesAndNothingOutsideThem) {
     httplib::Client client("127.0.0.1", m_server.Port());
     client.set_url_encode(false);
     for (const char* path :
-         {"/QEL/maintenance.json", "/store.html", "/chat.html", "//style.css", "/galdrin_terms/provision.html",
-          "/galdrin_terms/privacy.html", "/drav_event/index.html", "/drav_event/DRAV_Event.jpg",
-          "/drav_event/DRAV_Event_en.jpg", "/drav_event/popup_banner_en.jpg",
+         {"/QEL/maintenance.json", "/store.html", "/chat.html", "//style.css",
+          "/galdrin_terms/provision.html", "/galdrin_terms/privacy.html", "/drav_event/index.html",
+          "/drav_event/DRAV_Event.jpg", "/drav_event/DRAV_Event_en.jpg", "/drav_event/popup_banner_en.jpg",
           "/drav_event/DRAV_Notice.jpg"}) {
         EXPECT_EQ(client.Get(path)->status, 200) << path;
     }
-    for (const char* path :
-         {"/../tables/table_shop.tbl", "/QEL/%2e%2e/..%2ftables/table_shop.tbl", "/QEL", "/chat.html%00.txt"}) {
+    for (const char* path : {"/../tables/table_shop.tbl", "/QEL/%2e%2e/..%2ftables/table_shop.tbl", "/QEL",
+                             "/chat.html%00.txt"}) {
         EXPECT_EQ(client.Get(path)->status, 404) << path;
     }
     for (const char* range :

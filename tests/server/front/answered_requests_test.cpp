@@ -59,7 +59,8 @@ private:
 std::string MatchLogRequest() {
     const std::string body = ToJson(api::MatchLog{10});
     return fmt::format(
-        "POST {}{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+        "POST {}{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: "
+        "{}\r\n\r\n{}",
         kApiBase, api::MatchLog::kPath, body.size(), body);
 }
 
@@ -84,7 +85,8 @@ TEST(AnsweredRequests, ARequestAtTheStoreWhenTheServerStopsIsAnsweredBeforeItGoe
 TEST(AnsweredRequests, AFloodThatClosesConnectionsAnswersEveryRequestThatReachedTheStore) {
     const TempFolder data;
     StoreGate gate;
-    const GameServer server({.dataFolder = data.Path(), .maxConnections = 4, .durable = false, .now = gate.Clock()});
+    const GameServer server(
+        {.dataFolder = data.Path(), .maxConnections = 4, .durable = false, .now = gate.Clock()});
     const std::string request = MatchLogRequest();
     // Sent faster than the server takes them in, so that it often closes one that has just read its request.
     constexpr int kRounds = 20;
@@ -92,7 +94,8 @@ TEST(AnsweredRequests, AFloodThatClosesConnectionsAnswersEveryRequestThatReached
     int answered = 0;
     for (int round = 0; round < kRounds; ++round) {
         std::vector<std::unique_ptr<SentRequest>> flood;
-        for (int i = 0; i < kEachRound; ++i) flood.push_back(std::make_unique<SentRequest>(server.Port(), request));
+        for (int i = 0; i < kEachRound; ++i)
+            flood.push_back(std::make_unique<SentRequest>(server.Port(), request));
         for (const auto& sent : flood) answered += sent->StatusLine() == kAnswered;
     }
     EXPECT_EQ(answered, gate.Entered()) << "requests carried out without an answer";
