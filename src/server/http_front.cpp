@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -48,18 +49,22 @@ using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 
 constexpr size_t kMaxBody = size_t{64} * 1024;
-/// A compressed body as it travels; it is held to `kMaxBody` once inflated.
-constexpr size_t kMaxEncodedBody = 8 * kMaxBody;
+/// A compressed body as it travels, and `kMaxBody` again once inflated. Deflate adds 5 bytes to each block it
+/// cannot shrink and gzip 18 to the whole, so an honest body is never much larger than what it inflates to;
+/// a larger one would only let each connection hold more.
+constexpr size_t kMaxEncodedBody = kMaxBody + 4 * 1024;
 constexpr uint32_t kMaxHead = 16 * 1024;
 /// For the client to take its answer.
 constexpr auto kAnswerTime = 10s;
 /// For the client to see an error answer before the connection goes, while what it still sends is dropped.
 constexpr auto kLingerTime = 1s;
-/// Reading and writing HTTP is quick: a few threads are enough, and more keep the front going when the
-/// machine is busy with other work.
-constexpr int kNetworkThreads = 4;
-/// Requests take turns at the store, but decode, hash and encode beside each other.
-constexpr int kApiThreads = 8;
+/// After a failed accept, before the next.
+constexpr auto kAcceptPause = 10ms;
+/// Reading and writing HTTP is quick: two threads keep up with a thousand slow connections beside busy ones.
+constexpr int kNetworkThreads = 2;
+/// Requests take turns at the store: one decodes, hashes and encodes while another is there, and more would
+/// only wait at it.
+constexpr int kApiThreads = 2;
 /// Descriptors left for the store, the relay and the logs when the connections are counted.
 constexpr rlim_t kSpareDescriptors = 64;
 constexpr size_t kFewestConnections = 16;
@@ -105,8 +110,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-// The target without its query, percent-decoded; a '+' stays what it is.
-std::string PathOf(std::string_view target) {
+// The target without its query, percent-decoded; a '+' stays what it is. None when it holds a NUL, which
+// would end the name of a file early.
+std::optional<std::string> PathOf(std::string_view target) {
     target = target.substr(0, target.find('?'));
     std::string path;
     path.reserve(target.size());
@@ -120,6 +126,7 @@ std::string PathOf(std::string_view target) {
             path += target[i];
         }
     }
+    if (path.find('\0') != std::string::npos) return std::nullopt;
     return path;
 }
 
@@ -190,15 +197,19 @@ class Connections {
 public:
     explicit Connections(size_t most) : m_most(most) {}
 
-    /// False when every open connection is busy being answered: the new one is to be closed.
+    /// False when every open connection is busy being answered, or the front is stopping: the new one is to
+    /// be closed.
     bool Open(const std::shared_ptr<Connection>& connection) {
         const std::lock_guard lock(m_mutex);
+        if (m_stopping) return false;
         if (m_open >= m_most) {
             if (m_idle.empty()) return false;
             Evict();
         }
         connection->counted = true;
         ++m_open;
+        // Now, in the order of accepting: its routine may start after those of younger ones.
+        connection->idle = m_idle.insert(m_idle.end(), connection);
         return true;
     }
 
@@ -210,21 +221,42 @@ public:
         return true;
     }
 
-    void Idle(const std::shared_ptr<Connection>& connection) {
+    /// False when the connection is to end instead of waiting for another request: it was closed to make
+    /// room, or the front is stopping.
+    bool Idle(const std::shared_ptr<Connection>& connection) {
         const std::lock_guard lock(m_mutex);
-        if (connection->counted && !connection->idle)
-            connection->idle = m_idle.insert(m_idle.end(), connection);
+        if (!connection->counted || m_stopping) return false;
+        if (!connection->idle) connection->idle = m_idle.insert(m_idle.end(), connection);
+        return true;
     }
 
-    void Busy(Connection& connection) {
+    /// False when the connection was closed to make room while its request arrived: the close is on its way,
+    /// and would cut off the answer of a request that the store had carried out.
+    bool Busy(Connection& connection) {
         const std::lock_guard lock(m_mutex);
         if (connection.idle) m_idle.erase(*std::exchange(connection.idle, std::nullopt));
+        return connection.counted;
+    }
+
+    bool Stopping() {
+        const std::lock_guard lock(m_mutex);
+        return m_stopping;
     }
 
     void Close(Connection& connection) {
         const std::lock_guard lock(m_mutex);
         if (connection.idle) m_idle.erase(*std::exchange(connection.idle, std::nullopt));
         if (std::exchange(connection.counted, false)) --m_open;
+        if (m_open == 0) m_allClosed.notify_all();
+    }
+
+    /// Refuses new connections, closes the idle ones, and waits up to `limit` for the busy ones to close
+    /// after their answers.
+    void Stop(std::chrono::steady_clock::duration limit) {
+        std::unique_lock lock(m_mutex);
+        m_stopping = true;
+        while (!m_idle.empty()) Evict();
+        m_allClosed.wait_for(lock, limit, [this] { return m_open == 0; });
     }
 
     /// At a stop: the idle connections that the roll holds must go before the context their sockets are of.
@@ -247,7 +279,9 @@ private:
 
     const size_t m_most;
     std::mutex m_mutex;
+    std::condition_variable m_allClosed;
     size_t m_open = 0;
+    bool m_stopping = false;
     std::list<std::shared_ptr<Connection>> m_idle;
 };
 
@@ -276,18 +310,21 @@ public:
           m_api(api),
           m_connections(m_def.maxConnections != 0 ? m_def.maxConnections : DescriptorsForConnections()),
           m_work(asio::make_work_guard(m_io)),
-          m_acceptor(m_io),
+          m_acceptor(asio::make_strand(m_io)),
           m_pool(kApiThreads) {
         FindSiteFolders();
         Bind();
-        asio::co_spawn(m_io, Accept(), asio::detached);
+        asio::co_spawn(m_acceptor.get_executor(), Accept(), asio::detached);
         for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
     }
 
     ~Listener() {
+        asio::post(m_acceptor.get_executor(), [this] { m_acceptor.close(); });
+        // A client that hears nothing of a purchase that was made would make it again.
+        m_connections.Stop(kAnswerTime);
         m_io.stop();
         m_threads.clear();
-        // Requests already at the store are finished, so that what they wrote is whole; nobody hears of it.
+        // Whatever is still at the store is finished, so that what it wrote is whole.
         m_pool.join();
         m_connections.Clear();
     }
@@ -323,22 +360,23 @@ private:
     }
 
     asio::awaitable<void> Accept() {
-        asio::steady_timer pause(m_io);
+        asio::steady_timer pause(m_acceptor.get_executor());
         for (;;) {
             tcp::socket socket(asio::make_strand(m_io));
             beast::error_code error;
             co_await m_acceptor.async_accept(socket, asio::redirect_error(asio::use_awaitable, error));
-            if (error == asio::error::operation_aborted) co_return;
-            if (error == asio::error::no_descriptors ||
-                error == boost::system::errc::too_many_files_open_in_system) {
-                // Something besides the connections holds descriptors: make room, or wait for some.
-                if (!m_connections.EvictOldest()) {
-                    pause.expires_after(10ms);
-                    co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
+            if (error) {
+                // Something besides the connections holds descriptors: shed one for the next connection.
+                if (error == asio::error::no_descriptors ||
+                    error == boost::system::errc::too_many_files_open_in_system) {
+                    m_connections.EvictOldest();
                 }
+                // Such errors last a while: waiting lets a descriptor come free instead of spinning on them.
+                pause.expires_after(kAcceptPause);
+                co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
                 continue;
             }
-            if (error) continue;
             socket.set_option(tcp::no_delay(true), error);
             auto connection = std::make_shared<Connection>(std::move(socket));
             if (!m_connections.Open(connection)) continue;
@@ -351,7 +389,7 @@ private:
         beast::tcp_stream& stream = connection->stream;
         beast::flat_buffer buffer;
         for (bool again = true; again;) {
-            m_connections.Idle(connection);
+            if (!m_connections.Idle(connection)) break;
             stream.expires_after(kRequestTime);
             http::request_parser<http::string_body> parser;
             parser.header_limit(kMaxHead);
@@ -372,7 +410,7 @@ private:
                                               asio::redirect_error(asio::use_awaitable, error));
                 }
             }
-            m_connections.Busy(*connection);
+            if (!m_connections.Busy(*connection)) break;
             if (error && !refusal) refusal = RefusalOf(error);
             if (error && !refusal) break;  // Gone, or out of time: nobody to answer.
 
@@ -384,7 +422,7 @@ private:
             } else {
                 response = co_await Answer(parser.get());
             }
-            response.keep_alive(!refusal && parser.get().keep_alive());
+            response.keep_alive(!refusal && parser.get().keep_alive() && !m_connections.Stopping());
             stream.expires_after(kAnswerTime);
             co_await http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, error));
             if (!error && refusal) co_await Linger(stream);
@@ -456,10 +494,11 @@ private:
         // A form upload is no JSON, whatever it holds.
         if (request[http::field::content_type].starts_with("multipart/form-data")) body.clear();
 
-        const std::string path = PathOf(request.target());
-        if (!path.starts_with(kApiBase)) co_return Empty(http::status::not_found, request.version());
+        const std::optional<std::string> path = PathOf(request.target());
+        if (!path || !path->starts_with(kApiBase))
+            co_return Empty(http::status::not_found, request.version());
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
-        auto atTheStore = [this, path = path.substr(kApiBase.size()),
+        auto atTheStore = [this, path = path->substr(kApiBase.size()),
                            session = std::string(request["session"]),
                            body = std::move(body)] { return AnswerAtTheStore(path, session, body); };
         auto answering = RunOn<std::optional<std::string>>(m_pool, std::move(atTheStore));
@@ -486,7 +525,8 @@ private:
 
     // The site's files are small, and read at once.
     Response File(const Request& request) const {
-        const std::optional<std::filesystem::path> file = FindFile(PathOf(request.target()));
+        const std::optional<std::string> path = PathOf(request.target());
+        const std::optional<std::filesystem::path> file = path ? FindFile(*path) : std::nullopt;
         std::ifstream in;
         if (file) in.open(*file, std::ios::binary);
         if (!file || !in) return Empty(http::status::not_found, request.version());
@@ -502,9 +542,11 @@ private:
     std::optional<std::filesystem::path> FindFile(std::string path) const {
         if (!path.starts_with('/') || !StaysInside(path)) return std::nullopt;
         if (path.ends_with('/')) path += "index.html";
+        // Without any of its leading slashes: a path that still began with one would replace the folder's.
+        const std::string relative = path.substr(path.find_first_not_of('/'));
         for (const std::filesystem::path& folder : m_siteFolders) {
             std::error_code error;
-            const std::filesystem::path file = std::filesystem::canonical(folder / path.substr(1), error);
+            const std::filesystem::path file = std::filesystem::canonical(folder / relative, error);
             if (error || !std::filesystem::is_regular_file(file, error)) continue;
             // A link inside the site does not lead out of it.
             const auto [inFolder, inFile] =

@@ -15,6 +15,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace wl {
@@ -141,6 +142,26 @@ int StalledConnections::Closed() {
         closed += connection.closed.has_value();
     }
     return closed;
+}
+
+SentRequest::SentRequest(int port, std::string_view bytes) : m_socket(Connect(port)) {
+    const timeval limit{.tv_sec = std::chrono::seconds(kAnswerLimit).count(), .tv_usec = 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    try {
+        SendAll(m_socket, bytes);
+    } catch (...) {
+        close(m_socket);
+        throw;
+    }
+}
+
+SentRequest::~SentRequest() { close(m_socket); }
+
+std::string SentRequest::StatusLine() const {
+    std::string line(std::string_view("HTTP/1.1 200 OK").size(), '\0');
+    const ssize_t count = recv(m_socket, line.data(), line.size(), MSG_WAITALL);
+    line.resize(static_cast<size_t>(std::max<ssize_t>(count, 0)));
+    return line;
 }
 
 std::vector<std::optional<StalledConnections::Clock::duration>> StalledConnections::WaitForCloses(

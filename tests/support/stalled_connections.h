@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -45,6 +47,22 @@ private:
 
     std::vector<Connection> m_connections;
     std::jthread m_trickler;
+};
+
+/// A whole request sent on a connection of its own, whose answer is read when asked for.
+class SentRequest {
+public:
+    SentRequest(int port, std::string_view bytes);
+    ~SentRequest();
+    SentRequest(const SentRequest&) = delete;
+    SentRequest& operator=(const SentRequest&) = delete;
+
+    /// Such as "HTTP/1.1 200 OK"; shorter, or empty, when the server closed the connection first or sent
+    /// nothing for ten seconds.
+    std::string StatusLine() const;
+
+private:
+    int m_socket;
 };
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include "net/records/mission.h"
 #include "net/records/post.h"
@@ -29,6 +30,24 @@ int Race(const TestPlayer& player, const Request& request) {
     }
     racers.clear();
     return successes;
+}
+
+/// `text` as one gzip stream, flushed after every `flushEvery` bytes of it.
+std::string Gzip(std::string_view text, int level, size_t flushEvery) {
+    z_stream stream{};
+    deflateInit2(&stream, level, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string compressed(deflateBound(&stream, text.size()) + 16 * text.size() / flushEvery, '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_out = static_cast<uInt>(compressed.size());
+    for (size_t at = 0; at < text.size(); at += flushEvery) {
+        const std::string_view part = text.substr(at, flushEvery);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.data()));
+        stream.avail_in = static_cast<uInt>(part.size());
+        deflate(&stream, at + flushEvery < text.size() ? Z_SYNC_FLUSH : Z_FINISH);
+    }
+    compressed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return compressed;
 }
 
 using ServerSafety = ApiTest;
@@ -75,6 +94,24 @@ TEST_F(ServerSafety, ALargeBodyIsCutOffHoweverItIsEncoded) {
     EXPECT_GT(Stored(m_ann).gold, m_ann.Account().gold);
 }
 
+TEST_F(ServerSafety, ACompressedBodyMayBeLittleLargerThanWhatItInflatesTo) {
+    const std::string path = std::string("/qel/api/") + api::AdsShow::kPath;
+    const httplib::Headers gzipped{{"session", m_ann.Account().session}, {"Content-Encoding", "gzip"}};
+    httplib::Client client("127.0.0.1", m_server.Port());
+
+    // Flushed after every byte, a few kilobytes of spaces take more room than 64 kB stored as they are.
+    const std::string padded = Gzip(std::string(12'000, ' ') + "{}", Z_DEFAULT_COMPRESSION, 1);
+    ASSERT_GT(padded.size(), 70'000);
+    EXPECT_EQ(client.Post(path, gzipped, padded, "application/json")->status, 413);
+    EXPECT_EQ(Stored(m_ann).gold, m_ann.Account().gold);
+
+    const std::string largest = std::string(64 * 1024 - 2, ' ') + "{}";
+    const httplib::Result stored =
+        client.Post(path, gzipped, Gzip(largest, Z_NO_COMPRESSION, largest.size()), "application/json");
+    EXPECT_EQ(stored->status, 200);
+    EXPECT_GT(Stored(m_ann).gold, m_ann.Account().gold);
+}
+
 TEST_F(ServerSafety, EndlessHeadersAreCutOff) {
     httplib::Headers headers;
     for (int i = 0; i < 200; ++i) headers.emplace("Padding", std::string(4000, 'x'));
@@ -88,13 +125,14 @@ TEST_F(ServerSafety, TheSiteServesItsFilesAndNothingOutsideThem) {
     httplib::Client client("127.0.0.1", m_server.Port());
     client.set_url_encode(false);
     for (const char* path :
-         {"/QEL/maintenance.json", "/store.html", "/chat.html", "/galdrin_terms/provision.html",
-          "/galdrin_terms/privacy.html", "/drav_event/index.html", "/drav_event/DRAV_Event.jpg",
-          "/drav_event/DRAV_Event_en.jpg", "/drav_event/popup_banner_en.jpg",
+         {"/QEL/maintenance.json", "/store.html", "/chat.html", "//style.css",
+          "/galdrin_terms/provision.html", "/galdrin_terms/privacy.html", "/drav_event/index.html",
+          "/drav_event/DRAV_Event.jpg", "/drav_event/DRAV_Event_en.jpg", "/drav_event/popup_banner_en.jpg",
           "/drav_event/DRAV_Notice.jpg"}) {
         EXPECT_EQ(client.Get(path)->status, 200) << path;
     }
-    for (const char* path : {"/../tables/table_shop.tbl", "/QEL/%2e%2e/..%2ftables/table_shop.tbl", "/QEL"}) {
+    for (const char* path : {"/../tables/table_shop.tbl", "/QEL/%2e%2e/..%2ftables/table_shop.tbl", "/QEL",
+                             "/chat.html%00.txt"}) {
         EXPECT_EQ(client.Get(path)->status, 404) << path;
     }
     for (const char* range :

@@ -5,13 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "base/files.h"
 #include "net/records/rank.h"
@@ -28,6 +24,9 @@ using namespace std::chrono_literals;
 
 /// The time after which the game gives up on a request.
 constexpr auto kGameGivesUp = 10s;
+/// Far more than a request takes on a loaded machine, and far less than a front that lets stalled clients
+/// hold its threads makes others wait.
+constexpr auto kNotHeldUp = 500ms;
 /// Closes come from the server's timers on a loaded machine.
 constexpr auto kCloseLate = 2s;
 constexpr auto kCloseEarly = 100ms;
@@ -69,15 +68,21 @@ TEST(SlowClients, OthersAreAnsweredBesideHundredsOfStalledConnectionsAndThoseClo
         groups.push_back(std::make_unique<StalledConnections>(server.Port(), group.stall, kEachGroup));
     }
 
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(Answered(server.Port(), ann));
+    for (int i = 0; i < 10; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(Answered(server.Port(), ann));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kNotHeldUp) << "request " << i;
+    }
     // None was cut short to make room for them.
     for (size_t i = 0; i < groups.size(); ++i) EXPECT_EQ(groups[i]->Closed(), 0) << kGroups[i].name;
 
+    // Each was opened before this, so its deadline falls within the wait.
     for (size_t i = 0; i < groups.size(); ++i) {
         SCOPED_TRACE(kGroups[i].name);
         for (const auto& closed : groups[i]->WaitForCloses(kRequestTime + kCloseLate)) {
             ASSERT_TRUE(closed) << "still open " << (kRequestTime + kCloseLate).count() << " s after";
             EXPECT_GE(*closed, kRequestTime - kCloseEarly);
+            EXPECT_LE(*closed, kRequestTime + kCloseLate);
         }
     }
 }
@@ -90,41 +95,14 @@ TEST(SlowClients, AFloodClosesTheOldestIdleConnectionsFirst) {
     StalledConnections flood(server.Port(), Stall::HalfAHead, 10);
 
     // Well before their deadline.
-    for (const auto& closed : oldest.WaitForCloses(kRequestTime / 2)) ASSERT_TRUE(closed);
+    for (const auto& closed : oldest.WaitForCloses(std::chrono::milliseconds(kRequestTime) / 2))
+        EXPECT_TRUE(closed);
     EXPECT_EQ(younger.Closed(), 0);
     EXPECT_EQ(flood.Closed(), 0);
     // Each of its requests takes the place of another of the idle ones.
     const TestPlayer ann(server.Port(), "Ann");
     EXPECT_TRUE(Answered(server.Port(), ann));
 }
-
-// Sends a whole request on a connection of its own, and reads the start of its answer when asked.
-class SentRequest {
-public:
-    SentRequest(int port, const std::string& bytes) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-            send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size())) {
-            throw std::runtime_error("cannot send a request");
-        }
-    }
-    ~SentRequest() { close(m_socket); }
-    SentRequest(const SentRequest&) = delete;
-    SentRequest& operator=(const SentRequest&) = delete;
-
-    std::string StatusLine() const {
-        std::string line(15, '\0');
-        const ssize_t count = recv(m_socket, line.data(), line.size(), MSG_WAITALL);
-        line.resize(static_cast<size_t>(std::max<ssize_t>(count, 0)));
-        return line;
-    }
-
-private:
-    int m_socket;
-};
 
 TEST(SlowClients, AWriteThatTakesLongHoldsUpOnlyTheRequestsThatWaitForIt) {
     const TempFolder data;

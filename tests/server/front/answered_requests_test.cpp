@@ -1,0 +1,106 @@
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "net/records/json.h"
+#include "net/records/rank.h"
+#include "server/game_server.h"
+#include "server/http_front.h"
+#include "support/stalled_connections.h"
+
+namespace wl::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view kAnswered = "HTTP/1.1 200 OK";
+
+/// Every request reads the date inside its transaction: that is where this counts them, and where it can hold
+/// one of them until told to let it go.
+class StoreGate {
+public:
+    std::function<UnixTime()> Clock() {
+        return [this] {
+            ++m_entered;
+            if (m_holding.exchange(false)) {
+                m_arrived.set_value();
+                m_released.get_future().wait();
+            }
+            return std::time(nullptr);
+        };
+    }
+
+    /// The next request to arrive is held there; the future is ready once it has.
+    std::future<void> HoldTheNext() {
+        m_holding = true;
+        return m_arrived.get_future();
+    }
+    void Release() { m_released.set_value(); }
+    int Entered() const { return m_entered; }
+
+private:
+    std::atomic<int> m_entered = 0;
+    std::atomic<bool> m_holding = false;
+    std::promise<void> m_arrived;
+    std::promise<void> m_released;
+};
+
+// Without a session: the store is still visited, and answers with an error in a whole envelope.
+std::string MatchLogRequest() {
+    const std::string body = ToJson(api::MatchLog{10});
+    return fmt::format(
+        "POST {}{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: "
+        "{}\r\n\r\n{}",
+        kApiBase, api::MatchLog::kPath, body.size(), body);
+}
+
+TEST(AnsweredRequests, ARequestAtTheStoreWhenTheServerStopsIsAnsweredBeforeItGoes) {
+    const TempFolder data;
+    StoreGate gate;
+    std::optional<GameServer> server;
+    server.emplace(GameServerDef{.dataFolder = data.Path(), .durable = false, .now = gate.Clock()});
+    StalledConnections idle(server->Port(), Stall::IdleAfterAnAnswer, 1);
+    std::future<void> arrived = gate.HoldTheNext();
+    const SentRequest held(server->Port(), MatchLogRequest());
+    ASSERT_EQ(arrived.wait_for(10s), std::future_status::ready);
+
+    std::jthread stopping([&] { server.reset(); });
+    // An idle connection is closed at once: the stop has begun.
+    const auto idleClosed = idle.WaitForCloses(kRequestTime);
+    EXPECT_TRUE(idleClosed.front()) << "the idle connection was not closed at the stop";
+    gate.Release();
+    EXPECT_EQ(held.StatusLine(), kAnswered);
+}
+
+TEST(AnsweredRequests, AFloodThatClosesConnectionsAnswersEveryRequestThatReachedTheStore) {
+    const TempFolder data;
+    StoreGate gate;
+    const GameServer server(
+        {.dataFolder = data.Path(), .maxConnections = 4, .durable = false, .now = gate.Clock()});
+    const std::string request = MatchLogRequest();
+    // Sent faster than the server takes them in, so that it often closes one that has just read its request.
+    constexpr int kRounds = 20;
+    constexpr int kEachRound = 40;
+    int answered = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<SentRequest>> flood;
+        for (int i = 0; i < kEachRound; ++i)
+            flood.push_back(std::make_unique<SentRequest>(server.Port(), request));
+        for (const auto& sent : flood) answered += sent->StatusLine() == kAnswered;
+    }
+    EXPECT_EQ(answered, gate.Entered()) << "requests carried out without an answer";
+    EXPECT_LT(answered, kRounds * kEachRound) << "the flood closed no connection";
+}
+
+}  // namespace
+}  // namespace wl::server
