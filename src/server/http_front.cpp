@@ -2,6 +2,12 @@
 
 // Asio's coroutine support uses std::exchange without including this.
 #include <utility>
+// This Asio looks for clang's coroutines only where libc++ keeps them; clang-tidy reads the file with
+// libstdc++, whose standard ones serve as well.
+#if defined(__clang__) && !defined(BOOST_ASIO_HAS_CO_AWAIT)
+#define BOOST_ASIO_HAS_STD_COROUTINE 1
+#define BOOST_ASIO_HAS_CO_AWAIT 1
+#endif
 // So that the parsed request reads as the rest of the server's strings.
 #define BOOST_BEAST_USE_STD_STRING_VIEW
 
@@ -422,7 +428,9 @@ private:
             } else {
                 response = co_await Answer(parser.get());
             }
-            response.keep_alive(!refusal && parser.get().keep_alive() && !m_connections.Stopping());
+            // One request a connection, as the game has always been served: a kept-alive connection that
+            // reaches its deadline just as the game sends on it again loses that request to a time-out.
+            response.keep_alive(false);
             stream.expires_after(kAnswerTime);
             co_await http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, error));
             if (!error && refusal) co_await Linger(stream);

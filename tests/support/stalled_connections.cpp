@@ -50,29 +50,6 @@ void SendAll(int socket, std::string_view bytes) {
     }
 }
 
-// Reads one answer of a known length, with its head, from a blocking socket.
-void ReadAnswer(int socket) {
-    std::string answer;
-    std::array<char, 4096> bytes{};
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < kAnswerLimit) {
-        const size_t headEnd = answer.find("\r\n\r\n");
-        if (headEnd != std::string::npos) {
-            const size_t length = answer.find("Content-Length: ");
-            if (length != std::string::npos && length < headEnd &&
-                answer.size() >= headEnd + 4 + std::stoul(answer.substr(length + 16))) {
-                return;
-            }
-        }
-        pollfd readable{.fd = socket, .events = POLLIN, .revents = 0};
-        if (poll(&readable, 1, 100) <= 0) continue;
-        const ssize_t count = recv(socket, bytes.data(), bytes.size(), 0);
-        if (count <= 0) return;
-        answer.append(bytes.data(), static_cast<size_t>(count));
-    }
-    throw std::runtime_error("no answer to a whole request");
-}
-
 std::string_view FirstBytes(Stall stall) {
     switch (stall) {
         case Stall::HalfAHead:
@@ -82,8 +59,8 @@ std::string_view FirstBytes(Stall stall) {
                    "Content-Type: application/json\r\nContent-Length: 40\r\n\r\n{\"limit\"";
         case Stall::Trickle:
             return "GET /chat.html HTTP/1.1\r\nHost: 127.0.0.1\r\nPadding: ";
-        case Stall::IdleAfterAnAnswer:
-            return "GET /chat.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        case Stall::Silent:
+            return "";
     }
     return {};
 }
@@ -97,10 +74,6 @@ StalledConnections::StalledConnections(int port, Stall stall, int count) {
         connection.socket = Connect(port);
         connection.since = Clock::now();
         SendAll(connection.socket, FirstBytes(stall));
-        if (stall == Stall::IdleAfterAnAnswer) {
-            ReadAnswer(connection.socket);
-            connection.since = Clock::now();
-        }
         fcntl(connection.socket, F_SETFL, fcntl(connection.socket, F_GETFL) | O_NONBLOCK);
     }
     if (stall == Stall::Trickle)

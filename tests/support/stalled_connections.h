@@ -11,10 +11,10 @@ namespace wl {
 
 /// How a client can hold a connection open without finishing a request.
 enum class Stall {
-    HalfAHead,          ///< part of a request line and headers, then nothing
-    HalfABody,          ///< the whole head, then part of the body it announced
-    Trickle,            ///< a long head, a byte every fifth of a second
-    IdleAfterAnAnswer,  ///< one whole request, its answer read, then nothing
+    HalfAHead,  ///< part of a request line and headers, then nothing
+    HalfABody,  ///< the whole head, then part of the body it announced
+    Trickle,    ///< a long head, a byte every fifth of a second
+    Silent,     ///< nothing at all after the connection opens
 };
 
 /// Connections to a loopback port that all hold on in one way, as phones on a bad line or a hostile script

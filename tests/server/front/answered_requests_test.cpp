@@ -69,7 +69,7 @@ TEST(AnsweredRequests, ARequestAtTheStoreWhenTheServerStopsIsAnsweredBeforeItGoe
     StoreGate gate;
     std::optional<GameServer> server;
     server.emplace(GameServerDef{.dataFolder = data.Path(), .durable = false, .now = gate.Clock()});
-    StalledConnections idle(server->Port(), Stall::IdleAfterAnAnswer, 1);
+    StalledConnections idle(server->Port(), Stall::Silent, 1);
     std::future<void> arrived = gate.HoldTheNext();
     const SentRequest held(server->Port(), MatchLogRequest());
     ASSERT_EQ(arrived.wait_for(10s), std::future_status::ready);

@@ -54,7 +54,7 @@ struct StalledGroup {
 };
 
 // Those that wait for an answer first, since on a front that stalls they would get none.
-constexpr StalledGroup kGroups[] = {{"idle after an answer", Stall::IdleAfterAnAnswer},
+constexpr StalledGroup kGroups[] = {{"silent", Stall::Silent},
                                     {"half a head", Stall::HalfAHead},
                                     {"half a body", Stall::HalfABody},
                                     {"a byte at a time", Stall::Trickle}};
