@@ -185,7 +185,7 @@ protected:
                 player.Tap("OnClickGoLobby");
             } else if (!hasStormed && IsInCharge(player)) {
                 hasStormed = true;
-                Storm(player);
+                StormIfStillOn(player);
             }
             player.Wait(0.4);
             return player.Sees("OnClickReadyMatch") && !player.Sees("PopupMessage");
@@ -193,6 +193,15 @@ protected:
         player.WaitUntil(step, 12, "the lobby");
         EXPECT_TRUE(sawResult || !message.empty()) << "back in the lobby without a word";
         fmt::print("{} {}\n", sawResult ? "Finished the match." : "Left the match.", message);
+    }
+
+    /// A match that was decided before the kill takes no more plays; there is then nothing to fight for.
+    static void StormIfStillOn(Player& player) {
+        try {
+            Storm(player);
+        } catch (const std::runtime_error& error) {
+            if (!std::string_view(error.what()).ends_with("\"the match is not running\"")) throw;
+        }
     }
 
     /// Its own play would be lost on a master who is dead but not yet missed.
