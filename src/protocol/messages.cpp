@@ -18,7 +18,7 @@ namespace wl::wire {
 namespace {
 
 auto Fields(Pose& m) { return std::tie(m.position, m.rotation); }
-auto Fields(Hello& m) { return std::tie(m.protocol, m.version); }
+auto Fields(Hello& m) { return std::tie(m.protocol, m.version, m.user); }
 auto Fields(EnterRoom& m) { return std::tie(m.mode, m.name, m.maxPlayers); }
 auto Fields(Subscribe& m) { return std::tie(m.protocol, m.token); }
 auto Fields(RoomInfo& m) { return std::tie(m.name, m.playerCount, m.maxPlayers); }

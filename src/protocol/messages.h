@@ -47,6 +47,9 @@ struct Pose {
 struct Hello {
     int protocol = kProtocol;
     std::string version;
+    /// A secret by which the server may know whose connection this is, as a push subscription's token;
+    /// empty for nobody in particular.
+    std::string user;
 };
 struct JoinLobby {};
 struct EnterRoom {

@@ -1,5 +1,8 @@
 #include "net/api/friends.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "battle/entity/summoner_controller.h"
@@ -38,8 +41,8 @@ protected:
     }
 
     /// Bob signs in on a client of his own and accepts Ann's request.
-    Player& BefriendBob() {
-        Player& bob = AddPlayer();
+    RemotePlayer& BefriendBob() {
+        RemotePlayer& bob = AddPlayer();
         SignIn(bob, "Bob");
         AskToBeFriends("Bob");
         EXPECT_EQ(Acknowledge(), "Friend request sent.");
@@ -155,6 +158,39 @@ TEST_F(FriendsFlow, AChallengeSaysWhyAFriendCannotCome) {
     StartBotMatch(bob);
     ChooseForFirstFriend(*this, PopupFriend::kBattle);
     EXPECT_THAT(Acknowledge(), HasSubstr("Bob is in a battle"));
+}
+
+// Outside the lobby an invitation is dropped, so the inviter must hear that his friend is busy.
+TEST_F(FriendsFlow, AFriendInTheTutorialOrAMissionIsInABattleUntilHeLeavesIt) {
+    RemotePlayer& bob = BefriendBob();
+    const auto challenge = [this] {
+        ChooseForFirstFriend(*this, PopupFriend::kBattle);
+        return Acknowledge();
+    };
+    bob.Do("scene Game_tuto");
+    bob.WaitFor("m_Step1");
+    EXPECT_THAT(challenge(), HasSubstr("Bob is in a battle")) << "reading the greeting";
+    bob.Tap("PopupGameTuto/OnClickSkip");
+    bob.WaitFor("PageMain");
+    Invite(bob);
+    Press("OnClickMatchCancle");
+    WaitForScene("Lobby", 1);
+    bob.Tap("PopupMessage/OnClickOK");
+    bob.WaitUntil([&] { return bob.Sees("PageMain") && !bob.Sees("PopupFriend"); }, 5);
+
+    bob.Do("scene Game_mission 1");
+    bob.WaitFor("UIBattleMainMission");
+    EXPECT_THAT(challenge(), HasSubstr("Bob is in a battle"));
+
+    // The server hears that his game has died once its connections fall silent, in a few seconds.
+    bob.Kill();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::string answer = challenge();
+    while (answer.find("in a battle") != std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        answer = challenge();
+    }
+    EXPECT_EQ(answer, "Your friend is not online right now.");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace wl {
 
-RoomPeer::RoomPeer(int port, std::string version) : m_link("127.0.0.1", port) {
-    Send(wire::Hello{.version = std::move(version)});
+RoomPeer::RoomPeer(int port, std::string version, std::string user) : m_link("127.0.0.1", port) {
+    Send(wire::Hello{.version = std::move(version), .user = std::move(user)});
     Take<wire::Welcome>();
 }
 

@@ -12,7 +12,8 @@ namespace wl {
 /// Every call returns once the relay has accepted it, so the engine's next frame delivers it.
 class RoomPeer {
 public:
-    explicit RoomPeer(int port, std::string version = {});
+    /// `user` is the secret by which the server knows whose connection this is.
+    explicit RoomPeer(int port, std::string version = {}, std::string user = {});
 
     /// False when the relay refuses.
     bool CreateRoom(std::string name, int maxPlayers = 2);

@@ -85,6 +85,9 @@ protected:
     /// applies the steps that the master has announced.
     void RunMatch(EUIDialog eHud);
     bool IsMatchRunning() const { return m_BattleMain; }
+    /// Makes the clock count the battle's own time, which stands still while the time scale is 0, in place
+    /// of real time. For a scene that pauses its match; before the match starts.
+    void CountBattleTime() { m_GameTimer = CRealTimer(CRealTimer::EBase::Scaled); }
 
     // The end
 

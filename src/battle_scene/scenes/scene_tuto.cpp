@@ -38,6 +38,8 @@ ResInGameOtherAccount TutorialOpponent() {
 
 void SceneTuto::Initialize() {
     BattleScene::Initialize();
+    // The pauses are for reading, and must cost the player none of his 300 s.
+    CountBattleTime();
     KavrelManager::Instance().TutorialBegin();
 }
 
@@ -152,7 +154,7 @@ Ref<PopupGameTuto> SceneTuto::Overlay() const {
     return m_UIMgr->GetPopup<PopupGameTuto>(EUIDialog::PopupGameTuto);
 }
 
-// The clock counts the pauses too, so the end can come in the middle of a lesson.
+// Some lessons wait for a card while the battle runs, so the end can come in the middle of one.
 void SceneTuto::OnEventFinishGame(const CEventFinishGame& cEvent) {
     m_Script.Stop();
     Overlay()->Close();

@@ -20,7 +20,9 @@ void Room::SetAddress(std::string host, int port) {
 
 void Room::SetAutoJoinLobby(bool automatic) { Client().autoJoinLobby = automatic; }
 
-bool Room::Connect(std::string version) { return Client().Connect(std::move(version)); }
+bool Room::Connect(std::string version, std::string user) {
+    return Client().Connect(std::move(version), std::move(user));
+}
 void Room::Disconnect() { Client().Disconnect(); }
 
 Room::State Room::CurrentState() { return Client().State(); }

@@ -55,8 +55,9 @@ void SetAddress(std::string host, int port);
 /// Off unless set.
 void SetAutoJoinLobby(bool automatic);
 
-/// Only clients of the same version meet.
-bool Connect(std::string version = {});
+/// Only clients of the same version meet. `user` is a secret by which the server may know who this is,
+/// such as the push service's token; it is not shown to other players.
+bool Connect(std::string version = {}, std::string user = {});
 /// Also the way to leave a room. What was sent before still arrives.
 void Disconnect();
 

@@ -20,11 +20,11 @@ bool RoomClient::Expect(bool allowed, const char* request) const {
     return allowed;
 }
 
-bool RoomClient::Connect(std::string version) {
+bool RoomClient::Connect(std::string version, std::string user) {
     if (!Expect(m_state == Room::State::Disconnected, "connect")) return false;
     m_state = Room::State::Connecting;
     m_link = std::make_unique<wire::Link>(host, port);
-    Send(wire::Hello{.version = std::move(version)});
+    Send(wire::Hello{.version = std::move(version), .user = std::move(user)});
     return true;
 }
 

@@ -23,7 +23,7 @@ public:
     bool IsShared() const { return !m_room.others.empty(); }
     bool CanBeJoined() const { return m_room.maxPlayers > 1; }
 
-    bool Connect(std::string version);
+    bool Connect(std::string version, std::string user);
     void Disconnect();
     bool JoinLobby();
     bool Enter(const wire::EnterRoom& request);

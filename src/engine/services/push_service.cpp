@@ -32,8 +32,13 @@ public:
         m_nextAttempt = 0;
     }
 
-    int Subscribe(Callback<const std::string&> onToken, Callback<const PushMessage&> onMessage) {
+    const std::string& Token() {
         if (m_token.empty()) m_token = LoadToken();
+        return m_token;
+    }
+
+    int Subscribe(Callback<const std::string&> onToken, Callback<const PushMessage&> onMessage) {
+        Token();
         m_subscribers[++m_lastSubscription] = {std::move(onToken), std::move(onMessage)};
         return m_lastSubscription;
     }
@@ -115,6 +120,8 @@ int PushService::Subscribe(Callback<const std::string&> onToken, Callback<const 
 }
 
 void PushService::Unsubscribe(int subscription) { GetSystem<PushClient>().Unsubscribe(subscription); }
+
+std::string PushService::Token() { return GetSystem<PushClient>().Token(); }
 
 void PushService::CheckPrerequisites(Callback<Status> onChecked) {
     GetSystem<PushClient>().Check(std::move(onChecked));

@@ -25,6 +25,9 @@ void SetAddress(std::string host, int port);
 int Subscribe(Callback<const std::string&> onToken, Callback<const PushMessage&> onMessage);
 void Unsubscribe(int subscription);
 
+/// The profile's secret token, made on first use: the one that `onToken` hears.
+std::string Token();
+
 /// Answers in the next frame whether the service has what it needs, reachable or not.
 void CheckPrerequisites(Callback<Status> onChecked);
 

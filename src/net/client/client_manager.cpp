@@ -8,6 +8,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/room/room.h"
 #include "engine/services/identity.h"
+#include "engine/services/push_service.h"
 #include "engine/world/application.h"
 #include "engine/world/log.h"
 #include "net/client/connection_watch.h"
@@ -82,7 +83,9 @@ void ClientManager::GoFriendlyBattle(const std::string& strRoomName) {
 
 void ClientManager::ConnectTolvan() {
     GetSystem<ConnectionWatch>().OnConnecting();
-    if (!m_bTolvanConnected) Room::Connect(ComType::TOLVAN_VERSION);
+    // The push token tells the server whose connection this is, so that a friend who asks learns that this
+    // player is in a battle, even one that he plays alone.
+    if (!m_bTolvanConnected) Room::Connect(ComType::TOLVAN_VERSION, PushService::Token());
 }
 
 void ClientManager::DisconnectTolvan() {

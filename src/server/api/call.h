@@ -33,6 +33,11 @@ struct Call {
     bool IsOnline(const Account& account) const {
         return !account.push_hash.empty() && relay.IsPushConnected(account.push_hash);
     }
+    /// In any room of the relay, a mission's or the tutorial's room for one among them. The game greets the
+    /// relay with the same token as the push service.
+    bool IsInRoom(const Account& account) const {
+        return !account.push_hash.empty() && relay.IsInRoom(account.push_hash);
+    }
     int32_t LeagueKey(int32_t points) const { return rules.League(points)._key; }
 };
 

@@ -117,6 +117,11 @@ eResult Push(Call& call, int64_t sid, std::string data) {
 eResult PushRoom(Call& call, const api::PushRoom& request, ResPushRoom&) {
     const auto mine = FindMyMatch(call, request.room_name);
     if (!mine) return eResult::NoRoom;
+    // A friend who is playing would drop it unseen.
+    if (request.friend_account_sid != call.me.sid) {
+        const eResult invitable = CanInvite(call, FindFriend(call, request.friend_account_sid));
+        if (invitable != eResult::Success) return invitable;
+    }
     return Push(call, request.friend_account_sid, Invitation(call, mine->match));
 }
 

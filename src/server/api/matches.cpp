@@ -2,6 +2,7 @@
 
 #include "net/records/json.h"
 #include "net/records/push.h"
+#include "server/api/friends.h"
 
 namespace wl::server {
 
@@ -31,6 +32,24 @@ std::optional<Opponent> OpponentOf(const Call& call, const Match& match, const S
 Outcome OutcomeFor(const Match& match, ETeam team) {
     if (match.winner == ETeam::Neutral) return Outcome::Draw;
     return match.winner == team ? Outcome::Win : Outcome::Loss;
+}
+
+namespace {
+
+bool IsSeatedInMatch(const Call& call, const Account& player) {
+    const auto match = call.db.Get<Match>(player.current_match);
+    return match && match->phase != Phase::Over && call.relay.RoomExists(match->room_name) &&
+           call.db.Count<Seat>("battle = ? AND account = ?", match->sid, player.sid) > 0;
+}
+
+}  // namespace
+
+// A guest who has been named a room is seated before he is in it; a mission or the tutorial has no seat.
+eResult CanInvite(const Call& call, const std::optional<Account>& friendAccount) {
+    if (!friendAccount) return eResult::NoFindAccount;
+    const bool playing = call.IsInRoom(*friendAccount) ||
+                         (call.IsOnline(*friendAccount) && IsSeatedInMatch(call, *friendAccount));
+    return playing ? eResult::GamePlaying : CanReach(call, *friendAccount);
 }
 
 std::string Invitation(const Call& call, const Match& match) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/records/res_base.h"
 #include "server/api/call.h"
 
 namespace wl::server {
@@ -27,6 +28,10 @@ std::optional<Opponent> OpponentOf(const Call& call, const Match& match, const S
 enum class Outcome { Loss, Win, Draw };
 
 Outcome OutcomeFor(const Match& match, ETeam team);
+
+/// `Success` when the friend can be invited now: `GamePlaying` while he plays, in a league or friendly match
+/// or alone in a mission or the tutorial, else as `CanReach`.
+eResult CanInvite(const Call& call, const std::optional<Account>& friendAccount);
 
 /// The push message by which the caller invites a friend into the match.
 std::string Invitation(const Call& call, const Match& match);

@@ -115,18 +115,6 @@ eResult Create(Call& call, const api::InGameCreate& request, ResInGameCreate& an
     return registered ? eResult::Success : eResult::Fail;
 }
 
-bool IsInMatch(const Call& call, const Account& player) {
-    const auto match = call.db.Get<Match>(player.current_match);
-    return match && match->phase != Phase::Over && call.relay.RoomExists(match->room_name) &&
-           call.db.Count<Seat>("battle = ? AND account = ?", match->sid, player.sid) > 0;
-}
-
-eResult CanInvite(const Call& call, const std::optional<Account>& friendAccount) {
-    if (!friendAccount) return eResult::NoFindAccount;
-    if (call.IsOnline(*friendAccount) && IsInMatch(call, *friendAccount)) return eResult::GamePlaying;
-    return CanReach(call, *friendAccount);
-}
-
 eResult CheckFriend(Call& call, const api::CheckMatchFriend& request, ResCheckMatchFriend& answer) {
     const auto friendAccount = FindFriend(call, request.friend_account_sid);
     answer.friend_account_sid = request.friend_account_sid;

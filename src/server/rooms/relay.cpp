@@ -147,6 +147,11 @@ int Relay::PlayerCount(std::string_view roomName) const {
     return m_service->switchboard.PlayerCount(roomName);
 }
 
+bool Relay::IsInRoom(std::string_view userHash) const {
+    const std::lock_guard lock(m_service->mutex);
+    return m_service->switchboard.IsInRoom(userHash);
+}
+
 bool Relay::IsPushConnected(std::string_view tokenHash) const {
     const std::lock_guard lock(m_service->mutex);
     return !m_service->switchboard.PushReceivers(tokenHash).empty();

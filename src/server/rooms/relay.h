@@ -35,6 +35,9 @@ public:
     int PlayerCount(std::string_view roomName) const;
     bool RoomExists(std::string_view roomName) const { return PlayerCount(roomName) > 0; }
 
+    /// Whether someone who greeted as the user with that hash (made as for a push token) is in a room.
+    bool IsInRoom(std::string_view userHash) const;
+
     bool IsPushConnected(std::string_view tokenHash) const;
     /// Sends a message whose entry "data" is `data`; it is on its way when the call returns.
     /// False when no one with that token is connected. Nothing is kept for later.

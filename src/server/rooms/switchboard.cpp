@@ -1,5 +1,7 @@
 #include "server/rooms/switchboard.h"
 
+#include <algorithm>
+
 namespace wl::server {
 namespace {
 
@@ -23,16 +25,24 @@ bool Switchboard::Receive(Peer& peer, const wire::Message& message) {
 
 bool Switchboard::Greet(Peer& peer, const wire::Message& message) {
     if (const auto* hello = std::get_if<wire::Hello>(&message)) {
-        if (hello->protocol != wire::kProtocol || hello->version.size() > wire::kMaxNameBytes) return false;
-        m_guests[&peer].version = hello->version;
+        if (hello->protocol != wire::kProtocol || hello->version.size() > wire::kMaxNameBytes ||
+            hello->user.size() > wire::kMaxNameBytes) {
+            return false;
+        }
+        m_guests[&peer] = {.version = hello->version,
+                           .userHash = hello->user.empty() ? "" : Hash(hello->user)};
     } else if (const auto* subscribe = std::get_if<wire::Subscribe>(&message)) {
         if (subscribe->protocol != wire::kProtocol || subscribe->token.empty()) return false;
-        m_pushHashes[&peer] = m_def.hashToken ? m_def.hashToken(subscribe->token) : subscribe->token;
+        m_pushHashes[&peer] = Hash(subscribe->token);
     } else {
         return false;
     }
     peer.Send(wire::Welcome{});
     return true;
+}
+
+std::string Switchboard::Hash(std::string_view secret) const {
+    return m_def.hashToken ? m_def.hashToken(secret) : std::string(secret);
 }
 
 bool Switchboard::ReceiveOutsideRoom(Peer& peer, Guest& guest, const wire::Message& message) {
@@ -116,6 +126,12 @@ wire::RoomList Switchboard::OpenRooms(std::string_view version) const {
 int Switchboard::PlayerCount(std::string_view roomName) const {
     const auto found = m_rooms.find(roomName);
     return found == m_rooms.end() ? 0 : found->second.room.PlayerCount();
+}
+
+bool Switchboard::IsInRoom(std::string_view userHash) const {
+    return !userHash.empty() && std::any_of(m_guests.begin(), m_guests.end(), [&](const auto& entry) {
+        return entry.second.player != 0 && entry.second.userHash == userHash;
+    });
 }
 
 std::vector<Peer*> Switchboard::PushReceivers(std::string_view tokenHash) const {

@@ -26,12 +26,15 @@ public:
     void RefreshLobbies();
 
     int PlayerCount(std::string_view roomName) const;
+    /// Whether a peer who greeted as that user, once hashed, is in a room.
+    bool IsInRoom(std::string_view userHash) const;
     std::vector<Peer*> PushReceivers(std::string_view tokenHash) const;
 
 private:
     /// A peer that came for the rooms.
     struct Guest {
         std::string version;
+        std::string userHash;  ///< Empty for nobody in particular.
         bool inLobby = false;
         std::string roomName;
         int player = 0;  ///< 0 outside a room.
@@ -42,6 +45,7 @@ private:
     };
 
     bool Greet(Peer& peer, const wire::Message& message);
+    std::string Hash(std::string_view secret) const;
     bool ReceiveOutsideRoom(Peer& peer, Guest& guest, const wire::Message& message);
     bool ReceiveInRoom(const Guest& guest, const wire::Message& message);
     void Enter(Peer& peer, Guest& guest, const wire::EnterRoom& request);

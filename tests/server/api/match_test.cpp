@@ -1,10 +1,13 @@
+#include <chrono>
 #include <list>
+#include <thread>
 
 #include "net/records/post.h"
 #include "net/records/push.h"
 #include "net/records/rank.h"
 #include "net/records/shop.h"
 #include "server/api/api_test.h"
+#include "server/rooms/relay.h"
 #include "support/room_peer.h"
 
 namespace wl::server {
@@ -172,6 +175,44 @@ TEST_F(MatchApi, TheFriendlyCheckTellsTheTruth) {
     link.Close();
     link.CatchUp();
     EXPECT_FALSE(online());
+}
+
+// A mission or the tutorial is played alone, in a room that the server hears of only from the relay.
+TEST_F(MatchApi, AFriendAloneInARoomIsPlayingUntilHeLeavesIt) {
+    Befriend(m_ann, m_bob);
+    wire::Link& bobLink = GoOnline(m_bob, "bob");
+    Wait(m_ann, "league");
+    const auto check = [&] { return m_ann.Send(api::CheckMatchFriend{m_bob.Sid()}).result; };
+    const auto asks = [&] {
+        return std::vector{check(), m_ann.Send(api::PushRoom{"league", m_bob.Sid(), ""}).result,
+                           m_ann.Send(api::InGameCreateWithFriend{"friendly", {}, m_bob.Sid()}).result};
+    };
+    const std::vector<eResult> kPlaying(3, eResult::GamePlaying);
+    // The relay hears of a leaver on its own thread, a moment after the connection has closed.
+    const auto leave = [&](RoomPeer& peer, std::string_view room) {
+        peer.Leave();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (m_server.Rooms().RoomExists(room) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+
+    RoomPeer mission(m_server.Port(), "", "bob");
+    RoomPeer stranger(m_server.Port(), "", "cat");
+    ASSERT_TRUE(stranger.CreateRoom("cat alone", 1));
+    EXPECT_EQ(check(), eResult::Success) << "on his way to a room, or in somebody else's";
+    ASSERT_TRUE(mission.CreateRoom("mission", 1));
+    EXPECT_EQ(asks(), kPlaying);
+    EXPECT_THAT(TakePushes(bobLink), testing::IsEmpty());
+
+    leave(mission, "mission");
+    EXPECT_EQ(check(), eResult::Success);
+    RoomPeer tutorial(m_server.Port(), "", "bob");
+    ASSERT_TRUE(tutorial.CreateRoom("tutorial", 1));
+    EXPECT_EQ(check(), eResult::GamePlaying);
+    leave(tutorial, "tutorial");
+    EXPECT_EQ(m_ann.Send(api::PushRoom{"league", m_bob.Sid(), ""}).result, eResult::Success);
+    EXPECT_EQ(TakePushes(bobLink).size(), 1u);
 }
 
 TEST_F(MatchApi, AFriendWhoCannotJoinIsNotSentToAStranger) {

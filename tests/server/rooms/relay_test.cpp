@@ -38,6 +38,9 @@ TEST_F(RelayTest, RefusesWhatDoesNotFit) {
     EXPECT_FALSE(late.CreateRoom("second", 0));
     EXPECT_TRUE(late.CreateRoom("second"));
 
+    RoomPeer stranger(m_relay.Port(), "", std::string(65, 'x'));
+    EXPECT_TRUE(stranger.IsDropped()) << "a user's secret is as long as a name at most";
+
     RoomPeer newer(m_relay.Port(), "0.2");
     EXPECT_FALSE(newer.JoinRoom("second"));
     EXPECT_FALSE(newer.CreateRoom("third"));
@@ -99,17 +102,19 @@ TEST(Relay, NoticesAPeerThatFallsSilent) {
     ENetPeer& frozen = *enet_host_connect(host.get(), &*address, 1, 0);
     ENetEvent event;
     ASSERT_GT(enet_host_service(host.get(), &event, 5000), 0);
-    wire::Queue(frozen, wire::Encode(wire::Hello{}), true);
+    wire::Queue(frozen, wire::Encode(wire::Hello{.user = "frozen"}), true);
     wire::Queue(frozen, wire::Encode(wire::EnterRoom{wire::EnterRoom::Mode::Create, "arena", 2}), true);
     enet_host_flush(host.get());
 
     RoomPeer guest(relay.Port());
     ASSERT_TRUE(guest.JoinRoom("arena"));
+    EXPECT_TRUE(relay.IsInRoom("frozen"));
     const auto deadline = std::chrono::steady_clock::now() + 4s;
     while (relay.PlayerCount("arena") == 2 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(20ms);
     }
     EXPECT_THAT(guest.Take<wire::PlayerLeft>(), testing::ElementsAre(testing::FieldsAre(1, 2)));
+    EXPECT_FALSE(relay.IsInRoom("frozen")) << "a game that died is not playing for ever";
 }
 
 TEST(Wire, ADamagedMessageIsRefusedOrReadAsAWellFormedOne) {
