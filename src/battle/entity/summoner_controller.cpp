@@ -246,8 +246,15 @@ void SummonerController::RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel) {
 
 void SummonerController::PlayEmoticon(int nKey) { CallAll("RpcPlayEmoticon", TeamType, nKey); }
 
+// A side has one bubble, which the next emoticon replaces at once: a second in the same frame would never be
+// seen, so it is refused before it costs anything.
 void SummonerController::RpcPlayEmoticon(ETeam eTeam, int nKey) {
     if (!Accept(eTeam == TeamType, "RpcPlayEmoticon")) return;
+    if (std::exchange(m_nEmoticonFrame, Clock::FrameCount()) == Clock::FrameCount()) {
+        if (!std::exchange(m_bEmoticonsLogged, true))
+            Log::Warning("Ignoring the emoticons of {} beyond one a frame", EnumName(TeamType));
+        return;
+    }
     const table_emoticon::Row row = table_emoticon::Data::GetItem(nKey);
     if (!row) return;
     const std::string strShown =
@@ -287,6 +294,11 @@ void SummonerController::RpcHeartBeat() {
 
 void SummonerController::SetPause(bool bFocus) { CallAll("RpcPause", bFocus); }
 
-void SummonerController::RpcPause(bool bPause) { ShowWaitPopup(!bPause); }
+// The wait popup tells of the other player's silence, which his heartbeats measure. A pause that he
+// announced himself would hold it up, and this player's taps with it, for as long as he liked; and nothing in
+// the game sends one. So only this player's own pause shows it.
+void SummonerController::RpcPause(bool bPause) {
+    if (IsMine()) ShowWaitPopup(!bPause);
+}
 
 }  // namespace wl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "battle/entity/entity_controller.h"
@@ -69,9 +70,11 @@ private:
     float m_fTimer = 0;  ///< Since the last heartbeat was sent.
     int m_nMinionKey = 5001;
     bool m_bRecvBeat = false;
-    float m_fHBTime = 0;          ///< Since the last one arrived.
-    bool m_bEarlyLogged = false;  ///< A play has been refused before the start.
-    bool m_bLateLogged = false;   ///< One has been refused after the result.
+    float m_fHBTime = 0;                          ///< Since the last one arrived.
+    bool m_bEarlyLogged = false;                  ///< A play has been refused before the start.
+    bool m_bLateLogged = false;                   ///< One has been refused once the match was decided.
+    std::uint64_t m_nEmoticonFrame = UINT64_MAX;  ///< The frame of the last emoticon shown.
+    bool m_bEmoticonsLogged = false;              ///< One has been refused in a frame that had one.
 };
 
 }  // namespace wl

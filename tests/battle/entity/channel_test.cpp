@@ -2,9 +2,12 @@
 
 #include "battle/entity/base_tower_controller.h"
 #include "battle/entity/tower_controller.h"
+#include "battle_scene/hud/battle_hud.h"
 #include "content/scenes/battlefield/layout.h"
 #include "core/common/com_util.h"
 #include "core/events/events.h"
+#include "core/ui/ui_manager.h"
+#include "engine/ui/sprite.h"
 #include "support/battle_keys.h"
 #include "support/battle_test.h"
 
@@ -242,14 +245,45 @@ TEST_F(Channel, ThreeSecondsOfSilenceShowTheWaitPopupUntilTheNextBeat) {
     EXPECT_FALSE(IsWaitShown());
 }
 
-TEST_F(Channel, APlayerWhoLosesFocusHasEveryoneWait) {
-    RoomPeer& host = StartAgainstHost();
+// Only a player's own silence, as his heartbeats measure it, shows the other the wait popup.
+TEST_F(Channel, APauseShowsTheWaitPopupOnlyToThePlayerWhoPaused) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    for (int second = 1; second <= 5; ++second) {
+        guest.Call(own, "RpcHeartBeat");
+        guest.Call(own, "RpcPause", {false});
+        RunFor(1);
+        EXPECT_FALSE(IsWaitShown()) << "after " << second << " s";
+    }
     for (const bool hasFocus : {false, true}) {
-        Summoner(kRed).SetPause(hasFocus);
+        Summoner(kBlue).SetPause(hasFocus);
         Step(2);
         EXPECT_EQ(IsWaitShown(), !hasFocus);
-        EXPECT_THAT(host.TakeCallNames(), Contains("RpcPause"));
+        EXPECT_THAT(guest.TakeCallNames(), Contains("RpcPause"));
     }
+}
+
+// A side has one bubble, and the next replaces it at once.
+TEST_F(Channel, ASideShowsOneEmoticonAFrameAndTheRestAreRefused) {
+    RoomPeer& guest = StartAgainstGuest();
+    UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
+    Step();
+    Object& anchor = *BattleHud::OnScreen()->m_goplayEmoticon[static_cast<int>(kRed)];
+    const auto shown = [&] {
+        std::vector<std::string> sprites;
+        for (const Ref<Sprite>& sprite : anchor.GetAllInTree<Sprite>()) sprites.push_back(sprite->Name());
+        return sprites;
+    };
+    for (const int first : {5001, 5002}) {
+        std::vector<NetValues> flood;
+        for (int i = 0; i < 500; ++i) flood.push_back({kRed, first + i % 2});
+        guest.CallMany(Summoner(kRed).ViewID, "RpcPlayEmoticon", flood);
+        Step();
+        EXPECT_EQ(anchor.ChildCount(), 1);
+        EXPECT_THAT(shown(),
+                    testing::ElementsAre("Bubble", "Bubble_Tail", fmt::format("Emoticon_{}_S_1", first)));
+    }
+    EXPECT_EQ(CountLogged("Ignoring the emoticons of Red beyond one a frame"), 1);
 }
 
 TEST_F(Channel, ANewMasterFightsOnAndFinishesWhatTheOldOneLeftUndone) {
