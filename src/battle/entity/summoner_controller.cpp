@@ -12,6 +12,7 @@
 #include "core/tables/table_emoticon.h"
 #include "core/ui/ui_manager.h"
 #include "engine/nav/nav_area.h"
+#include "engine/room/room.h"
 #include "engine/world/clock.h"
 #include "engine/world/log.h"
 #include "engine/world/world.h"
@@ -84,9 +85,8 @@ void SummonerController::Initialize() {
     m_ClientMgr = ClientManager::Instance();
     EntityType = EEntityType::Summoner;
     if (!ReadData(TeamType) || !InitModel(std::make_unique<EntitySummoner>())) return;
-    // Its plays and upgrades count for the side that it names, so that must not be this player's.
-    const Ref<SummonerController> local = EntityManager::Instance().MyController;
-    if (!IsMine() && local && local->TeamType == TeamType) return Refuse("that side is taken");
+    if (const std::string_view strFault = SeatFault(); !IsMine() && !strFault.empty())
+        return Refuse(strFault);
     EntityController::Initialize();
 
     if (IsMaster()) {
@@ -94,6 +94,20 @@ void SummonerController::Initialize() {
     } else if (const Ref<SceneBase> scene = m_ClientMgr->GetCurScene(); scene && !IsMine()) {
         scene->InitSummoner(OpponentOf(TeamType));
     }
+}
+
+ETeam SummonerController::SeatOf(int nPlayer) { return nPlayer == 1 ? ETeam::Blue : ETeam::Red; }
+
+// Another player's summoner plays for the side that it names, so that must be his seat, and one that nobody
+// holds yet. It is judged by the room's numbers, which are known before any summoner is, so the guest of a
+// master who is still waiting for his own cannot take that side first.
+std::string_view SummonerController::SeatFault() const {
+    if (TeamType != SeatOf(Owner())) return "its player does not sit on that side";
+    if (TeamType == SeatOf(Room::LocalPlayer())) return "that side is this player's";
+    for (const auto& cEntity : EntityManager::Instance().GetControllerList(TeamType)) {
+        if (cEntity && cEntity->EntityType == EEntityType::Summoner) return "that side is taken";
+    }
+    return {};
 }
 
 // The match

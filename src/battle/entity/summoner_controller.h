@@ -42,6 +42,9 @@ public:
     void FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTopTower, ETeam eBotTower);
 
     int GetOwner() const { return Owner(); }
+    /// The side that the room gives a player by his number: its first, who made it, plays Blue, and whoever
+    /// joins him Red.
+    static ETeam SeatOf(int nPlayer);
     /// Where member `nIndex` of a card that comes as a group stands, from the point of the play.
     static Vec3 GetMultiUnitSpawnPos(int nKey, ETeam eTeam, int nIndex);
 
@@ -59,6 +62,8 @@ private:
     void RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu);
     void RpcPause(bool bPause);
 
+    /// Why another player may not have this summoner; empty when he may.
+    std::string_view SeatFault() const;
     /// Whether a play that has arrived counts; says once when it does not.
     bool AdmitPlay(std::string_view strCall);
     void SpawnUnits(int nKey, int nLevel, const Vec3& vPos);

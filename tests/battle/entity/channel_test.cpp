@@ -175,14 +175,40 @@ TEST_F(Channel, TheOtherClientStopsItsCopiesWithoutTellingTheMaster) {
     EXPECT_THAT(host.TakeCallNames(), testing::Not(Contains("RpcTraceEnd")));
 }
 
-TEST_F(Channel, AGuestCannotPlayForTheOtherSideThroughASecondSummoner) {
-    RoomPeer& guest = StartAgainstGuest();
+// The master plays Blue, so the guest Red: any other summoner of his is refused whenever it comes, also
+// before the master has his own, and nothing played through it counts.
+TEST_F(Channel, AGuestHasOneSummonerAndOnlyOnTheSideOfHisSeat) {
+    std::vector<int> impostors;
+    const auto makeImpostors = [&](RoomPeer& guest) {
+        for (const ETeam side : {kBlue, kNeutral, kRed})
+            impostors.push_back(guest.CreateOwnObject("Prefabs/PrefSummoner", {}, {side}));
+    };
+    RoomPeer& guest = StartAgainstGuest(makeImpostors);
+    makeImpostors(guest);
     const auto sloth = SpawnDummy(kBlue, kSloth, 3, 6, 2);
-    const int impostor = guest.CreateOwnObject("Prefabs/PrefSummoner", {}, {kBlue});
-    guest.Call(impostor, "RpcUpgradeUnit", {kBlue, kSloth, 0});
+    for (const int view : impostors) {
+        for (const ETeam side : {kBlue, kNeutral, kRed}) {
+            guest.Call(view, "RpcUpgradeUnit", {side, kSloth, 0});
+            guest.Call(view, "RpcSpawnCard", {side, kFox, 0, kSpot});
+            guest.Call(view, "RpcPlayEmoticon", {side, 5001});
+        }
+    }
     Step(2);
+
+    EXPECT_EQ(CountLogged("its player does not sit on that side"), 4);
+    EXPECT_EQ(CountLogged("that side is taken"), 2);
+    for (const int view : impostors) EXPECT_FALSE(Room::Find(view)) << view;
+    for (const ETeam side : {kRed, kBlue, kNeutral}) {
+        const auto& entities = Entities().GetControllerList(side);
+        EXPECT_EQ(std::ranges::count_if(
+                      entities, [](const auto& entity) { return entity.template As<SummonerController>(); }),
+                  side == kNeutral ? 0 : 1)
+            << EnumName(side);
+    }
+    EXPECT_TRUE(Summoner(kBlue).IsMine());
     EXPECT_EQ(sloth->m_nLevel, 2);
-    EXPECT_FALSE(Room::Find(impostor));
+    EXPECT_TRUE(Creatures(kRed).empty() && Creatures(kNeutral).empty());
+    EXPECT_EQ(Creatures(kBlue).size(), 1u);
 }
 
 TEST_F(Channel, UnfitDataAndArgumentsFromTheMasterAreDropped) {

@@ -138,6 +138,9 @@ protected:
 TEST_F(Hostile, NoCallFromTheWrongSenderOrOfTheWrongFormChangesTheMatch) {
     StartBattle();
     FillField();
+    // Red's seat is the guest's.
+    Room::Destroy(Summoner(kRed).Obj());
+    Step();
     RoomPeer& guest = AddGuest();
     guest.CreateOwnObject("Prefabs/PrefSummoner", {}, {kRed});
     Step();
