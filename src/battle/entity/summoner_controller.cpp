@@ -168,14 +168,14 @@ void SummonerController::RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eT
 
 bool SummonerController::TakesPlays() const {
     const IngameState* state = GameState();
-    return state && state->bGameStart && !m_EntityMgr->IsResultKnown;
+    return state && state->bGameStart && !m_EntityMgr->IsDecided();
 }
 
 // The hand only opens at the start and the result is known on both clients, so what arrives outside the
 // match comes late, or from a modified client.
 bool SummonerController::AdmitPlay(std::string_view strCall) {
     if (TakesPlays()) return true;
-    const bool bDecided = m_EntityMgr->IsResultKnown;
+    const bool bDecided = m_EntityMgr->IsDecided();
     if (!std::exchange(bDecided ? m_bLateLogged : m_bEarlyLogged, true)) {
         Log::Warning("Ignoring \"{}\" and any other play of {} {}", strCall, EnumName(TeamType),
                      bDecided ? "now that the match is decided" : "before the match has started");
