@@ -12,7 +12,6 @@
 #include "core/tables/table_emoticon.h"
 #include "core/ui/ui_manager.h"
 #include "engine/nav/nav_area.h"
-#include "engine/room/room.h"
 #include "engine/world/clock.h"
 #include "engine/world/log.h"
 #include "engine/world/world.h"
@@ -103,7 +102,6 @@ ETeam SummonerController::SeatOf(int nPlayer) { return nPlayer == 1 ? ETeam::Blu
 // master who is still waiting for his own cannot take that side first.
 std::string_view SummonerController::SeatFault() const {
     if (TeamType != SeatOf(Owner())) return "its player does not sit on that side";
-    if (TeamType == SeatOf(Room::LocalPlayer())) return "that side is this player's";
     for (const auto& cEntity : EntityManager::Instance().GetControllerList(TeamType)) {
         if (cEntity && cEntity->EntityType == EEntityType::Summoner) return "that side is taken";
     }
