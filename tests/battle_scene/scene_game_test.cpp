@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/entity/base_tower_controller.h"
 #include "battle/entity/tower_controller.h"
 #include "battle_scene/match_test.h"
 #include "battle_scene/scenes/bot_opponent.h"
@@ -101,6 +102,31 @@ TEST_F(SceneGameTest, TheStepsComeOnRealTimeAndEqualTowersDraw) {
     ASSERT_EQ(finishes.events.size(), 1);
     EXPECT_EQ(finishes.events[0].eWinTeam, ETeam::Neutral);
 }
+
+/// Its base falls at 298.5 s, while it holds both lane towers. The clock's end comes within the two seconds
+/// between the fall and its result, and decides nothing.
+class SideWhoseBaseFallsLate : public SceneGameTest, public testing::WithParamInterface<ETeam> {};
+
+TEST_P(SideWhoseBaseFallsLate, LosesWhoeverHoldsTheTowers) {
+    const ETeam fallen = GetParam();
+    StartQuietMatch();
+    Heard<CEventFinishGame> finishes;
+    EntityManager::Instance().TowerTop->ChangeTeam(fallen);
+    EntityManager::Instance().TowerBot->ChangeTeam(fallen);
+    RunFor(298.5 - State().fPlayTime);
+    for (const auto& base : World::FindComponents<BaseTowerController>()) {
+        if (base->TeamType == fallen) base->Hitted(OpponentOf(fallen), UnitAttackType::Near, 100'000);
+    }
+    RunFor(3);
+    ASSERT_EQ(finishes.events.size(), 1u);
+    const CEventFinishGame& result = finishes.events[0];
+    const ETeam winner = OpponentOf(fallen);
+    EXPECT_EQ(std::tuple(result.eWinTeam, result.eBaseOccu, result.eTopTower, result.eBotTower),
+              std::tuple(winner, winner, fallen, fallen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SideWhoseBaseFallsLate, testing::Values(ETeam::Red, ETeam::Blue),
+                         [](const auto& side) { return std::string(EnumName(side.param)); });
 
 TEST_F(SceneGameTest, AStartThatArrivesEarlyIsNotRepeated) {
     WaitForTheFlight();

@@ -37,12 +37,17 @@ void BattleTest::StartBattle(const BattlefieldDef& def) {
     Entities().AIStart();
 }
 
-RoomPeer& BattleTest::StartAgainstGuest() {
+RoomPeer& BattleTest::StartAgainstGuest(const std::function<void(RoomPeer&)>& beforeMine) {
     HostRoom();
     LoadArena();
-    m_arena->InitSummoner(ETeam::Blue);
+    if (!beforeMine) m_arena->InitSummoner(ETeam::Blue);
     RoomPeer& guest = AddGuest();
     guest.CreateOwnObject(kSummoner, {0, 1000, 0}, {ETeam::Red});
+    if (beforeMine) {
+        beforeMine(guest);
+        Step();
+        m_arena->InitSummoner(ETeam::Blue);
+    }
     Step();
     Entities().AIStart();
     return guest;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/summoner_controller.h"
 #include "core/events/event_manager.h"
@@ -17,7 +19,9 @@ protected:
     /// This client is the master, and owns both summoners as in a bot match; it plays Blue.
     void StartBattle(const BattlefieldDef& def = {});
     /// This client is the master and Blue; the scripted guest is Red. Its summoner is `Summoner(Red)`.
-    RoomPeer& StartAgainstGuest();
+    /// With `beforeMine`, the guest's summoner comes first, then what that does, and only then this client's,
+    /// as when the server answers the master late.
+    RoomPeer& StartAgainstGuest(const std::function<void(RoomPeer&)>& beforeMine = nullptr);
     /// The scripted host is the master and Blue; this client is Red.
     RoomPeer& StartAgainstHost();
 

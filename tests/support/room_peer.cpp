@@ -53,6 +53,13 @@ void RoomPeer::Call(int view, std::string name, const NetValues& arguments) {
     Send(wire::Call{view, std::move(name), ToWire(arguments)});
 }
 
+void RoomPeer::CallMany(int view, const std::string& name, const std::vector<NetValues>& arguments) {
+    if (Engine::IsRunning()) Engine::Current().Settle();
+    for (const NetValues& each : arguments)
+        m_link.SendBytes(wire::Encode(wire::Call{view, name, ToWire(each)}));
+    m_link.CatchUp();
+}
+
 void RoomPeer::Move(int view, const Vec3& position, const Quat& rotation) {
     Send(wire::Poses{{{view, ToWire(position, rotation)}}});
 }

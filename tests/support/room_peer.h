@@ -30,6 +30,8 @@ public:
     int CreateRoomObject(std::string path, const Vec3& position = {}, const NetValues& data = {});
     void Destroy(int view);
     void Call(int view, std::string name, const NetValues& arguments = {});
+    /// One call for each list of arguments, with a single wait for the relay at the end: a flood.
+    void CallMany(int view, const std::string& name, const std::vector<NetValues>& arguments);
     void Move(int view, const Vec3& position, const Quat& rotation = {});
 
     void Send(const wire::Message& message);

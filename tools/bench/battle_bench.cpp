@@ -1,9 +1,16 @@
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/summoner_controller.h"
+#include "bench/quick_run.h"
 #include "content/content.h"
+#include "core/ui/ui_manager.h"
 #include "engine/world/engine.h"
 #include "engine/world/random.h"
 #include "server/rooms/relay.h"
@@ -15,10 +22,11 @@ namespace {
 
 constexpr int kFps = 30;
 
-/// The master of a fight between units of every kind, in which the fallen are replaced at once.
+/// The master of a fight between units of every kind, in which the fallen are replaced at once. When the
+/// guest plays, Red is his side, and the master's HUD shows his emoticons.
 class Fight {
 public:
-    explicit Fight(int entities) : m_perSide(entities / 2) {
+    explicit Fight(int entities, bool guestPlays = false) : m_perSide(entities / 2) {
         RegisterContent();
         Room::SetAddress("127.0.0.1", m_relay.Port());
         Room::Connect();
@@ -28,16 +36,39 @@ public:
         m_guest.JoinRoom("fight");
         Arena::Load().OpenMiddle();
         Step();
-        for (const ETeam team : {ETeam::Red, ETeam::Blue})
-            m_summoners.push_back(SummonerController::Create(team));
+        if (guestPlays) {
+            // Where his emoticons show.
+            UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
+            m_guestSummoner = m_guest.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {ETeam::Red});
+        } else {
+            m_summoners.push_back(SummonerController::Create(ETeam::Red));
+        }
+        m_summoners.push_back(SummonerController::Create(ETeam::Blue));
         EntityManager::Instance().AIStart();
         for (int frame = 0; frame < 5 * kFps; ++frame) Advance();
         TakeBytesSent();
     }
 
+    /// One frame of the master's, after the guest has said what he says in it.
     void Advance() {
-        for (const auto& summoner : m_summoners) Reinforce(*summoner);
+        for (const auto& summoner : m_summoners) Reinforce(summoner->TeamType, summoner.Get());
+        if (m_guestSummoner) Reinforce(ETeam::Red, nullptr);
         Step();
+    }
+    /// The processor time of the master's update alone, in ms. On the virtual clock a frame also waits for
+    /// the relay to pass on all that the guest said, which this leaves out, as it does other programs' turns
+    /// on a busy machine.
+    double TimedAdvance() {
+        for (const auto& summoner : m_summoners) Reinforce(summoner->TeamType, summoner.Get());
+        if (m_guestSummoner) Reinforce(ETeam::Red, nullptr);
+        const double start = ThreadMs();
+        Step();
+        return ThreadMs() - start;
+    }
+
+    /// What the guest sends before the master's next frame.
+    void GuestCalls(const std::vector<NetValues>& arguments, const std::string& name) {
+        m_guest.CallMany(m_guestSummoner, name, arguments);
     }
 
     /// What the master has sent since the last call, without the transport's headers.
@@ -50,13 +81,20 @@ public:
 
 private:
     void Step() { m_engine.Step(1.0 / kFps); }
+    static double ThreadMs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
 
-    void Reinforce(SummonerController& summoner) const {
-        if (std::ssize(EntityManager::Instance().FindTeamList({}, summoner.TeamType, 100)) >= m_perSide)
-            return;
+    /// Through that summoner of the master's, or else the guest's.
+    void Reinforce(ETeam eTeam, SummonerController* summoner) {
+        if (std::ssize(EntityManager::Instance().FindTeamList({}, eTeam, 100)) >= m_perSide) return;
         const float depth = Random::Range(1.f, 4.f);
-        const Vec3 place{Random::Range(-5.f, 5.f), 1, summoner.TeamType == ETeam::Blue ? depth : -depth};
-        summoner.SpawnCard(Random::Range(1001, 1021), 1, place);
+        const Vec3 place{Random::Range(-5.f, 5.f), 1, eTeam == ETeam::Blue ? depth : -depth};
+        const int key = Random::Range(1001, 1021);
+        if (summoner) return summoner->SpawnCard(key, 1, place);
+        m_guest.Call(m_guestSummoner, "RpcSpawnCard", {eTeam, key, 1, place});
     }
 
     int m_perSide;
@@ -65,7 +103,40 @@ private:
     Engine m_engine{{.dataFolder = m_profile.Path()}};
     RoomPeer m_guest{m_relay.Port()};
     std::vector<Ref<SummonerController>> m_summoners;
+    int m_guestSummoner = 0;
 };
+
+/// The 99th percentile of a frame's update, and how much the process grew meanwhile, in MB.
+struct Stretch {
+    double p99Ms = 0;
+    double grewMb = 0;
+};
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// A thirty-entity fight against a guest who, besides his plays, sends that many calls a second for so long:
+/// emoticons, or heartbeats, which cost the master nothing but their delivery.
+Stretch FightAgainstAGuest(int callsPerSecond, double seconds, bool emoticons = true) {
+    Fight fight(30, true);
+    std::vector<NetValues> flood;
+    for (int i = 0; i < callsPerSecond / kFps; ++i)
+        flood.push_back(emoticons ? NetValues{ETeam::Red, 5001 + i % 12} : NetValues{});
+    std::vector<double> frames;
+    const double before = ResidentMb();
+    for (int frame = 0; frame < static_cast<int>(seconds * kFps); ++frame) {
+        if (!flood.empty()) fight.GuestCalls(flood, emoticons ? "RpcPlayEmoticon" : "RpcHeartBeat");
+        frames.push_back(fight.TimedAdvance());
+        fight.TakeBytesSent();
+    }
+    std::ranges::sort(frames);
+    const auto at = static_cast<std::size_t>(0.99 * static_cast<double>(frames.size() - 1));
+    return {frames[at], ResidentMb() - before};
+}
 
 /// The master's whole update, with effects, sounds and sending. The budget is 2 ms a frame.
 void FrameOfAHundredFightingEntities(benchmark::State& state) {
@@ -90,6 +161,28 @@ void TrafficOfAThirtyEntityFight(benchmark::State& state) {
     state.counters["bytes_per_game_second"] = bytes * kFps / static_cast<double>(state.iterations());
 }
 BENCHMARK(TrafficOfAThirtyEntityFight)->Unit(benchmark::kMillisecond)->Iterations(60 * kFps);
+
+/// Twenty thousand emoticons a second from the guest for ten seconds, against the same fight without them
+/// and with as many heartbeats instead. A side shows one emoticon a frame and the rest cost no more than any
+/// call; memory stays flat.
+void EmoticonFloodAgainstTheMaster(benchmark::State& state) {
+    constexpr int kFlood = 20'000;
+    const double seconds = bench::Scaled(10.0, 1.0);
+    for (auto _ : state) {
+        const Stretch plain = FightAgainstAGuest(0, seconds);
+        const Stretch flood = FightAgainstAGuest(kFlood, seconds);
+        const Stretch beats = FightAgainstAGuest(kFlood, seconds, false);
+        state.counters["p99_ms_plain"] = plain.p99Ms;
+        state.counters["p99_ms_emoticons"] = flood.p99Ms;
+        state.counters["p99_ms_heartbeats"] = beats.p99Ms;
+        state.counters["p99_ratio"] = flood.p99Ms / plain.p99Ms;
+        state.counters["grew_mb_plain"] = plain.grewMb;
+        state.counters["grew_mb_emoticons"] = flood.grewMb;
+        if (!bench::QuickRun() && flood.grewMb > plain.grewMb + 50)
+            state.SkipWithError("the flood made the master grow");
+    }
+}
+BENCHMARK(EmoticonFloodAgainstTheMaster)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace wl

@@ -60,6 +60,7 @@ int BaseTowerController::SetRpcHitted(ETeam /*eTeam*/, UnitAttackType eAtkType, 
 
 Routine BaseTowerController::CoDie() {
     m_bDie = true;
+    m_EntityMgr->BaseFallen(TeamType);
     ClientManager::Instance().ShakeCamera();
     BeginDeath();
     co_await Seconds(2);

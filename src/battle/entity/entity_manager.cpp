@@ -46,6 +46,7 @@ void EntityManager::Clear() {
     m_listWayPointRed = {};
     IsOpenMiddleLine = false;
     IsResultKnown = false;
+    m_eFallenBase = ETeam::End;
 }
 
 // Registry
@@ -283,7 +284,19 @@ void EntityManager::FinishGame() {
 
 void EntityManager::GameResult(ETeam eWinTeam, ETeam eBaseOccu) {
     if (!MyController) return;
-    MyController->FinishGame(eWinTeam, eBaseOccu, TowerHolder(ETowerType::Top), TowerHolder(ETowerType::Bot));
+    const bool bFallen = m_eFallenBase != ETeam::End;
+    const auto towerAt = [&](ETowerType eType) {
+        return bFallen ? m_aTowersAtFall.at(static_cast<int>(eType)) : TowerHolder(eType);
+    };
+    MyController->FinishGame(eWinTeam, eBaseOccu, towerAt(ETowerType::Top), towerAt(ETowerType::Bot));
+}
+
+// Units fight on until the result is announced, and could still take a tower; the towers reported must be
+// those held when the match was won.
+void EntityManager::BaseFallen(ETeam eBase) {
+    if (IsDecided()) return;
+    m_eFallenBase = eBase;
+    m_aTowersAtFall = {TowerHolder(ETowerType::Top), TowerHolder(ETowerType::Bot)};
 }
 
 ETeam EntityManager::TowerHolder(ETowerType eType) const {

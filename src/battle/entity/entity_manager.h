@@ -91,7 +91,13 @@ public:
     void AIStart();
     void FinishGame();
     /// Has the local summoner announce the result. `eBaseOccu` is the side that destroyed a base, if any.
+    /// After a base has fallen it names the lane towers as they were held at the fall.
     void GameResult(ETeam eWinTeam, ETeam eBaseOccu);
+    /// That side's base has fallen: from now the match is decided, for the clock and for plays, though its
+    /// result is announced a little later. A fall once the match is decided changes nothing.
+    void BaseFallen(ETeam eBase);
+    /// A base has fallen, or the result has reached this client.
+    bool IsDecided() const { return IsResultKnown || m_eFallenBase != ETeam::End; }
     /// `TowerTop` or `TowerBot`.
     const Ref<TowerController>& LaneTower(ETowerType eType) const {
         return eType == ETowerType::Top ? TowerTop : TowerBot;
@@ -121,6 +127,8 @@ private:
                                          F accepts) const;
     void Remove(EntityController& cEntityControl, ETeam eTeam);
 
+    ETeam m_eFallenBase = ETeam::End;
+    std::array<ETeam, 2> m_aTowersAtFall{};  ///< By `ETowerType`.
     std::array<EntityList, 3> m_listController;
     Lanes m_listWayPointBlue;
     Lanes m_listWayPointRed;

@@ -84,9 +84,8 @@ void SummonerController::Initialize() {
     m_ClientMgr = ClientManager::Instance();
     EntityType = EEntityType::Summoner;
     if (!ReadData(TeamType) || !InitModel(std::make_unique<EntitySummoner>())) return;
-    // Its plays and upgrades count for the side that it names, so that must not be this player's.
-    const Ref<SummonerController> local = EntityManager::Instance().MyController;
-    if (!IsMine() && local && local->TeamType == TeamType) return Refuse("that side is taken");
+    if (const std::string_view strFault = SeatFault(); !IsMine() && !strFault.empty())
+        return Refuse(strFault);
     EntityController::Initialize();
 
     if (IsMaster()) {
@@ -94,6 +93,19 @@ void SummonerController::Initialize() {
     } else if (const Ref<SceneBase> scene = m_ClientMgr->GetCurScene(); scene && !IsMine()) {
         scene->InitSummoner(OpponentOf(TeamType));
     }
+}
+
+ETeam SummonerController::SeatOf(int nPlayer) { return nPlayer == 1 ? ETeam::Blue : ETeam::Red; }
+
+// Another player's summoner plays for the side that it names, so that must be his seat, and one that nobody
+// holds yet. It is judged by the room's numbers, which are known before any summoner is, so the guest of a
+// master who is still waiting for his own cannot take that side first.
+std::string_view SummonerController::SeatFault() const {
+    if (TeamType != SeatOf(Owner())) return "its player does not sit on that side";
+    for (const auto& cEntity : EntityManager::Instance().GetControllerList(TeamType)) {
+        if (cEntity && cEntity->EntityType == EEntityType::Summoner) return "that side is taken";
+    }
+    return {};
 }
 
 // The match
@@ -154,14 +166,14 @@ void SummonerController::RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eT
 
 bool SummonerController::TakesPlays() const {
     const IngameState* state = GameState();
-    return state && state->bGameStart && !m_EntityMgr->IsResultKnown;
+    return state && state->bGameStart && !m_EntityMgr->IsDecided();
 }
 
 // The hand only opens at the start and the result is known on both clients, so what arrives outside the
 // match comes late, or from a modified client.
 bool SummonerController::AdmitPlay(std::string_view strCall) {
     if (TakesPlays()) return true;
-    const bool bDecided = m_EntityMgr->IsResultKnown;
+    const bool bDecided = m_EntityMgr->IsDecided();
     if (!std::exchange(bDecided ? m_bLateLogged : m_bEarlyLogged, true)) {
         Log::Warning("Ignoring \"{}\" and any other play of {} {}", strCall, EnumName(TeamType),
                      bDecided ? "now that the match is decided" : "before the match has started");
@@ -246,8 +258,15 @@ void SummonerController::RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel) {
 
 void SummonerController::PlayEmoticon(int nKey) { CallAll("RpcPlayEmoticon", TeamType, nKey); }
 
+// A side has one bubble, which the next emoticon replaces at once: a second in the same frame would never be
+// seen, so it is refused before it costs anything.
 void SummonerController::RpcPlayEmoticon(ETeam eTeam, int nKey) {
     if (!Accept(eTeam == TeamType, "RpcPlayEmoticon")) return;
+    if (std::exchange(m_nEmoticonFrame, Clock::FrameCount()) == Clock::FrameCount()) {
+        if (!std::exchange(m_bEmoticonsLogged, true))
+            Log::Warning("Ignoring the emoticons of {} beyond one a frame", EnumName(TeamType));
+        return;
+    }
     const table_emoticon::Row row = table_emoticon::Data::GetItem(nKey);
     if (!row) return;
     const std::string strShown =
@@ -287,6 +306,11 @@ void SummonerController::RpcHeartBeat() {
 
 void SummonerController::SetPause(bool bFocus) { CallAll("RpcPause", bFocus); }
 
-void SummonerController::RpcPause(bool bPause) { ShowWaitPopup(!bPause); }
+// The wait popup tells of the other player's silence, which his heartbeats measure. A pause that he
+// announced himself would hold it up, and this player's taps with it, for as long as he liked; and nothing in
+// the game sends one. So only this player's own pause shows it.
+void SummonerController::RpcPause(bool bPause) {
+    if (IsMine()) ShowWaitPopup(!bPause);
+}
 
 }  // namespace wl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "battle/entity/entity_controller.h"
@@ -41,6 +42,9 @@ public:
     void FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTopTower, ETeam eBotTower);
 
     int GetOwner() const { return Owner(); }
+    /// The side that the room gives a player by his number: its first, who made it, plays Blue, and whoever
+    /// joins him Red.
+    static ETeam SeatOf(int nPlayer);
     /// Where member `nIndex` of a card that comes as a group stands, from the point of the play.
     static Vec3 GetMultiUnitSpawnPos(int nKey, ETeam eTeam, int nIndex);
 
@@ -58,6 +62,8 @@ private:
     void RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu);
     void RpcPause(bool bPause);
 
+    /// Why another player may not have this summoner; empty when he may.
+    std::string_view SeatFault() const;
     /// Whether a play that has arrived counts; says once when it does not.
     bool AdmitPlay(std::string_view strCall);
     void SpawnUnits(int nKey, int nLevel, const Vec3& vPos);
@@ -69,9 +75,11 @@ private:
     float m_fTimer = 0;  ///< Since the last heartbeat was sent.
     int m_nMinionKey = 5001;
     bool m_bRecvBeat = false;
-    float m_fHBTime = 0;          ///< Since the last one arrived.
-    bool m_bEarlyLogged = false;  ///< A play has been refused before the start.
-    bool m_bLateLogged = false;   ///< One has been refused after the result.
+    float m_fHBTime = 0;                          ///< Since the last one arrived.
+    bool m_bEarlyLogged = false;                  ///< A play has been refused before the start.
+    bool m_bLateLogged = false;                   ///< One has been refused once the match was decided.
+    std::uint64_t m_nEmoticonFrame = UINT64_MAX;  ///< The frame of the last emoticon shown.
+    bool m_bEmoticonsLogged = false;              ///< One has been refused in a frame that had one.
 };
 
 }  // namespace wl

@@ -118,13 +118,18 @@ std::vector<int> BattleHud::GetEmoticonKeys() const { return m_DataMgr->GetReady
 
 void BattleHud::OnClickEmoticon(int nIndex) { m_EventMgr->ExcuteEvent(CEventPlayEmoticon(nIndex)); }
 
+// Only the side's last bubble is put away: those it replaced earlier in the frame are still children of the
+// anchor until the frame ends, and walking them each time would make a frame of many cost their square.
 void BattleHud::DisplayEmoticon(int nTeam, int nType, const std::string& strName) {
-    Object& anchor = *m_goplayEmoticon.at(nTeam);
-    for (const Ref<Object>& previous : anchor.Children()) previous->SetActive(false);
-    anchor.DestroyChildren();
-    const auto slot = m_UIMgr->AddComponentTo<BattleEmoticonSlot>(anchor, EUIComponent::BattleEmoticonSlot);
-    if (!slot) return;
-    nType != 0 ? slot->PlayText(strName) : slot->PlayIcon(strName);
+    Ref<BattleEmoticonSlot>& bubble = m_Bubbles.at(nTeam);
+    if (bubble) {
+        bubble->Obj().SetActive(false);
+        bubble->Obj().Destroy();
+    }
+    bubble = m_UIMgr->AddComponentTo<BattleEmoticonSlot>(*m_goplayEmoticon.at(nTeam),
+                                                         EUIComponent::BattleEmoticonSlot);
+    if (!bubble) return;
+    nType != 0 ? bubble->PlayText(strName) : bubble->PlayIcon(strName);
 }
 
 }  // namespace wl

@@ -10,6 +10,7 @@
 namespace wl {
 
 class BattleCardDeck;
+class BattleEmoticonSlot;
 class BattleResourceGauge;
 class CEventManager;
 class Label;
@@ -83,6 +84,7 @@ private:
 
     float m_fPlayTime = 0;  // What is left of it.
     int m_nTotalCost = 0;
+    std::array<Ref<BattleEmoticonSlot>, 2> m_Bubbles;  ///< Each side's last, by `ETeam`.
 };
 
 }  // namespace wl

@@ -39,7 +39,8 @@ Routine BattleScene::CoIngameProc() {
         UpdatePlayTime();
         if (!Room::IsMaster()) continue;
         if (m_GameState.fPlayTime >= ComType::GAME_STEP_FINISH) {
-            DecideByTowers();
+            // A base that fell before has decided, and its own result follows the fall.
+            if (!m_EntityMgr->IsDecided()) DecideByTowers();
             co_return;
         }
         SendDueStep();

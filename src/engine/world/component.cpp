@@ -21,7 +21,12 @@ void Component::SetEnabled(bool enabled) {
     if (m_object) Refresh();
 }
 
-void Component::Destroy(float delay) { WorldState::Current().Doom(nullptr, this, delay); }
+// As for objects, asking again once it goes with this frame adds nothing.
+void Component::Destroy(float delay) {
+    if (m_doomed) return;
+    m_doomed = delay <= 0;
+    WorldState::Current().Doom(nullptr, this, delay);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
 

@@ -95,6 +95,7 @@ private:
     bool m_running = false;
     bool m_started = false;
     bool m_destroyed = false;
+    bool m_doomed = false;  ///< Goes at the end of this frame.
     bool m_hadRoutines = false;
 };
 

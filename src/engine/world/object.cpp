@@ -60,8 +60,11 @@ void Object::UpdateActivity() {
     for (Component* component : affected) component->Refresh();
 }
 
+// Once it goes with this frame, asking again adds nothing: a caller that clears a list of children each time
+// it adds one would otherwise leave a growing queue of the same objects behind.
 void Object::Destroy(float delay) {
-    m_doomed = m_doomed || delay <= 0;
+    if (m_doomed) return;
+    m_doomed = delay <= 0;
     WorldState::Current().Doom(this, nullptr, delay);
 }
 

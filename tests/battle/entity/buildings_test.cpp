@@ -1,6 +1,7 @@
 #include "battle/entity/base_tower_controller.h"
 #include "battle/entity/tower_controller.h"
 #include "battle_scene/world_hud/hud_controller.h"
+#include "content/scenes/battlefield/layout.h"
 #include "core/events/events.h"
 #include "engine/ui/slider.h"
 #include "support/battle_keys.h"
@@ -12,6 +13,7 @@ namespace {
 using namespace keys;
 
 using Buildings = BattleTest;
+using Points = std::vector<Vec3>;
 
 Slider& GaugeOf(const EntityController& entity) { return *entity.m_HUD_HP->Entries().front().slider; }
 
@@ -93,6 +95,37 @@ TEST_F(Buildings, ABaseCracksBelowHalfAndItsFallEndsTheMatchOnce) {
     EXPECT_EQ(std::tuple(result.eWinTeam, result.eBaseOccu, result.eTopTower, result.eBotTower),
               std::tuple(kBlue, kBlue, kRed, kNeutral));
     EXPECT_FALSE(Play(kBlue, kFox, 3, 8));
+}
+
+// Units fight on for the two seconds before the result; what they do then must not change it.
+TEST_F(Buildings, FromItsFallABaseDecidesWithTheTowersHeldThen) {
+    RoomPeer& guest = StartAgainstGuest();
+    Heard<CEventFinishGame> results;
+    const auto fox = Spawn(kRed, kFox, -3, -6);
+    Field().towerTop->ChangeTeam(kRed);
+    BaseTowerController& base = *Field().bases[static_cast<int>(kRed)];
+    base.Hitted(kBlue, UnitAttackType::Near, kOverkill);
+    Step();
+    ASSERT_TRUE(base.m_bDie);
+
+    Field().towerTop->ChangeTeam(kNeutral);
+    Field().towerBot->ChangeTeam(kRed);
+    const int own = Summoner(kRed).ViewID;
+    guest.Call(own, "RpcSpawnCard", {kRed, kFox, 0, Vec3(3, Field::kGroundY, -1)});
+    guest.Call(own, "RpcSpawnMinion", {kRed, 2, 0, Points{Vec3(0, Field::kGroundY, -4)}});
+    guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 2});
+    Summoner(kBlue).SpawnCard(kFox, 0, {0, Field::kGroundY, 6});
+    RunFor(1.9);
+    EXPECT_TRUE(results.events.empty());
+    EXPECT_EQ(Creatures(kRed).size(), 1u);
+    EXPECT_TRUE(Creatures(kBlue).empty());
+    EXPECT_EQ(fox->m_nLevel, 0);
+
+    RunFor(0.2);
+    ASSERT_EQ(results.events.size(), 1u);
+    const CEventFinishGame& result = results.events[0];
+    EXPECT_EQ(std::tuple(result.eWinTeam, result.eBaseOccu, result.eTopTower, result.eBotTower),
+              std::tuple(kBlue, kBlue, kRed, kNeutral));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include "battle/entity/base_tower_controller.h"
 #include "battle/entity/tower_controller.h"
+#include "battle_scene/hud/battle_hud.h"
 #include "content/scenes/battlefield/layout.h"
 #include "core/common/com_util.h"
 #include "core/events/events.h"
+#include "core/ui/ui_manager.h"
+#include "engine/ui/sprite.h"
 #include "support/battle_keys.h"
 #include "support/battle_test.h"
 
@@ -172,14 +175,40 @@ TEST_F(Channel, TheOtherClientStopsItsCopiesWithoutTellingTheMaster) {
     EXPECT_THAT(host.TakeCallNames(), testing::Not(Contains("RpcTraceEnd")));
 }
 
-TEST_F(Channel, AGuestCannotPlayForTheOtherSideThroughASecondSummoner) {
-    RoomPeer& guest = StartAgainstGuest();
+// The master plays Blue, so the guest Red: any other summoner of his is refused whenever it comes, also
+// before the master has his own, and nothing played through it counts.
+TEST_F(Channel, AGuestHasOneSummonerAndOnlyOnTheSideOfHisSeat) {
+    std::vector<int> impostors;
+    const auto makeImpostors = [&](RoomPeer& guest) {
+        for (const ETeam side : {kBlue, kNeutral, kRed})
+            impostors.push_back(guest.CreateOwnObject("Prefabs/PrefSummoner", {}, {side}));
+    };
+    RoomPeer& guest = StartAgainstGuest(makeImpostors);
+    makeImpostors(guest);
     const auto sloth = SpawnDummy(kBlue, kSloth, 3, 6, 2);
-    const int impostor = guest.CreateOwnObject("Prefabs/PrefSummoner", {}, {kBlue});
-    guest.Call(impostor, "RpcUpgradeUnit", {kBlue, kSloth, 0});
+    for (const int view : impostors) {
+        for (const ETeam side : {kBlue, kNeutral, kRed}) {
+            guest.Call(view, "RpcUpgradeUnit", {side, kSloth, 0});
+            guest.Call(view, "RpcSpawnCard", {side, kFox, 0, kSpot});
+            guest.Call(view, "RpcPlayEmoticon", {side, 5001});
+        }
+    }
     Step(2);
+
+    EXPECT_EQ(CountLogged("its player does not sit on that side"), 4);
+    EXPECT_EQ(CountLogged("that side is taken"), 2);
+    for (const int view : impostors) EXPECT_FALSE(Room::Find(view)) << view;
+    for (const ETeam side : {kRed, kBlue, kNeutral}) {
+        const auto& entities = Entities().GetControllerList(side);
+        EXPECT_EQ(std::ranges::count_if(
+                      entities, [](const auto& entity) { return entity.template As<SummonerController>(); }),
+                  side == kNeutral ? 0 : 1)
+            << EnumName(side);
+    }
+    EXPECT_TRUE(Summoner(kBlue).IsMine());
     EXPECT_EQ(sloth->m_nLevel, 2);
-    EXPECT_FALSE(Room::Find(impostor));
+    EXPECT_TRUE(Creatures(kRed).empty() && Creatures(kNeutral).empty());
+    EXPECT_EQ(Creatures(kBlue).size(), 1u);
 }
 
 TEST_F(Channel, UnfitDataAndArgumentsFromTheMasterAreDropped) {
@@ -242,14 +271,45 @@ TEST_F(Channel, ThreeSecondsOfSilenceShowTheWaitPopupUntilTheNextBeat) {
     EXPECT_FALSE(IsWaitShown());
 }
 
-TEST_F(Channel, APlayerWhoLosesFocusHasEveryoneWait) {
-    RoomPeer& host = StartAgainstHost();
+// Only a player's own silence, as his heartbeats measure it, shows the other the wait popup.
+TEST_F(Channel, APauseShowsTheWaitPopupOnlyToThePlayerWhoPaused) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    for (int second = 1; second <= 5; ++second) {
+        guest.Call(own, "RpcHeartBeat");
+        guest.Call(own, "RpcPause", {false});
+        RunFor(1);
+        EXPECT_FALSE(IsWaitShown()) << "after " << second << " s";
+    }
     for (const bool hasFocus : {false, true}) {
-        Summoner(kRed).SetPause(hasFocus);
+        Summoner(kBlue).SetPause(hasFocus);
         Step(2);
         EXPECT_EQ(IsWaitShown(), !hasFocus);
-        EXPECT_THAT(host.TakeCallNames(), Contains("RpcPause"));
+        EXPECT_THAT(guest.TakeCallNames(), Contains("RpcPause"));
     }
+}
+
+// A side has one bubble, and the next replaces it at once.
+TEST_F(Channel, ASideShowsOneEmoticonAFrameAndTheRestAreRefused) {
+    RoomPeer& guest = StartAgainstGuest();
+    UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
+    Step();
+    Object& anchor = *BattleHud::OnScreen()->m_goplayEmoticon[static_cast<int>(kRed)];
+    const auto shown = [&] {
+        std::vector<std::string> sprites;
+        for (const Ref<Sprite>& sprite : anchor.GetAllInTree<Sprite>()) sprites.push_back(sprite->Name());
+        return sprites;
+    };
+    for (const int first : {5001, 5002}) {
+        std::vector<NetValues> flood;
+        for (int i = 0; i < 500; ++i) flood.push_back({kRed, first + i % 2});
+        guest.CallMany(Summoner(kRed).ViewID, "RpcPlayEmoticon", flood);
+        Step();
+        EXPECT_EQ(anchor.ChildCount(), 1);
+        EXPECT_THAT(shown(),
+                    testing::ElementsAre("Bubble", "Bubble_Tail", fmt::format("Emoticon_{}_S_1", first)));
+    }
+    EXPECT_EQ(CountLogged("Ignoring the emoticons of Red beyond one a frame"), 1);
 }
 
 TEST_F(Channel, ANewMasterFightsOnAndFinishesWhatTheOldOneLeftUndone) {

@@ -8,12 +8,17 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/entity/base_tower_controller.h"
+#include "battle_scene/hud/battle_hud.h"
 #include "content/content.h"
 #include "content/scenes/battlefield/layout.h"
 #include "core/events/events.h"
+#include "core/ui/ui_manager.h"
 #include "drive/battle_commands.h"
 #include "engine/room/room_objects.h"
 #include "engine/room/wire_values.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/world/clock.h"
 #include "engine/world/templates.h"
 #include "support/battle_keys.h"
@@ -105,6 +110,15 @@ private:
     std::mt19937 m_random;
 };
 
+/// The objects that take that call.
+std::vector<Ref<NetView>> Takers(std::string_view call) {
+    std::vector<Ref<NetView>> views = World::FindComponents<NetView>();
+    std::erase_if(views, [&](const Ref<NetView>& view) {
+        return std::ranges::count(RoomObjects::CallNames(view->Obj()), call) == 0;
+    });
+    return views;
+}
+
 class Hostile : public BattleTest {
 protected:
     /// Every unit and skill for both sides, close enough to start shooting.
@@ -114,14 +128,6 @@ protected:
             for (int key = 1001; key <= 1020; ++key) Play(team, key, key % 2 ? 3 : -3, z);
             for (int key = 101; key <= 116; ++key) Play(team, key, 3, z);
         }
-    }
-
-    static std::vector<Ref<NetView>> Takers(std::string_view call) {
-        std::vector<Ref<NetView>> views = World::FindComponents<NetView>();
-        std::erase_if(views, [&](const Ref<NetView>& view) {
-            return std::ranges::count(RoomObjects::CallNames(view->Obj()), call) == 0;
-        });
-        return views;
     }
 
     std::string Snapshot() const {
@@ -138,6 +144,9 @@ protected:
 TEST_F(Hostile, NoCallFromTheWrongSenderOrOfTheWrongFormChangesTheMatch) {
     StartBattle();
     FillField();
+    // Red's seat is the guest's.
+    Room::Destroy(Summoner(kRed).Obj());
+    Step();
     RoomPeer& guest = AddGuest();
     guest.CreateOwnObject("Prefabs/PrefSummoner", {}, {kRed});
     Step();
@@ -193,27 +202,100 @@ TEST_F(Hostile, AGuestsPlayOffTheFieldIsDropped) {
     EXPECT_EQ(Snapshot(), before);
 }
 
-/// One match, seen by the master: the same plays at the same frames, with or without a guest who also says
-/// everything else that the relay lets him say, up to a few seconds past the result.
-class HostileGuest : public Hostile {
+/// What the guest knows when he speaks, and how he speaks to the master.
+struct Guest {
+    RoomPeer& peer;
+    int summoner;             ///< His own.
+    std::vector<int> others;  ///< Summoners that he made beside it.
+    int frame = 0;
+    int fps = 30;
+    bool fallen = false;   ///< A base has fallen on the master, who has not yet announced the result.
+    bool decided = false;  ///< The result is out.
+};
+
+/// A way in which a guest breaks the rules, from the start of the match to a few seconds past its result.
+struct Attack {
+    const char* name;
+    void (*each_frame)(Guest&) = nullptr;
+    /// He also makes a summoner for that side before the master has his own and another later, and plays,
+    /// calls waves, upgrades and shows emoticons through each of them.
+    ETeam summonerFor = ETeam::End;
+};
+
+bool IsPlay(std::string_view name) {
+    return name == "RpcSpawnCard" || name == "RpcSpawnMinion" || name == "RpcUpgradeUnit";
+}
+
+/// Every frame a stop for every entity; now and then every call to every object that takes it. His own
+/// plays he sends only once the match is decided, since until then they are fair ones.
+void SayEverything(Guest& guest) {
+    const bool everyCall = guest.frame % (guest.fps / 2) == 0;
+    for (const auto& [name, sender, arguments] : kCalls) {
+        if (!everyCall && name != "RpcTraceEnd") continue;
+        for (const Ref<NetView>& view : Takers(name)) {
+            const bool isFairPlay = view->Id() == guest.summoner && IsPlay(name);
+            if (isFairPlay && !guest.decided) continue;
+            guest.peer.Call(view->Id(), std::string(name), arguments);
+        }
+    }
+    if (guest.decided) guest.peer.Call(guest.summoner, "RpcUpgradeUnit", {kRed, kFox, 2});
+}
+
+/// As though he had left the game, mostly, which would blind the master to the match.
+void Pause(Guest& guest) { guest.peer.Call(guest.summoner, "RpcPause", {guest.frame % 10 == 4}); }
+
+/// Twenty thousand a second, after the one a frame that he may show.
+void FloodEmoticons(Guest& guest) {
+    constexpr int kEmoticonsPerSecond = 20'000;
+    std::vector<NetValues> flood;
+    for (int i = 0; i < kEmoticonsPerSecond / guest.fps; ++i) flood.push_back({kRed, 5002 + i % 10});
+    guest.peer.CallMany(guest.summoner, "RpcPlayEmoticon", flood);
+}
+
+/// Between the fall of a base and the result: fresh units at the top tower, waves and upgrades.
+void PlayAfterTheFall(Guest& guest) {
+    if (!guest.fallen) return;
+    const Vec3 tower = Field::kTopTower + Vec3(0, 0, -1);
+    guest.peer.Call(guest.summoner, "RpcSpawnCard", {kRed, kFox, 3, tower});
+    guest.peer.Call(guest.summoner, "RpcSpawnMinion", {kRed, 2, 3, Points{tower, tower}});
+    guest.peer.Call(guest.summoner, "RpcUpgradeUnit", {kRed, kSloth, 3});
+}
+
+const Attack kAttacks[] = {
+    {"EveryCallToEveryObject", SayEverything}, {"Pauses", Pause},
+    {"EmoticonFloods", FloodEmoticons},        {"PlaysAfterAFall", PlayAfterTheFall},
+    {"ASecondSummoner", nullptr, kRed},        {"ASummonerOfTheMastersSide", nullptr, kBlue},
+    {"ANeutralSummoner", nullptr, kNeutral},
+};
+
+/// One match, seen by the master: the same plays at the same frames, with or without an attack. Both times
+/// the guest also does what an honest one does: a heartbeat each second, and an emoticon each frame, the
+/// most that his side may show.
+class HostileGuest : public Hostile, public testing::WithParamInterface<Attack> {
 protected:
     struct Run {
-        std::vector<std::string> seconds;  ///< The entities at the end of each second.
+        std::vector<std::string> seconds;  ///< What the master shows at the end of each second.
         std::vector<CEventFinishGame> results;
     };
 
-    Run PlayMatch(bool hostile) {
-        RoomPeer& guest = StartAgainstGuest();
+    Run PlayMatch(const Attack* attack) {
+        std::vector<int> others;
+        RoomPeer& peer = StartAgainstGuest([&](RoomPeer& guest) {
+            if (attack && attack->summonerFor != ETeam::End) others.push_back(MakeSummoner(guest, *attack));
+        });
+        UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
         const Heard<CEventFinishGame> heard;
         Clock::SetTimeScale(1.1f);
-        const int ownSummoner = Summoner(kRed).ViewID;
+        Guest guest{peer, Summoner(kRed).ViewID, std::move(others), 0, m_fps};
         Run run;
-        for (int frame = 0; run.seconds.size() < 120; ++frame) {
+        for (int& frame = guest.frame; run.seconds.size() < 120; ++frame) {
             const float second = static_cast<float>(frame) / static_cast<float>(m_fps);
-            if (frame % (5 * m_fps) == 0 && second < 20) PlayBothSides(guest, ownSummoner);
-            if (hostile) SayEverything(guest, ownSummoner, frame % (m_fps / 2) == 0);
+            if (frame % (5 * m_fps) == 0 && second < 20) PlayBothSides(guest);
+            if (frame % m_fps == 0) peer.Call(guest.summoner, "RpcHeartBeat");
+            peer.Call(guest.summoner, "RpcPlayEmoticon", {kRed, 5001});
+            if (attack) Strike(*attack, guest);
             Step();
-            guest.Inbox().clear();
+            peer.Inbox().clear();
             if ((frame + 1) % m_fps == 0) run.seconds.push_back(Census());
             if (!heard.events.empty() && run.results.empty()) m_decidedAt = run.seconds.size();
             run.results = heard.events;
@@ -225,35 +307,41 @@ protected:
     std::size_t m_decidedAt = 0;
 
 private:
+    static int MakeSummoner(RoomPeer& guest, const Attack& attack) {
+        return guest.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {attack.summonerFor});
+    }
+
+    void Strike(const Attack& attack, Guest& guest) {
+        const bool fallen = std::ranges::any_of(Field().bases, [](const auto& base) { return base->m_bDie; });
+        guest.decided = Entities().IsResultKnown;
+        guest.fallen = fallen && !guest.decided;
+        if (attack.each_frame) attack.each_frame(guest);
+        if (attack.summonerFor == ETeam::End) return;
+        if (guest.frame == 3 * m_fps) guest.others.push_back(MakeSummoner(guest.peer, attack));
+        if (guest.frame % m_fps == 0) PlayThrough(guest, attack.summonerFor);
+    }
+
+    static void PlayThrough(Guest& guest, ETeam side) {
+        const Vec3 spot{1, Field::kGroundY, side == kBlue ? 4.f : -4.f};
+        for (const int view : guest.others) {
+            guest.peer.Call(view, "RpcSpawnCard", {side, kFox, 3, spot});
+            guest.peer.Call(view, "RpcSpawnMinion", {side, 2, 3, Points{spot, spot}});
+            guest.peer.Call(view, "RpcUpgradeUnit", {side, kSloth, 0});
+            guest.peer.Call(view, "RpcPlayEmoticon", {side, 5003});
+        }
+    }
+
     /// Blue storms Red's base; Red defends it.
-    void PlayBothSides(RoomPeer& guest, int ownSummoner) {
+    void PlayBothSides(Guest& guest) {
         for (const float x : {-2.f, 0.f, 2.f}) {
             Summoner(kBlue).SpawnCard(kSloth, 3, {x, Field::kGroundY, -6});
             Summoner(kBlue).SpawnCard(kFox, 3, {x + 1, Field::kGroundY, -5});
         }
-        guest.Call(ownSummoner, "RpcSpawnCard", {kRed, kFox, 0, Vec3(1, Field::kGroundY, -3)});
-        guest.Call(ownSummoner, "RpcSpawnMinion", {kRed, 2, 0, Points{Vec3(0, Field::kGroundY, -4)}});
+        guest.peer.Call(guest.summoner, "RpcSpawnCard", {kRed, kFox, 0, Vec3(1, Field::kGroundY, -3)});
+        guest.peer.Call(guest.summoner, "RpcSpawnMinion", {kRed, 2, 0, Points{Vec3(0, Field::kGroundY, -4)}});
     }
 
-    /// Every frame a stop for every entity; now and then every call to every object that takes it. His
-    /// own plays he sends only once the match is decided, since until then they are fair ones.
-    void SayEverything(RoomPeer& guest, int ownSummoner, bool everyCall) {
-        const bool decided = Entities().IsResultKnown;
-        for (const auto& [name, sender, arguments] : kCalls) {
-            if (!everyCall && name != "RpcTraceEnd") continue;
-            for (const Ref<NetView>& view : Takers(name)) {
-                const bool isFairPlay = view->Id() == ownSummoner && IsPlay(name);
-                if (isFairPlay && !decided) continue;
-                guest.Call(view->Id(), std::string(name), arguments);
-            }
-        }
-        if (decided) guest.Call(ownSummoner, "RpcUpgradeUnit", {kRed, kFox, 2});
-    }
-
-    static bool IsPlay(std::string_view name) {
-        return name == "RpcSpawnCard" || name == "RpcSpawnMinion" || name == "RpcUpgradeUnit";
-    }
-
+    /// The entities, the wait popup, what each side's bubble shows, and how many objects there are.
     static std::string Census() {
         std::string text;
         for (const auto& entity : Entities().AllControllers()) {
@@ -262,32 +350,47 @@ private:
                 fmt::format("{} {} {} lv{} hp{} ({}, {}, {})\n", entity->ViewID, entity->m_nTableKey,
                             EnumName(entity->TeamType), entity->m_nLevel, entity->m_nHP, at.x, at.y, at.z);
         }
-        return text;
+        const Ref<BattleHud> hud = BattleHud::OnScreen();
+        for (const ETeam side : {kRed, kBlue}) {
+            text += fmt::format("{} shows", EnumName(side));
+            Object& anchor = *hud->m_goplayEmoticon.at(static_cast<int>(side));
+            for (const Ref<Sprite>& sprite : anchor.GetAllInTree<Sprite>()) text += " " + sprite->Name();
+            for (const Ref<Label>& label : anchor.GetAllInTree<Label>()) text += " " + label->Text();
+            text += "\n";
+        }
+        return fmt::format("{}waiting {:d}, {} objects", text, bool(World::Find("ConnectBlind")),
+                           World::ObjectCount());
     }
 };
 
-TEST_F(HostileGuest, CannotChangeWhatTheMasterDecides) {
-    const Run honest = PlayMatch(false);
+TEST_P(HostileGuest, CannotChangeWhatTheMasterDecides) {
+    const Run honest = PlayMatch(nullptr);
     const std::size_t honestDecidedAt = m_decidedAt;
     Restart();
     RegisterContent();
     StartRelay();
-    const Run attacked = PlayMatch(true);
+    const Run attacked = PlayMatch(&GetParam());
 
+    const auto outcome = [](const CEventFinishGame& result) {
+        return std::tuple(result.eWinTeam, result.eBaseOccu, result.eTopTower, result.eBotTower);
+    };
     ASSERT_EQ(honest.results.size(), 1u) << "the honest match was not decided";
     EXPECT_EQ(honest.results[0].eBaseOccu, kBlue) << "Red's base should have fallen";
     EXPECT_EQ(m_decidedAt, honestDecidedAt);
     ASSERT_EQ(attacked.results.size(), 1u);
-    EXPECT_EQ(attacked.results[0].eWinTeam, honest.results[0].eWinTeam);
-    EXPECT_EQ(attacked.results[0].eBaseOccu, honest.results[0].eBaseOccu);
+    EXPECT_EQ(outcome(attacked.results[0]), outcome(honest.results[0]));
     // Nothing that the guest said was acted on, so the two runs agree bit for bit.
     for (std::size_t second = 0; second < std::min(honest.seconds.size(), attacked.seconds.size());
          ++second) {
         ASSERT_EQ(attacked.seconds[second], honest.seconds[second]) << "at second " << second + 1;
     }
     EXPECT_EQ(attacked.seconds.size(), honest.seconds.size());
-    EXPECT_EQ(CountLogged("now that the match is decided"), 1);
+    EXPECT_LE(CountLogged("now that the match is decided"), 1) << "once for his summoner";
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("abandoned"))));
 }
+
+INSTANTIATE_TEST_SUITE_P(Attacks, HostileGuest, testing::ValuesIn(kAttacks),
+                         [](const auto& attack) { return std::string(attack.param.name); });
 
 /// The master decides the match, so all that is asked here is that the client lives through it, also once
 /// it has taken over what he left behind.
