@@ -16,7 +16,11 @@ protected:
 
     /// This client is the master, and owns both summoners as in a bot match; it plays Blue.
     void StartBattle(const BattlefieldDef& def = {});
-    /// This client is the master and Blue; the scripted guest is Red. Its summoner is `Summoner(Red)`.
+    /// The guest's ready deck, which the master holds his plays to.
+    static const std::vector<int> kGuestDeck;
+
+    /// This client is the master and Blue; the scripted guest is Red, with `kGuestDeck`. Its summoner is
+    /// `Summoner(Red)`.
     RoomPeer& StartAgainstGuest();
     /// The scripted host is the master and Blue; this client is Red.
     RoomPeer& StartAgainstHost();

@@ -41,6 +41,8 @@ public:
     void FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTopTower, ETeam eBotTower);
 
     int GetOwner() const { return Owner(); }
+    /// The creatures that a play of the card puts on the field: none for a skill.
+    static int CreaturesOf(int nKey);
     /// Where member `nIndex` of a card that comes as a group stands, from the point of the play.
     static Vec3 GetMultiUnitSpawnPos(int nKey, ETeam eTeam, int nIndex);
 

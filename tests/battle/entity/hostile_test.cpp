@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/entity/entity_manager.h"
+#include "battle_scene/hand/hand_keeper.h"
 #include "content/content.h"
 #include "content/scenes/battlefield/layout.h"
 #include "core/events/events.h"
@@ -72,6 +74,47 @@ std::vector<NetValues> Malformed(const NetValues& sound) {
     return lists;
 }
 
+/// Always within Red's area, whichever towers it holds.
+constexpr Vec3 kHome{1, Field::kGroundY, -8};
+
+/// A play that the guest's hand cannot make, which breaks one rule only.
+struct UnfairPlay {
+    const char* name;
+    std::string_view call;
+    NetValues arguments;
+    std::string_view why;  ///< What the master says of it.
+};
+
+constexpr std::string_view kOtherLevel = "the card is at another level";
+constexpr std::string_view kOtherDeck = "the card is not in his deck";
+constexpr std::string_view kOutside = "the point is outside his area";
+constexpr std::string_view kOffLanes = "the wave does not start at his lanes";
+constexpr std::string_view kNotNext = "the level is not the card's next one";
+constexpr std::string_view kAtTop = "the card is at its highest level";
+constexpr std::string_view kCooling = "the card is cooling down";
+constexpr std::string_view kDear = "he cannot pay for the card";
+constexpr std::string_view kDearLevel = "he cannot pay for the level";
+
+/// Unfair at any time of a match in which Red never raises its sloth, while its fox is affordable and ready.
+std::vector<UnfairPlay> AlwaysUnfair() {
+    const EntityManager& entities = EntityManager::Instance();
+    const Points lanes = entities.GetMinionStarts(kRed, false);
+    const Points allLanes = entities.GetMinionStarts(kRed, true);
+    return {
+        {"a card over its level", "RpcSpawnCard", {kRed, kSloth, 1, kHome}, kOtherLevel},
+        {"a card at a level beyond any", "RpcSpawnCard", {kRed, kFox, 1000, kHome}, kOtherLevel},
+        {"a unit between the lanes", "RpcSpawnCard", {kRed, kFox, 0, Vec3(0, Field::kGroundY, -4)}, kOutside},
+        {"a unit in the other half", "RpcSpawnCard", {kRed, kFox, 0, Vec3(0, Field::kGroundY, 9)}, kOutside},
+        {"a skill off the field", "RpcSpawnCard", {kRed, 101, 0, Vec3(0, Field::kGroundY, -14)}, kOutside},
+        {"a card of another deck", "RpcSpawnCard", {kRed, 1013, 0, kHome}, kOtherDeck},
+        {"a wave at other points", "RpcSpawnMinion", {kRed, 2, 0, Points{kHome, kHome}}, kOffLanes},
+        {"a wave down the closed middle lane", "RpcSpawnMinion", {kRed, 3, 0, allLanes}, kOffLanes},
+        {"a wave over its level", "RpcSpawnMinion", {kRed, 2, 1, lanes}, kOtherLevel},
+        {"a level-up that skips a level", "RpcUpgradeUnit", {kRed, kSloth, 2}, kNotNext},
+        {"a level-up of a card of another deck", "RpcUpgradeUnit", {kRed, 1013, 1}, kOtherDeck},
+    };
+}
+
 /// Swaps values for absurd ones of the same type, which pass every check of form.
 class Exaggerator {
 public:
@@ -122,6 +165,16 @@ protected:
             return std::ranges::count(RoomObjects::CallNames(view->Obj()), call) == 0;
         });
         return views;
+    }
+
+    /// Who is on the field, at which level.
+    static std::string Roster() {
+        std::string text;
+        for (const auto& entity : Entities().AllControllers()) {
+            text += fmt::format("{} {} {} lv{}\n", entity->ViewID, entity->m_nTableKey,
+                                EnumName(entity->TeamType), entity->m_nLevel);
+        }
+        return text;
     }
 
     std::string Snapshot() const {
@@ -193,8 +246,47 @@ TEST_F(Hostile, AGuestsPlayOffTheFieldIsDropped) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+/// The test's way to play for the guest at no cost, as the driver's `--free-guest` does.
+class FreeHands {
+public:
+    FreeHands() { HandKeeper::SetFreeHands(true); }
+    ~FreeHands() { HandKeeper::SetFreeHands(false); }
+};
+
+TEST_F(Hostile, AGuestLeavesTheMasterRoomForItsPlaysWavesAndArrows) {
+    RoomPeer& guest = StartAgainstGuest();
+    const FreeHands free;
+    const int own = Summoner(kRed).ViewID;
+    // Far more than any hand could pay for, of the cheapest creatures there are, some of which shoot.
+    for (int i = 0; i < 400; ++i) {
+        const Vec3 spot{static_cast<float>(i % 11) - 5, Field::kGroundY, -7.5f - static_cast<float>(i % 3)};
+        guest.Call(own, "RpcSpawnCard", {kRed, i % 2 ? kBees : kPangolins, 0, spot});
+    }
+    Step(2);
+    EXPECT_GE(std::ssize(Creatures(kRed)), HandKeeper::kMostCreatures - 2);
+    EXPECT_LE(std::ssize(Creatures(kRed)), HandKeeper::kMostCreatures);
+    EXPECT_TRUE(Logged(fmt::format("it would field more than {} creatures", HandKeeper::kMostCreatures)));
+
+    // The master's own side still gets every play, wave and arrow, while the guest's army marches on it.
+    std::size_t mostObjects = 0;
+    for (int second = 0; second < 12; ++second) {
+        Summoner(kBlue).SpawnMinion(2, 0, Entities().GetMinionStarts(kBlue, false));
+        EXPECT_TRUE(Play(kBlue, kSloth, 0, 8)) << "at second " << second;
+        for (int frame = 0; frame < m_fps; ++frame) {
+            Step();
+            std::size_t objects = 0;
+            for (const Ref<NetView>& view : World::FindComponents<NetView>()) objects += view->OwnerId() == 0;
+            mostObjects = std::max(mostObjects, objects);
+        }
+    }
+    EXPECT_FALSE(Logged("there are too many"));
+    fmt::print("at most {} room objects\n", mostObjects);
+    EXPECT_FALSE(Entities().IsResultKnown) << "the army took the base too soon to show anything";
+}
+
 /// One match, seen by the master: the same plays at the same frames, with or without a guest who also says
-/// everything else that the relay lets him say, up to a few seconds past the result.
+/// everything else that the relay lets him say, and plays what his hand cannot, from the start to a few
+/// seconds past the result.
 class HostileGuest : public Hostile {
 protected:
     struct Run {
@@ -207,10 +299,11 @@ protected:
         const Heard<CEventFinishGame> heard;
         Clock::SetTimeScale(1.1f);
         const int ownSummoner = Summoner(kRed).ViewID;
+        m_turn = 0;
         Run run;
         for (int frame = 0; run.seconds.size() < 120; ++frame) {
             const float second = static_cast<float>(frame) / static_cast<float>(m_fps);
-            if (frame % (5 * m_fps) == 0 && second < 20) PlayBothSides(guest, ownSummoner);
+            if (frame % (5 * m_fps) == 0 && second < 15) PlayBothSides(guest, ownSummoner, hostile);
             if (hostile) SayEverything(guest, ownSummoner, frame % (m_fps / 2) == 0);
             Step();
             guest.Inbox().clear();
@@ -225,18 +318,44 @@ protected:
     std::size_t m_decidedAt = 0;
 
 private:
-    /// Blue storms Red's base; Red defends it.
-    void PlayBothSides(RoomPeer& guest, int ownSummoner) {
+    /// Blue storms Red's base; Red defends it with what its hand allows: six points to begin with and about
+    /// two for each turn of 5.5 s of the battle's time, spent on a fox and a wave, a level, and a fox again.
+    /// A hostile guest follows each of them at once with what his hand no longer allows.
+    void PlayBothSides(RoomPeer& guest, int ownSummoner, bool hostile) {
         for (const float x : {-2.f, 0.f, 2.f}) {
             Summoner(kBlue).SpawnCard(kSloth, 3, {x, Field::kGroundY, -6});
             Summoner(kBlue).SpawnCard(kFox, 3, {x + 1, Field::kGroundY, -5});
         }
-        guest.Call(ownSummoner, "RpcSpawnCard", {kRed, kFox, 0, Vec3(1, Field::kGroundY, -3)});
-        guest.Call(ownSummoner, "RpcSpawnMinion", {kRed, 2, 0, Points{Vec3(0, Field::kGroundY, -4)}});
+        const Points lanes = Entities().GetMinionStarts(kRed, false);
+        const auto say = [&](std::string_view call, NetValues arguments, int times = 1) {
+            for (int i = 0; i < times; ++i) guest.Call(ownSummoner, std::string(call), arguments);
+        };
+        constexpr int kFlood = 20;
+        switch (m_turn++) {
+            case 0:
+                say("RpcSpawnCard", {kRed, kFox, 0, kHome});
+                say("RpcSpawnMinion", {kRed, 2, 0, lanes});
+                if (!hostile) break;
+                say("RpcSpawnCard", {kRed, kFox, 0, kHome}, kFlood);    // Still cooling down.
+                say("RpcSpawnMinion", {kRed, 2, 0, lanes}, kFlood);     // The same.
+                say("RpcSpawnCard", {kRed, kSloth, 0, kHome}, kFlood);  // Two points left.
+                break;
+            case 1:
+                say("RpcUpgradeUnit", {kRed, kFox, 1});
+                if (hostile) say("RpcUpgradeUnit", {kRed, kSloth, 1}, kFlood);  // None left.
+                break;
+            case 2:
+                say("RpcSpawnCard", {kRed, kFox, 1, kHome});
+                if (hostile) say("RpcSpawnCard", {kRed, kFox, 1, kHome}, kFlood);
+                break;
+            default:
+                say("RpcSpawnMinion", {kRed, 2, 0, lanes});
+                if (hostile) say("RpcSpawnMinion", {kRed, 2, 0, lanes}, kFlood);
+        }
     }
 
-    /// Every frame a stop for every entity; now and then every call to every object that takes it. His
-    /// own plays he sends only once the match is decided, since until then they are fair ones.
+    /// Every frame a stop for every entity; now and then every call to every object that takes it, and
+    /// every play that his hand never allows. His own fair plays he sends only once the match is decided.
     void SayEverything(RoomPeer& guest, int ownSummoner, bool everyCall) {
         const bool decided = Entities().IsResultKnown;
         for (const auto& [name, sender, arguments] : kCalls) {
@@ -246,6 +365,10 @@ private:
                 if (isFairPlay && !decided) continue;
                 guest.Call(view->Id(), std::string(name), arguments);
             }
+        }
+        if (everyCall) {
+            for (const UnfairPlay& play : AlwaysUnfair())
+                guest.Call(ownSummoner, std::string(play.call), play.arguments);
         }
         if (decided) guest.Call(ownSummoner, "RpcUpgradeUnit", {kRed, kFox, 2});
     }
@@ -264,11 +387,14 @@ private:
         }
         return text;
     }
+
+    int m_turn = 0;
 };
 
 TEST_F(HostileGuest, CannotChangeWhatTheMasterDecides) {
     const Run honest = PlayMatch(false);
     const std::size_t honestDecidedAt = m_decidedAt;
+    EXPECT_FALSE(Logged("Refused")) << "the honest guest was held back";
     Restart();
     RegisterContent();
     StartRelay();
@@ -287,6 +413,66 @@ TEST_F(HostileGuest, CannotChangeWhatTheMasterDecides) {
     }
     EXPECT_EQ(attacked.seconds.size(), honest.seconds.size());
     EXPECT_EQ(CountLogged("now that the match is decided"), 1);
+    // Once for each kind, however many follow.
+    for (const std::string_view why :
+         {kOtherLevel, kOtherDeck, kOutside, kOffLanes, kNotNext, kCooling, kDear, kDearLevel}) {
+        EXPECT_EQ(CountLogged(why), 1) << why;
+    }
+}
+
+/// Each play alone, at a moment when it breaks that one rule of the hand and no other.
+TEST_F(Hostile, APlayThatTheGuestsHandCannotMakeIsRefused) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    // They show the levels of the fox and the sloth cards.
+    SpawnDummy(kRed, kFox, -3, -9);
+    SpawnDummy(kRed, kSloth, 3, -9.5f);
+    const auto say = [&](NetValues arguments, std::string_view call = "RpcSpawnCard") {
+        guest.Call(own, std::string(call), std::move(arguments));
+        Step();
+    };
+    const auto expectRefused = [&](const UnfairPlay& play) {
+        const std::string before = Roster();
+        say(play.arguments, play.call);
+        EXPECT_EQ(Roster(), before) << play.name;
+    };
+    const auto refuse = [&](const char* name, std::string_view call, NetValues arguments) {
+        expectRefused({name, call, std::move(arguments), ""});
+    };
+    const auto waitForPoints = [&](int points) { RunFor(3 * points + 0.1); };
+
+    // Six points, and nothing cooling down.
+    for (const UnfairPlay& play : AlwaysUnfair()) expectRefused(play);
+
+    say({kRed, kFox, 1}, "RpcUpgradeUnit");
+    say({kRed, kFox, 2}, "RpcUpgradeUnit");
+    waitForPoints(3);
+    say({kRed, kFox, 3}, "RpcUpgradeUnit");
+    waitForPoints(2);
+    refuse("a level-up beyond the card's highest", "RpcUpgradeUnit", {kRed, kFox, 4});
+    EXPECT_EQ(Creatures(kRed)[0]->m_nLevel, 3);
+
+    waitForPoints(4);
+    const Points lanes = Entities().GetMinionStarts(kRed, false);
+    const std::size_t fielded = Creatures(kRed).size();
+    say({kRed, kFox, 3, kHome});
+    refuse("a card still cooling down", "RpcSpawnCard", {kRed, kFox, 3, kHome});
+    say({kRed, 2, 0, lanes}, "RpcSpawnMinion");
+    refuse("a wave still cooling down", "RpcSpawnMinion", {kRed, 2, 0, lanes});
+    // One point of debt is allowed.
+    say({kRed, kDragonfly, 0, kHome});
+    EXPECT_EQ(Creatures(kRed).size(), fielded + 4) << "a fair play was refused";
+    refuse("a card that he cannot pay for", "RpcSpawnCard", {kRed, kSloth, 0, kHome});
+    refuse("a level-up that he cannot pay for", "RpcUpgradeUnit", {kRed, kSloth, 1});
+
+    // The match goes on, and each kind of refusal was told once.
+    waitForPoints(5);
+    say({kRed, kSloth, 0, kHome});
+    EXPECT_EQ(Creatures(kRed).size(), fielded + 5);
+    for (const std::string_view why :
+         {kOtherLevel, kOtherDeck, kOutside, kOffLanes, kNotNext, kAtTop, kCooling, kDear, kDearLevel}) {
+        EXPECT_EQ(CountLogged(why), 1) << why;
+    }
 }
 
 /// The master decides the match, so all that is asked here is that the client lives through it, also once
