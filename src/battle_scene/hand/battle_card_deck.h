@@ -22,10 +22,10 @@ public:
         if (const Ref<BattleSlot>& slot = m_listSlot.at(nIndex)) slot->StartCoolTime();
     }
 
-    /// A card whose slot is missing is never ready.
+    /// A card whose slot is missing, which only events can play, shows no cooldown and keeps none.
     bool IsCooling(int nIndex) const {
         const Ref<BattleSlot>& slot = m_listSlot.at(nIndex);
-        return !slot || slot->IsCooling();
+        return slot && slot->IsCooling();
     }
 
     /// The card that waits to be placed, if any.
