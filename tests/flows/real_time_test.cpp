@@ -31,7 +31,10 @@ protected:
             m_server.Port(), udpPort);
         EXPECT_TRUE(WriteFileAtomically(profile / "settings.toml", settings));
         EXPECT_TRUE(WriteFileAtomically(profile / "preferences.json", R"({"TERMS": 1})"));
-        RemotePlayer& player = m_players.emplace_back("", profile, std::vector<std::string>{"--real-time"});
+        // Each plays for himself at levels and in numbers that no hand allows, which a master takes from a
+        // guest for these tests alone.
+        RemotePlayer& player =
+            m_players.emplace_back("", profile, std::vector<std::string>{"--real-time", "--free-guest"});
         SignIn(player, name);
         return player;
     }
