@@ -331,26 +331,22 @@ private:
             for (int i = 0; i < times; ++i) guest.Call(ownSummoner, std::string(call), arguments);
         };
         constexpr int kFlood = 20;
-        switch (m_turn++) {
-            case 0:
-                say("RpcSpawnCard", {kRed, kFox, 0, kHome});
-                say("RpcSpawnMinion", {kRed, 2, 0, lanes});
-                if (!hostile) break;
-                say("RpcSpawnCard", {kRed, kFox, 0, kHome}, kFlood);    // Still cooling down.
-                say("RpcSpawnMinion", {kRed, 2, 0, lanes}, kFlood);     // The same.
-                say("RpcSpawnCard", {kRed, kSloth, 0, kHome}, kFlood);  // Two points left.
-                break;
-            case 1:
-                say("RpcUpgradeUnit", {kRed, kFox, 1});
-                if (hostile) say("RpcUpgradeUnit", {kRed, kSloth, 1}, kFlood);  // None left.
-                break;
-            case 2:
-                say("RpcSpawnCard", {kRed, kFox, 1, kHome});
-                if (hostile) say("RpcSpawnCard", {kRed, kFox, 1, kHome}, kFlood);
-                break;
-            default:
-                say("RpcSpawnMinion", {kRed, 2, 0, lanes});
-                if (hostile) say("RpcSpawnMinion", {kRed, 2, 0, lanes}, kFlood);
+        const int turn = m_turn++;
+        if (turn == 0) {
+            say("RpcSpawnCard", {kRed, kFox, 0, kHome});
+            say("RpcSpawnMinion", {kRed, 2, 0, lanes});
+            if (!hostile) return;
+            say("RpcSpawnCard", {kRed, kFox, 0, kHome}, kFlood);    // Still cooling down.
+            say("RpcSpawnMinion", {kRed, 2, 0, lanes}, kFlood);     // The same.
+            say("RpcSpawnCard", {kRed, kSloth, 0, kHome}, kFlood);  // Two points left.
+        } else if (turn == 1) {
+            say("RpcUpgradeUnit", {kRed, kFox, 1});
+            if (hostile) say("RpcUpgradeUnit", {kRed, kSloth, 1}, kFlood);  // None left.
+        } else {
+            say("RpcSpawnCard", {kRed, kFox, 1, kHome});
+            if (!hostile) return;
+            say("RpcSpawnCard", {kRed, kFox, 1, kHome}, kFlood);  // Cooling down again.
+            say("RpcSpawnMinion", {kRed, 2, 0, lanes}, kFlood);   // Ready, but no points left.
         }
     }
 
@@ -424,9 +420,10 @@ TEST_F(HostileGuest, CannotChangeWhatTheMasterDecides) {
 TEST_F(Hostile, APlayThatTheGuestsHandCannotMakeIsRefused) {
     RoomPeer& guest = StartAgainstGuest();
     const int own = Summoner(kRed).ViewID;
-    // They show the levels of the fox and the sloth cards.
+    // They show the levels of the fox and the sloth cards, and of a card of another deck.
     SpawnDummy(kRed, kFox, -3, -9);
     SpawnDummy(kRed, kSloth, 3, -9.5f);
+    SpawnDummy(kRed, 1013, 0, -10);
     const auto say = [&](NetValues arguments, std::string_view call = "RpcSpawnCard") {
         guest.Call(own, std::string(call), std::move(arguments));
         Step();
@@ -469,6 +466,7 @@ TEST_F(Hostile, APlayThatTheGuestsHandCannotMakeIsRefused) {
     waitForPoints(5);
     say({kRed, kSloth, 0, kHome});
     EXPECT_EQ(Creatures(kRed).size(), fielded + 5);
+    refuse("a wave that he cannot pay for", "RpcSpawnMinion", {kRed, 2, 0, lanes});
     for (const std::string_view why :
          {kOtherLevel, kOtherDeck, kOutside, kOffLanes, kNotNext, kAtTop, kCooling, kDear, kDearLevel}) {
         EXPECT_EQ(CountLogged(why), 1) << why;
