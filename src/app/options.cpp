@@ -60,6 +60,8 @@ Options ReadOptions(Program program, int argc, char** argv) {
             ->check(CLI::Range(1, 1000))
             ->capture_default_str();
         app.add_flag("--adverts", options.adverts, "Adverts are ready");
+        app.add_flag("--free-guest", options.freeGuest,
+                     "As the master, takes the other player's plays at any cost, level and place");
         app.add_flag_callback(
             "--real-time", [&] { options.engine.virtualClock = false; },
             "Runs on the real clock, also between commands");

@@ -20,6 +20,7 @@ struct Options {
     // The driver's own.
     int fps = 30;
     bool adverts = false;
+    bool freeGuest = false;
 };
 
 enum class Program { Game, Driver };

@@ -48,6 +48,28 @@ TEST_F(HandTest, AUnitIsPlacedOnlyInItsAreaAndThenPaidForAndCooledDown) {
     EXPECT_EQ(MyCreatures().size(), 1) << "played unpaid";
 }
 
+// Whatever posts the hand's events: the master would refuse the same plays from the other side.
+TEST_F(HandTest, TheSceneMakesNoPlayThatTheHandsRulesRefuse) {
+    SetMana(10);
+    Raise(CEventCardCall(kFox, {-3, 1, 8}));
+    Raise(CEventCardCall(kFox, {-3, 1, 8}));
+    Wait(0.1);
+    EXPECT_EQ(MyCreatures().size(), 1) << "played while cooling down";
+    Raise(CEventCallMinion(Info(kMinions).nCost, 0, 2));
+    Raise(CEventCallMinion(Info(kMinions).nCost, 0, 2));
+    Wait(0.1);
+    EXPECT_EQ(MyCreatures().size(), 3) << "a wave called while cooling down";
+
+    SetMana(Info(kBear).nCost - 1);
+    Raise(CEventCardCall(kBear, {-3, 1, 8}));
+    Wait(0.1);
+    EXPECT_EQ(MyCreatures().size(), 3) << "played unpaid";
+    SetMana(10);
+    Raise(CEventCardUpgrade(kBear, 2));
+    EXPECT_EQ(Info(kBear).nLevel, 0) << "a level skipped";
+    EXPECT_EQ(ShownMana(*this), 10);
+}
+
 TEST_F(HandTest, TheAreaGrowsWithTheTowersHeld) {
     const struct {
         ETeam top, bottom;

@@ -18,7 +18,8 @@ namespace {
 using Json = nlohmann::json;
 using Entities = std::map<int, Json>;
 
-/// A match between two processes. The other one is the master and Blue; this one is Red.
+/// A match between two processes. The other one is the master and Blue; this one is Red, and plays every
+/// card at any level, which the master lets him for this test alone.
 class LongFight : public GameTest {
 protected:
     void SetUp() override {
@@ -66,7 +67,7 @@ protected:
         }
     }
 
-    RemotePlayer& m_master = AddPlayer();
+    RemotePlayer& m_master = AddPlayer({"--free-guest"});
     std::set<int> m_unsure;    ///< View ids.
     std::set<int> m_compared;  ///< Unit keys.
 };

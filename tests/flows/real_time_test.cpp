@@ -24,14 +24,18 @@ protected:
     void SetUp() override { WL_ONLY_WHEN_SOAKING(); }
 
     /// A new player in the lobby, who reaches the room and push services on that port.
-    RemotePlayer& AddPlayer(const std::string& name, int udpPort) {
+    RemotePlayer& AddPlayer(const std::string& name, int udpPort, bool bFreeGuest = true) {
         const std::filesystem::path profile = m_profiles.Path() / name;
         const std::string settings = fmt::format(
             "server = '127.0.0.1:{0}'\nroom_server = '127.0.0.1:{1}'\npush_server = '127.0.0.1:{1}'",
             m_server.Port(), udpPort);
         EXPECT_TRUE(WriteFileAtomically(profile / "settings.toml", settings));
         EXPECT_TRUE(WriteFileAtomically(profile / "preferences.json", R"({"TERMS": 1})"));
-        RemotePlayer& player = m_players.emplace_back("", profile, std::vector<std::string>{"--real-time"});
+        // Most play for themselves at levels and in numbers that no hand allows, which a master takes from a
+        // guest for these tests alone.
+        std::vector<std::string> options{"--real-time"};
+        if (bFreeGuest) options.emplace_back("--free-guest");
+        RemotePlayer& player = m_players.emplace_back("", profile, options);
         SignIn(player, name);
         return player;
     }
@@ -145,6 +149,37 @@ TEST_F(BadLineSoak, BothPlayersSeeTheSameFightAndTheSameResult) {
     EXPECT_EQ(ShownResult(ann), ShownResult(bob));
     EXPECT_GT(line.LostCount(), 0);
     fmt::print("{} datagrams lost; marching copies lagged by up to {:.2f}\n", line.LostCount(), worstLag);
+}
+
+TEST_F(BadLineSoak, AGuestWhoPlaysAsFastAsHisHandAllowsIsNeverRefused) {
+    const BadLine line(m_server.Port());
+    Player& ann = AddPlayer("Ann", line.Port(), false);
+    Player& bob = AddPlayer("Bob", line.Port(), false);
+    EnterRoom(ann);
+    EnterRoom(bob);
+    ann.WaitFor("UIBattleMain");
+    bob.WaitFor("UIBattleMain");
+
+    // Each card again as soon as it lights up, so that his plays come as near the master's limits as a
+    // player's can.
+    int taps = 0;
+    for (int round = 0; round < 150 && !SeesOutcome(bob); ++round) {
+        for (const auto& card : bob.FindAll("OnClickSlot")) {
+            if (card.path.find("Place") == std::string::npos) continue;
+            bob.TapAt(card.center);
+            TapField(bob, static_cast<float>(taps % 9 - 4), -8);
+            ++taps;
+            break;
+        }
+        bob.Wait(0.4);
+    }
+    int refused = 0;
+    for (const auto& entry : ann.Ask("log")["lines"]) {
+        refused += entry["text"].get<std::string>().find("Refused") != std::string::npos;
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_GT(taps, 10);
+    fmt::print("{} cards tapped by the guest; {} datagrams lost\n", taps, line.LostCount());
 }
 
 enum class Victim { Host, Guest, Server };

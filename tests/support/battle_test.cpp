@@ -6,6 +6,7 @@
 #include "content/scenes/battlefield/layout.h"
 #include "core/common/com_type.h"
 #include "core/common/com_util.h"
+#include "core/player/user_info.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
 #include "net/client/client_manager.h"
@@ -37,9 +38,15 @@ void BattleTest::StartBattle(const BattlefieldDef& def) {
     Entities().AIStart();
 }
 
+const std::vector<int> BattleTest::kGuestDeck = {1002, 1001, 1005, 1006, 1017, 101};
+
 RoomPeer& BattleTest::StartAgainstGuest(const std::function<void(RoomPeer&)>& beforeMine) {
     HostRoom();
     LoadArena();
+    auto guestRecord = std::make_shared<CMatchPlayer>();
+    guestRecord->m_listUnit = kGuestDeck;
+    guestRecord->m_eTeam = ETeam::Red;
+    Entities().SetMatchPlayer(std::move(guestRecord));
     if (!beforeMine) m_arena->InitSummoner(ETeam::Blue);
     RoomPeer& guest = AddGuest();
     guest.CreateOwnObject(kSummoner, {0, 1000, 0}, {ETeam::Red});

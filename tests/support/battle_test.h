@@ -18,9 +18,12 @@ protected:
 
     /// This client is the master, and owns both summoners as in a bot match; it plays Blue.
     void StartBattle(const BattlefieldDef& def = {});
-    /// This client is the master and Blue; the scripted guest is Red. Its summoner is `Summoner(Red)`.
-    /// With `beforeMine`, the guest's summoner comes first, then what that does, and only then this client's,
-    /// as when the server answers the master late.
+    /// The guest's ready deck, which the master holds his plays to.
+    static const std::vector<int> kGuestDeck;
+
+    /// This client is the master and Blue; the scripted guest is Red, with `kGuestDeck`. Its summoner is
+    /// `Summoner(Red)`. With `beforeMine`, the guest's summoner comes first, then what that does, and only
+    /// then this client's, as when the server answers the master late.
     RoomPeer& StartAgainstGuest(const std::function<void(RoomPeer&)>& beforeMine = nullptr);
     /// The scripted host is the master and Blue; this client is Red.
     RoomPeer& StartAgainstHost();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
-#include "battle_scene/hand/battle_card.h"
+#include "battle_scene/hand/card_hand.h"
+#include "battle_scene/placement/placement_area.h"
 #include "engine/world/math.h"
 #include "engine/world/object.h"
 
@@ -13,24 +15,24 @@ struct IngameState;
 
 namespace wl::balance {
 
-/// A person's hand without its widgets, so that either side can have one. It holds him to the same mana,
-/// cooldowns and spawn areas, and throws `std::logic_error` on a play that the screen would not allow.
-/// Card 0 is the minion card.
+/// A person's hand without its widgets, so that either side can have one. It holds him to the game's own
+/// rules of the hand and the spawn areas, and throws `std::logic_error` on a play that the screen would
+/// not allow. Card 0 is the minion card.
 class Hand {
 public:
     Hand(SummonerController& summoner, const IngameState& state, const std::vector<int>& deck);
 
     /// Once a frame.
     void Charge();
-    void AddExp(int exp);
+    void AddExp(int exp) { m_hand.AddExp(exp); }
 
-    int Mana() const { return m_mana; }
-    int Size() const { return static_cast<int>(m_cards.size()); }
-    const BattleCard& Card(int index) const { return m_cards.at(index); }
+    int Mana() const { return m_hand.Count(); }
+    int Size() const { return m_hand.Size(); }
+    const BattleCard& Card(int index) const { return m_hand.Card(index); }
 
     bool IsCooling(int index) const;
-    bool CanPlay(int index) const { return !IsCooling(index) && Card(index).nCost <= m_mana; }
-    bool CanUpgrade(int index) const;
+    bool CanPlay(int index) const;
+    bool CanUpgrade(int index) const { return m_hand.CanUpgrade(index); }
     /// Whether a unit may be placed there now.
     bool IsSpawnArea(const Vec3& spot) const;
 
@@ -39,16 +41,12 @@ public:
     void Upgrade(int index);
 
 private:
-    void AddMana();
     void SendMinions();
 
     Ref<SummonerController> m_summoner;
     const IngameState& m_state;
-    std::vector<BattleCard> m_cards;
-    std::vector<double> m_readyAt;
-    int m_mana = 6;
-    float m_charge = 0;
-    int m_exp = 0;
+    CardHand m_hand;
+    std::array<Ref<PlacementArea>, 4> m_areas;  ///< By kind.
 };
 
 }  // namespace wl::balance

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "battle_scene/hand/hand_keeper.h"
 #include "drive/driver.h"
 #include "engine/services/adverts.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) try {
 
     wl::Engine engine(options.engine);
     wl::Adverts::SetAvailable(options.adverts);
+    wl::HandKeeper::SetFreeHands(options.freeGuest);
     wl::StartGame(options);
 
     std::string pending;

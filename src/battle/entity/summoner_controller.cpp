@@ -2,6 +2,7 @@
 
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/entity_models.h"
+#include "battle_scene/hand/hand_keeper.h"
 #include "battle_scene/hud/battle_hud.h"
 #include "core/common/com_type.h"
 #include "core/common/com_util.h"
@@ -52,6 +53,14 @@ IngameState* GameState() {
 }
 
 void ShowWaitPopup(bool bShow) { UIManager::Instance().ActiveWaitPopup(bShow); }
+
+/// The keeper of the other player's hand, on the master. A summoner without one takes nothing from him.
+template <class Take>
+bool IsInHand(const SummonerController& summoner, Take take) {
+    if (summoner.IsMine() || !Room::IsMaster()) return true;
+    const Ref<HandKeeper> keeper = summoner.Obj().Get<HandKeeper>();
+    return keeper && take(*keeper);
+}
 
 }  // namespace
 
@@ -190,6 +199,7 @@ void SummonerController::RpcSpawnCard(ETeam eTeam, int nKey, int nLevel, const V
     if (!Accept(bFits, "RpcSpawnCard") || !AdmitPlay("RpcSpawnCard") || !IsMaster()) return;
     const table_card_deck::Row card = table_card_deck::Data::GetItem(nKey);
     if (!card) return;
+    if (!IsInHand(*this, [&](HandKeeper& keeper) { return keeper.TakeCard(nKey, nLevel, vPos); })) return;
 
     const auto eType = static_cast<EDeckCardType>(card->_type);
     if (eType == EDeckCardType::Unit) SpawnUnits(nKey, nLevel, vPos);
@@ -199,11 +209,17 @@ void SummonerController::RpcSpawnCard(ETeam eTeam, int nKey, int nLevel, const V
     }
 }
 
-void SummonerController::SpawnUnits(int nKey, int nLevel, const Vec3& vPos) {
+int SummonerController::CreaturesOf(int nKey) {
+    const table_card_deck::Row card = table_card_deck::Data::GetItem(nKey);
     const table_unit::Row unit = table_unit::Data::GetItem(nKey);
-    if (!unit) return Log::Error("Missing Table Data.. Key:{}", nKey);
+    if (!card || !unit || static_cast<EDeckCardType>(card->_type) != EDeckCardType::Unit) return 0;
+    return nKey == kPangolinKey || nKey == kBeeKey ? std::max(Truncate(unit->_skill_active_1), 0) : 1;
+}
 
-    const int nCount = nKey == kPangolinKey || nKey == kBeeKey ? Truncate(unit->_skill_active_1) : 1;
+void SummonerController::SpawnUnits(int nKey, int nLevel, const Vec3& vPos) {
+    if (!table_unit::Data::GetItem(nKey)) return Log::Error("Missing Table Data.. Key:{}", nKey);
+
+    const int nCount = CreaturesOf(nKey);
     const Quat qFacing = YawRotation(TeamType == ETeam::Blue ? 180 : 0);
     for (int i = 0; i < nCount; ++i) {
         const Vec3 vPlace = OnField(vPos + GetMultiUnitSpawnPos(nKey, TeamType, i));
@@ -232,6 +248,7 @@ void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nL
                        std::ranges::all_of(vPos, IsNearField);
     if (!Accept(bFits, "RpcSpawnMinion") || !AdmitPlay("RpcSpawnMinion") || !IsMaster() || m_bFinished)
         return;
+    if (!IsInHand(*this, [&](HandKeeper& keeper) { return keeper.TakeWave(nLevel, vPos); })) return;
 
     for (std::size_t lane = 0; lane < vPos.size(); ++lane) {
         const auto& points =
@@ -251,6 +268,7 @@ void SummonerController::RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel) {
     if (!Accept(eTeam == TeamType && IsLevel(nLevel), "RpcUpgradeUnit") || !AdmitPlay("RpcUpgradeUnit"))
         return;
     if (!table_card_deck::Data::GetItem(nKey)) return;
+    if (!IsInHand(*this, [&](HandKeeper& keeper) { return keeper.TakeUpgrade(nKey, nLevel); })) return;
     for (const auto& cEntity : EntityManager::Instance().FindControllerListByKey(eTeam, nKey)) {
         cEntity->SetLevel(nLevel);
     }

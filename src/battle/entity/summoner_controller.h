@@ -45,6 +45,8 @@ public:
     /// The side that the room gives a player by his number: its first, who made it, plays Blue, and whoever
     /// joins him Red.
     static ETeam SeatOf(int nPlayer);
+    /// The creatures that a play of the card puts on the field: none for a skill.
+    static int CreaturesOf(int nKey);
     /// Where member `nIndex` of a card that comes as a group stands, from the point of the play.
     static Vec3 GetMultiUnitSpawnPos(int nKey, ETeam eTeam, int nIndex);
 

@@ -22,6 +22,12 @@ public:
         if (const Ref<BattleSlot>& slot = m_listSlot.at(nIndex)) slot->StartCoolTime();
     }
 
+    /// A card whose slot is missing, which only events can play, shows no cooldown and keeps none.
+    bool IsCooling(int nIndex) const {
+        const Ref<BattleSlot>& slot = m_listSlot.at(nIndex);
+        return slot && slot->IsCooling();
+    }
+
     /// The card that waits to be placed, if any.
     Ref<BattleSlot> RaisedSlot() const;
 

@@ -1,7 +1,5 @@
 #include "battle_scene/hand/battle_resource_gauge.h"
 
-#include <algorithm>
-
 #include "battle_scene/hand/cost_sprite.h"
 #include "core/common/com_type.h"
 #include "core/sound/sound_manager.h"
@@ -20,23 +18,21 @@ void BattleResourceGauge::Initialize(Callback<int> cbUpdate) {
 }
 
 void BattleResourceGauge::DisplayChargeCost() {
-    if (m_nCost >= ComType::MAX_INGAME_RESOURCE) return;
-    m_fTime += Clock::Delta() * m_fMultiplyTime;
-    if (m_fTime >= ComType::INGAME_RESOURCE_CHARGE_TIME) {
-        AddCost();
-        m_fTime = 0;
+    if (m_Meter.IsFull()) return;
+    if (m_Meter.Charge(Clock::Delta())) {
+        m_OnCbUpdateCost(m_Meter.Count());
         UpdateCostGauge();
     }
-    m_sprCharging->SetAmount(m_fTime / ComType::INGAME_RESOURCE_CHARGE_TIME);
+    m_sprCharging->SetAmount(m_Meter.ChargeShare());
 }
 
 void BattleResourceGauge::AddCost() {
-    m_nCost = std::min(m_nCost + 1, ComType::MAX_INGAME_RESOURCE);
-    m_OnCbUpdateCost(m_nCost);
+    m_Meter.AddPoint();
+    m_OnCbUpdateCost(m_Meter.Count());
 }
 
 void BattleResourceGauge::SetCost(int nCost) {
-    m_nCost = nCost;
+    m_Meter.SetCount(nCost);
     // With nothing left, the numeral is that of the point being charged, and as faint.
     m_sprCost->SetSprite(CostSprite(nCost != 0 ? nCost : 1));
     m_sprCost->SetAlpha(nCost != 0 ? 1 : m_sprCharging->Alpha());
@@ -44,19 +40,19 @@ void BattleResourceGauge::SetCost(int nCost) {
 }
 
 void BattleResourceGauge::UpdateCostGauge() {
-    for (int i = 0; i < std::ssize(m_CostGauge); ++i) m_CostGauge[i]->SetActive(i < m_nCost);
-    m_tCharging->SetLocalPosition(m_vFirstGaugePos + kRight * (static_cast<float>(m_nCost) * GAUGE_BETWEEN));
-    m_goCachedCharging->SetActive(m_nCost != ComType::MAX_INGAME_RESOURCE);
+    const int nCost = m_Meter.Count();
+    for (int i = 0; i < std::ssize(m_CostGauge); ++i) m_CostGauge[i]->SetActive(i < nCost);
+    m_tCharging->SetLocalPosition(m_vFirstGaugePos + kRight * (static_cast<float>(nCost) * GAUGE_BETWEEN));
+    m_goCachedCharging->SetActive(!m_Meter.IsFull());
 }
 
 void BattleResourceGauge::AddExp(int nAddValue) {
-    m_nExp += nAddValue;
-    if (m_nExp >= MAX_EXP_VALUE) {
-        m_nExp -= MAX_EXP_VALUE;
-        if (m_nCost < ComType::MAX_INGAME_RESOURCE) SoundManager::Instance().MakeSFX("ingame_kill_count");
-        AddCost();
+    const bool bHadRoom = !m_Meter.IsFull();
+    if (m_Meter.AddExp(nAddValue)) {
+        if (bHadRoom) SoundManager::Instance().MakeSFX("ingame_kill_count");
+        m_OnCbUpdateCost(m_Meter.Count());
     }
-    m_ExpGauge->SetValue(static_cast<float>(m_nExp) / MAX_EXP_VALUE);
+    m_ExpGauge->SetValue(m_Meter.ExpShare());
 }
 
 }  // namespace wl

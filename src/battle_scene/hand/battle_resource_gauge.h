@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle_scene/hand/resource_meter.h"
 #include "engine/world/callback.h"
 #include "engine/world/object.h"
 
@@ -14,14 +15,13 @@ class Sprite;
 class BattleResourceGauge : public Component {
 public:
     static constexpr float GAUGE_BETWEEN = 92;  ///< From one pip to the next.
-    static constexpr int MAX_EXP_VALUE = 100;   ///< The kill experience that earns a point.
 
     void Initialize(Callback<int> cbUpdate);
     void SetCost(int nCost);
     void AddCost();
     /// Earns one point at most; the rest carries over.
     void AddExp(int nAddValue);
-    void SetMultiply(float fValue) { m_fMultiplyTime = fValue; }
+    void SetMultiply(float fValue) { m_Meter.SetMultiply(fValue); }
 
     Ref<Slider> m_ExpGauge;
     Ref<Sprite> m_sprCost;
@@ -34,12 +34,9 @@ private:
     void DisplayChargeCost();
     void UpdateCostGauge();
 
-    int m_nCost = 0;
-    float m_fTime = 0;
-    float m_fMultiplyTime = 1;
+    ResourceMeter m_Meter;
     Vec3 m_vFirstGaugePos;
     Ref<Object> m_goCachedCharging;
-    int m_nExp = 0;
     Callback<int> m_OnCbUpdateCost;
 };
 

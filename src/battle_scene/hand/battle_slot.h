@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "battle_scene/hand/card_hand.h"
 #include "engine/world/callback.h"
 #include "engine/world/object.h"
 
@@ -11,7 +12,6 @@ namespace wl {
 class Label;
 class Sprite;
 class Tween;
-struct BattleCard;
 
 /// One card of the hand. It only says what a tap means; the scene plays the card and takes its cost.
 class BattleSlot : public Component {
@@ -39,6 +39,8 @@ public:
     void ResetPosition();
     /// Picked, and waiting to be placed.
     bool IsRaised() const { return m_bRaised; }
+    /// From a play until the card may be played again.
+    bool IsCooling() const { return m_bCoolTime; }
 
     void StartCoolTime() { StartRoutine(CoUpdateCoolTime()); }
     Routine CoUpdateCoolTime();
@@ -54,7 +56,7 @@ public:
     Ref<Label> m_lbCoolTime;
 
 protected:
-    bool IsAffordable() const { return m_nTotalCost >= m_nCallCost; }
+    bool IsAffordable() const { return CardHand::CanPay(m_nTotalCost, m_nCallCost); }
     static void PlaySelectSound();
 
     int m_nIndex = 0;
@@ -64,7 +66,9 @@ protected:
 
 private:
     void OnLateFrame() override;
-    bool IsUpgradable() const { return m_nTotalCost >= m_nUpCost && m_nLevel < m_nMaxLevel; }
+    bool IsUpgradable() const {
+        return CardHand::CanRaise(m_nLevel, m_nMaxLevel) && CardHand::CanPay(m_nTotalCost, m_nUpCost);
+    }
     void SetRaised(bool bRaised);
 
     Ref<Object> m_Trans;

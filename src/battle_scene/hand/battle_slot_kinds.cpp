@@ -11,7 +11,8 @@ namespace wl {
 void BattleSlotMinion::OnClickSlot() {
     constexpr int kSpawnCount = 2;
     m_CallbackPosReset();
-    if (!IsAffordable()) return;
+    // A wave has its cooldown like any card: the master would refuse one called sooner.
+    if (!IsAffordable() || IsCooling()) return;
     CEventManager::Instance().ExcuteEvent(CEventCallMinion(m_nCallCost, m_nLevel, kSpawnCount));
     PlaySelectSound();
 }

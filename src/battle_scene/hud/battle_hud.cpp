@@ -7,6 +7,7 @@
 
 #include "battle_scene/hand/battle_card_deck.h"
 #include "battle_scene/hand/battle_resource_gauge.h"
+#include "battle_scene/hand/card_hand.h"
 #include "battle_scene/hud/battle_emoticon_slot.h"
 #include "core/common/com_type.h"
 #include "core/events/event_manager.h"
@@ -23,8 +24,6 @@
 namespace wl {
 namespace {
 
-constexpr int kStartingResource = 6;
-constexpr std::size_t kHandSize = 1 + ComType::MAX_UNIT_SLOT + ComType::MAX_Skill_SLOT;
 constexpr float kCountdownSeconds = 10;
 
 }  // namespace
@@ -46,18 +45,24 @@ void BattleHud::Open() {
     InitPlayers();
     InitCardDeck();
     m_Gauge->Initialize({this, &BattleHud::OnCallbackUpdateCost});
-    OnCallbackUpdateCost(kStartingResource);
+    OnCallbackUpdateCost(ResourceMeter::kStartingCount);
 }
 
 std::vector<int> BattleHud::GetDeckKeys() const { return m_DataMgr->GetReadyDeckList(); }
 
 void BattleHud::InitCardDeck() {
-    m_listCard = {BattleCard(ComType::FIXED_MINION_KEY)};
-    for (int nKey : GetDeckKeys()) {
-        if (BattleCard cCard(nKey); cCard.nKey != 0) m_listCard.push_back(std::move(cCard));
-    }
-    while (m_listCard.size() > kHandSize) m_listCard.pop_back();
+    m_listCard = CardHand::Deal(GetDeckKeys());
     m_CardDeck->Initialize(m_listCard);
+}
+
+bool BattleHud::CanPlay(int nIndex) const {
+    return CardHand::CanPay(m_nTotalCost, GetCardInfo(nIndex).nCost) && !m_CardDeck->IsCooling(nIndex);
+}
+
+bool BattleHud::CanUpgrade(int nIndex, int nLevel) const {
+    const BattleCard& cCard = GetCardInfo(nIndex);
+    return nLevel == cCard.nLevel + 1 && CardHand::CanRaise(cCard.nLevel, cCard.nMaxLevel) &&
+           CardHand::CanPay(m_nTotalCost, cCard.nUpgradeCost);
 }
 
 void BattleHud::OnCallbackUpdateCost(int nCost) {

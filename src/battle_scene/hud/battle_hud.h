@@ -34,6 +34,10 @@ public:
     /// Throws for an index outside the hand.
     const BattleCard& GetCardInfo(int nIndex) const { return m_listCard.at(nIndex); }
     int GetTotalCost() const { return m_nTotalCost; }
+    /// Affordable and not cooling down, as the master will also require.
+    bool CanPlay(int nIndex) const;
+    /// One level more than the card has, within its maximum, and affordable.
+    bool CanUpgrade(int nIndex, int nLevel) const;
     /// Sets the resource total.
     void OnCallbackUpdateCost(int nCost);
     void SetUseCost(int nCost);

@@ -2,6 +2,7 @@
 
 #include "battle_scene/placement/ground_spawn_event.h"
 #include "battle_scene/placement/input_to_event.h"
+#include "battle_scene/placement/placement_area.h"
 #include "core/events/event_manager.h"
 #include "core/events/events.h"
 #include "core/resources/resource_manager.h"
@@ -51,12 +52,10 @@ void GroundEvent::OpenUnitSpawnArea(int nCardIndex, ETeam eTeam, ETeam eTopOccu,
                                     const std::string& /*strPrefName*/) {
     m_nIndex = nCardIndex;
     HideAreas(eTeam);
-    const auto [base, top, bot, total] = AreasOf(eTeam);
-    if (eTopOccu == eTeam) {
-        (eBotOccu == eTeam ? total : top)->SetActive(true);
-    } else {
-        (eBotOccu == eTeam ? bot : base)->SetActive(true);
-    }
+    // In the order of the kinds.
+    AreasOf(eTeam)
+        .at(static_cast<std::size_t>(PlacementArea::KindFor(eTeam, eTopOccu, eBotOccu)))
+        ->SetActive(true);
 }
 
 void GroundEvent::OpenSkillArea(int nCardIndex, const std::string& strPrefName, ETeam eTeam) {

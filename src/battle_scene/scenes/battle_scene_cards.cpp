@@ -1,4 +1,5 @@
-// What the player does with the hand. The hand has checked the price and the cooldown.
+// What the player does with the hand. The master holds this side to the same rules, so a play that they
+// do not allow is not made here either.
 
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/summoner_controller.h"
@@ -17,6 +18,7 @@ void BattleScene::OnEventSpawnMinion(const CEventCallMinion& cEvent) {
         m_EntityMgr->GetMinionStarts(m_eMyTeam, m_GameState.HasStep(ETimeStep::OpenMiddle));
     m_Ground->CloseUnitSpawnArea();
     if (listPos.empty()) return;  // Nothing is paid for a wave that the field cannot place.
+    if (!m_BattleMain->CanPlay(kMinionSlot)) return;
     m_BattleMain->RunSlotCoolTime(kMinionSlot);
     m_BattleMain->SetUseCost(cEvent.nCost);
     m_MyController->SpawnMinion(cEvent.nSpawnCount, cEvent.nLevel, listPos);
@@ -24,6 +26,8 @@ void BattleScene::OnEventSpawnMinion(const CEventCallMinion& cEvent) {
 
 void BattleScene::OnEventSpawnCard(const CEventCardCall& cEvent) {
     const BattleCard& cCard = m_BattleMain->GetCardInfo(cEvent.nIndex);
+    // The placement opens for a card that cannot be paid or is cooling down, but it plays nothing.
+    if (!m_BattleMain->CanPlay(cEvent.nIndex)) return m_BattleMain->SetCardResetPosition();
     m_BattleMain->RunSlotCoolTime(cEvent.nIndex);
     m_BattleMain->SetUseCost(cCard.nCost);
     m_MyController->SpawnCard(cCard.nKey, cCard.nLevel, cEvent.vPos);
@@ -49,8 +53,11 @@ void BattleScene::OnEventSpawnCancel(const CEventSpawnCancel&) {
 void BattleScene::OnEventCardUpgrade(const CEventCardUpgrade& cEvent) {
     const BattleCard& cCard = m_BattleMain->GetCardInfo(cEvent.nIndex);
     m_Ground->CloseUnitSpawnArea();
+    if (!m_BattleMain->CanUpgrade(cEvent.nIndex, cEvent.nLevel)) return;
     m_BattleMain->SetCardUpgrade(cEvent.nIndex, cEvent.nLevel);
-    if (cCard.eCardType != EDeckCardType::Skill) m_MyController->UpgradeUnit(cCard.nKey, cEvent.nLevel);
+    // A skill's too, though no entity carries it: the master keeps each card's level, and plays the skill
+    // only at the level that this side has paid for.
+    m_MyController->UpgradeUnit(cCard.nKey, cEvent.nLevel);
 }
 
 // A human opponent's client credits his own gauge.

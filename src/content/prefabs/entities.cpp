@@ -5,6 +5,7 @@
 #include "battle/entity/anim_skill_end.h"
 #include "battle/entity/minion_controller.h"
 #include "battle/entity/summoner_controller.h"
+#include "battle_scene/hand/hand_keeper.h"
 #include "content/models/creatures/creatures.h"
 #include "content/models/kit/creature.h"
 #include "engine/audio/audio.h"
@@ -49,7 +50,10 @@ void RegisterUnitTemplates(std::string_view name, const UnitTemplateDef& def, st
 void RegisterEntities() {
     RegisterUnit<MinionController>(5001, "squirrel");
     RegisterUnit<MinionController>(5002, "frog");
-    Templates::Register("Prefabs/PrefSummoner", [](Object& root) { root.Add<SummonerController>(); });
+    Templates::Register("Prefabs/PrefSummoner", [](Object& root) {
+        root.Add<SummonerController>();
+        root.Add<HandKeeper>();
+    });
     Templates::Register("Prefabs/PrefAudioSource",
                         [](Object& root) { root.Add<AudioSource>().SetSpatial(true); });
 }

@@ -19,6 +19,7 @@ using testing::Contains;
 using Points = std::vector<Vec3>;
 
 constexpr Vec3 kSpot{3, 1, -6};
+constexpr Vec3 kHome{3, 1, -8};  ///< Where Red may always place units.
 
 class Channel : public BattleTest {
 protected:
@@ -68,7 +69,12 @@ TEST_F(Channel, TheMasterCarriesOutAGuestsPlaysAndTellsItEverything) {
     EXPECT_THAT(guest.TakeCallNames(), Contains("RpcGameInfo"));
     EXPECT_EQ(Entities().GetNextMaster(), guest.Player());
 
-    guest.Call(Summoner(kRed).ViewID, "RpcSpawnCard", {kRed, kFox, 2, kSpot});
+    // Two levels take all six points to begin with, and the play waits for the next one.
+    const int own = Summoner(kRed).ViewID;
+    guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 1});
+    guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 2});
+    RunFor(3.1);
+    guest.Call(own, "RpcSpawnCard", {kRed, kFox, 2, kHome});
     RunFor(8);
     ASSERT_EQ(Creatures(kRed).size(), 1u);
     EXPECT_EQ(Creatures(kRed)[0]->m_nLevel, 2);
@@ -113,9 +119,10 @@ TEST_F(Channel, PlaysWavesAndUpgradesCountOnlyWhileTheMatchRuns) {
     RoomPeer& guest = StartAgainstGuest();
     const auto fox = Spawn(kRed, kFox, -3, -6);
     const int own = Summoner(kRed).ViewID;
+    const Points lanes = Entities().GetMinionStarts(kRed, false);
     const auto playAll = [&](int level) {
-        guest.Call(own, "RpcSpawnCard", {kRed, kFox, 0, kSpot});
-        guest.Call(own, "RpcSpawnMinion", {kRed, 2, 0, Points{kSpot}});
+        guest.Call(own, "RpcSpawnCard", {kRed, kFox, 0, kHome});
+        guest.Call(own, "RpcSpawnMinion", {kRed, 2, 0, lanes});
         guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, level});
         Summoner(kBlue).SpawnCard(kFox, 0, {0, 1, 6});
         Step();
@@ -130,6 +137,8 @@ TEST_F(Channel, PlaysWavesAndUpgradesCountOnlyWhileTheMatchRuns) {
         {"running", [&] { m_arena->m_state.bGameStart = true; }, true},
         {"decided", [&] { Entities().GameResult(kBlue, kNeutral); }, false},
     };
+    // The level is always the hand's next one, which only the running match takes.
+    RunFor(3.1);
     int level = 0;
     for (const auto& [name, enter, counts] : kPhases) {
         SCOPED_TRACE(name);
@@ -138,10 +147,11 @@ TEST_F(Channel, PlaysWavesAndUpgradesCountOnlyWhileTheMatchRuns) {
         const std::size_t red = Creatures(kRed).size();
         const std::size_t blue = Creatures(kBlue).size();
         const int wasLevel = fox->m_nLevel;
-        playAll(++level);
-        EXPECT_EQ(Creatures(kRed).size(), red + (counts ? 2 : 0));
+        playAll(level + 1);
+        if (counts) ++level;
+        EXPECT_EQ(Creatures(kRed).size(), red + (counts ? 3 : 0));
         EXPECT_EQ(Creatures(kBlue).size(), blue + (counts ? 1 : 0));
-        EXPECT_EQ(fox->m_nLevel, counts ? level : wasLevel);
+        EXPECT_EQ(fox->m_nLevel, counts ? wasLevel + 1 : wasLevel);
         EXPECT_EQ(std::ranges::count(guest.TakeCallNames(), "RpcSpawnCard"), counts ? 1 : 0);
     }
     // Said once for each phase and summoner, however often it happens.

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/entity/base_tower_controller.h"
+#include "battle/entity/entity_manager.h"
+#include "battle_scene/hand/hand_keeper.h"
 #include "battle_scene/hud/battle_hud.h"
 #include "content/content.h"
 #include "content/scenes/battlefield/layout.h"
@@ -77,6 +79,47 @@ std::vector<NetValues> Malformed(const NetValues& sound) {
     return lists;
 }
 
+/// Always within Red's area, whichever towers it holds.
+constexpr Vec3 kHome{1, Field::kGroundY, -8};
+
+/// A play that the guest's hand cannot make, which breaks one rule only.
+struct UnfairPlay {
+    const char* name;
+    std::string_view call;
+    NetValues arguments;
+    std::string_view why;  ///< What the master says of it.
+};
+
+constexpr std::string_view kOtherLevel = "the card is at another level";
+constexpr std::string_view kOtherDeck = "the card is not in his deck";
+constexpr std::string_view kOutside = "the point is outside his area";
+constexpr std::string_view kOffLanes = "the wave does not start at his lanes";
+constexpr std::string_view kNotNext = "the level is not the card's next one";
+constexpr std::string_view kAtTop = "the card is at its highest level";
+constexpr std::string_view kCooling = "the card is cooling down";
+constexpr std::string_view kDear = "he cannot pay for the card";
+constexpr std::string_view kDearLevel = "he cannot pay for the level";
+
+/// Unfair at any time of a match in which Red never raises its sloth, while its fox is affordable and ready.
+std::vector<UnfairPlay> AlwaysUnfair() {
+    const EntityManager& entities = EntityManager::Instance();
+    const Points lanes = entities.GetMinionStarts(kRed, false);
+    const Points allLanes = entities.GetMinionStarts(kRed, true);
+    return {
+        {"a card over its level", "RpcSpawnCard", {kRed, kSloth, 1, kHome}, kOtherLevel},
+        {"a card at a level beyond any", "RpcSpawnCard", {kRed, kFox, 1000, kHome}, kOtherLevel},
+        {"a unit between the lanes", "RpcSpawnCard", {kRed, kFox, 0, Vec3(0, Field::kGroundY, -4)}, kOutside},
+        {"a unit in the other half", "RpcSpawnCard", {kRed, kFox, 0, Vec3(0, Field::kGroundY, 9)}, kOutside},
+        {"a skill off the field", "RpcSpawnCard", {kRed, 101, 0, Vec3(0, Field::kGroundY, -14)}, kOutside},
+        {"a card of another deck", "RpcSpawnCard", {kRed, 1013, 0, kHome}, kOtherDeck},
+        {"a wave at other points", "RpcSpawnMinion", {kRed, 2, 0, Points{kHome, kHome}}, kOffLanes},
+        {"a wave down the closed middle lane", "RpcSpawnMinion", {kRed, 3, 0, allLanes}, kOffLanes},
+        {"a wave over its level", "RpcSpawnMinion", {kRed, 2, 1, lanes}, kOtherLevel},
+        {"a level-up that skips a level", "RpcUpgradeUnit", {kRed, kSloth, 2}, kNotNext},
+        {"a level-up of a card of another deck", "RpcUpgradeUnit", {kRed, 1013, 1}, kOtherDeck},
+    };
+}
+
 /// Swaps values for absurd ones of the same type, which pass every check of form.
 class Exaggerator {
 public:
@@ -128,6 +171,16 @@ protected:
             for (int key = 1001; key <= 1020; ++key) Play(team, key, key % 2 ? 3 : -3, z);
             for (int key = 101; key <= 116; ++key) Play(team, key, 3, z);
         }
+    }
+
+    /// Who is on the field, at which level.
+    static std::string Roster() {
+        std::string text;
+        for (const auto& entity : Entities().AllControllers()) {
+            text += fmt::format("{} {} {} lv{}\n", entity->ViewID, entity->m_nTableKey,
+                                EnumName(entity->TeamType), entity->m_nLevel);
+        }
+        return text;
     }
 
     std::string Snapshot() const {
@@ -202,6 +255,44 @@ TEST_F(Hostile, AGuestsPlayOffTheFieldIsDropped) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+/// The test's way to play for the guest at no cost, as the driver's `--free-guest` does.
+class FreeHands {
+public:
+    FreeHands() { HandKeeper::SetFreeHands(true); }
+    ~FreeHands() { HandKeeper::SetFreeHands(false); }
+};
+
+TEST_F(Hostile, AGuestLeavesTheMasterRoomForItsPlaysWavesAndArrows) {
+    RoomPeer& guest = StartAgainstGuest();
+    const FreeHands free;
+    const int own = Summoner(kRed).ViewID;
+    // Far more than any hand could pay for, of the cheapest creatures there are, some of which shoot.
+    for (int i = 0; i < 400; ++i) {
+        const Vec3 spot{static_cast<float>(i % 11) - 5, Field::kGroundY, -7.5f - static_cast<float>(i % 3)};
+        guest.Call(own, "RpcSpawnCard", {kRed, i % 2 ? kBees : kPangolins, 0, spot});
+    }
+    Step(2);
+    EXPECT_GE(std::ssize(Creatures(kRed)), HandKeeper::kMostCreatures - 2);
+    EXPECT_LE(std::ssize(Creatures(kRed)), HandKeeper::kMostCreatures);
+    EXPECT_TRUE(Logged(fmt::format("it would field more than {} creatures", HandKeeper::kMostCreatures)));
+
+    // The master's own side still gets every play, wave and arrow, while the guest's army marches on it.
+    std::size_t mostObjects = 0;
+    for (int second = 0; second < 12; ++second) {
+        Summoner(kBlue).SpawnMinion(2, 0, Entities().GetMinionStarts(kBlue, false));
+        EXPECT_TRUE(Play(kBlue, kSloth, 0, 8)) << "at second " << second;
+        for (int frame = 0; frame < m_fps; ++frame) {
+            Step();
+            std::size_t objects = 0;
+            for (const Ref<NetView>& view : World::FindComponents<NetView>()) objects += view->OwnerId() == 0;
+            mostObjects = std::max(mostObjects, objects);
+        }
+    }
+    EXPECT_FALSE(Logged("there are too many"));
+    fmt::print("at most {} room objects\n", mostObjects);
+    EXPECT_FALSE(Entities().IsResultKnown) << "the army took the base too soon to show anything";
+}
+
 /// What the guest knows when he speaks, and how he speaks to the master.
 struct Guest {
     RoomPeer& peer;
@@ -209,6 +300,7 @@ struct Guest {
     std::vector<int> others;  ///< Summoners that he made beside it.
     int frame = 0;
     int fps = 30;
+    int turn = 0;          ///< The fair turns that he has played.
     bool fallen = false;   ///< A base has fallen on the master, who has not yet announced the result.
     bool decided = false;  ///< The result is out.
 };
@@ -220,6 +312,8 @@ struct Attack {
     /// He also makes a summoner for that side before the master has his own and another later, and plays,
     /// calls waves, upgrades and shows emoticons through each of them.
     ETeam summonerFor = ETeam::End;
+    /// What the master says of his plays, once for each kind however many follow.
+    std::vector<std::string_view> toldOnce = {};
 };
 
 bool IsPlay(std::string_view name) {
@@ -261,11 +355,51 @@ void PlayAfterTheFall(Guest& guest) {
     guest.peer.Call(guest.summoner, "RpcUpgradeUnit", {kRed, kSloth, 3});
 }
 
+/// Every half second each play that his hand never allows, and after each of his fair turns a flood of what
+/// his hand no longer allows.
+void PlayBeyondTheHand(Guest& guest) {
+    if (guest.frame % (guest.fps / 2) == 0) {
+        for (const UnfairPlay& play : AlwaysUnfair()) {
+            guest.peer.Call(guest.summoner, std::string(play.call), play.arguments);
+        }
+    }
+    const bool afterATurn = guest.frame % (5 * guest.fps) == 0 && guest.frame < 15 * guest.fps;
+    if (!afterATurn) return;
+    const Points lanes = EntityManager::Instance().GetMinionStarts(kRed, false);
+    constexpr int kFlood = 20;
+    const auto say = [&](std::string_view call, const NetValues& arguments) {
+        for (int i = 0; i < kFlood; ++i) guest.peer.Call(guest.summoner, std::string(call), arguments);
+    };
+    switch (guest.turn) {
+        case 1:
+            say("RpcSpawnCard", {kRed, kFox, 0, kHome});    // Still cooling down.
+            say("RpcSpawnMinion", {kRed, 2, 0, lanes});     // The same.
+            say("RpcSpawnCard", {kRed, kSloth, 0, kHome});  // Two points left.
+            break;
+        case 2:
+            say("RpcUpgradeUnit", {kRed, kSloth, 1});
+            break;  // None left.
+        case 3:
+            say("RpcSpawnCard", {kRed, kFox, 1, kHome});  // Cooling down again.
+            say("RpcSpawnMinion", {kRed, 2, 0, lanes});   // Ready, but no points left.
+            break;
+        default:
+            break;
+    }
+}
+
 const Attack kAttacks[] = {
-    {"EveryCallToEveryObject", SayEverything}, {"Pauses", Pause},
-    {"EmoticonFloods", FloodEmoticons},        {"PlaysAfterAFall", PlayAfterTheFall},
-    {"ASecondSummoner", nullptr, kRed},        {"ASummonerOfTheMastersSide", nullptr, kBlue},
+    {"EveryCallToEveryObject", SayEverything},
+    {"Pauses", Pause},
+    {"EmoticonFloods", FloodEmoticons},
+    {"PlaysAfterAFall", PlayAfterTheFall},
+    {"ASecondSummoner", nullptr, kRed},
+    {"ASummonerOfTheMastersSide", nullptr, kBlue},
     {"ANeutralSummoner", nullptr, kNeutral},
+    {"PlaysBeyondTheHand",
+     PlayBeyondTheHand,
+     ETeam::End,
+     {kOtherLevel, kOtherDeck, kOutside, kOffLanes, kNotNext, kCooling, kDear, kDearLevel}},
 };
 
 /// One match, seen by the master: the same plays at the same frames, with or without an attack. Both times
@@ -290,7 +424,7 @@ protected:
         Run run;
         for (int& frame = guest.frame; run.seconds.size() < 120; ++frame) {
             const float second = static_cast<float>(frame) / static_cast<float>(m_fps);
-            if (frame % (5 * m_fps) == 0 && second < 20) PlayBothSides(guest);
+            if (frame % (5 * m_fps) == 0 && second < 15) PlayBothSides(guest);
             if (frame % m_fps == 0) peer.Call(guest.summoner, "RpcHeartBeat");
             peer.Call(guest.summoner, "RpcPlayEmoticon", {kRed, 5001});
             if (attack) Strike(*attack, guest);
@@ -331,14 +465,28 @@ private:
         }
     }
 
-    /// Blue storms Red's base; Red defends it.
+    /// Blue storms Red's base; Red defends it with what its hand allows: six points to begin with and about
+    /// two for each turn of 5.5 s of the battle's time, spent on a fox and a wave, a level, and a fox again.
     void PlayBothSides(Guest& guest) {
         for (const float x : {-2.f, 0.f, 2.f}) {
             Summoner(kBlue).SpawnCard(kSloth, 3, {x, Field::kGroundY, -6});
             Summoner(kBlue).SpawnCard(kFox, 3, {x + 1, Field::kGroundY, -5});
         }
-        guest.peer.Call(guest.summoner, "RpcSpawnCard", {kRed, kFox, 0, Vec3(1, Field::kGroundY, -3)});
-        guest.peer.Call(guest.summoner, "RpcSpawnMinion", {kRed, 2, 0, Points{Vec3(0, Field::kGroundY, -4)}});
+        const auto say = [&](std::string_view call, const NetValues& arguments) {
+            guest.peer.Call(guest.summoner, std::string(call), arguments);
+        };
+        switch (guest.turn++) {
+            case 0:
+                say("RpcSpawnCard", {kRed, kFox, 0, kHome});
+                say("RpcSpawnMinion", {kRed, 2, 0, Entities().GetMinionStarts(kRed, false)});
+                break;
+            case 1:
+                say("RpcUpgradeUnit", {kRed, kFox, 1});
+                break;
+            default:
+                say("RpcSpawnCard", {kRed, kFox, 1, kHome});
+                break;
+        }
     }
 
     /// The entities, the wait popup, what each side's bubble shows, and how many objects there are.
@@ -366,6 +514,7 @@ private:
 TEST_P(HostileGuest, CannotChangeWhatTheMasterDecides) {
     const Run honest = PlayMatch(nullptr);
     const std::size_t honestDecidedAt = m_decidedAt;
+    EXPECT_FALSE(Logged("Refused")) << "the honest guest was held back";
     Restart();
     RegisterContent();
     StartRelay();
@@ -386,11 +535,69 @@ TEST_P(HostileGuest, CannotChangeWhatTheMasterDecides) {
     }
     EXPECT_EQ(attacked.seconds.size(), honest.seconds.size());
     EXPECT_LE(CountLogged("now that the match is decided"), 1) << "once for his summoner";
+    for (const std::string_view why : GetParam().toldOnce) EXPECT_EQ(CountLogged(why), 1) << why;
     EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("abandoned"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Attacks, HostileGuest, testing::ValuesIn(kAttacks),
                          [](const auto& attack) { return std::string(attack.param.name); });
+
+/// Each play alone, at a moment when it breaks that one rule of the hand and no other.
+TEST_F(Hostile, APlayThatTheGuestsHandCannotMakeIsRefused) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    // They show the levels of the fox and the sloth cards, and of a card of another deck.
+    SpawnDummy(kRed, kFox, -3, -9);
+    SpawnDummy(kRed, kSloth, 3, -9.5f);
+    SpawnDummy(kRed, 1013, 0, -10);
+    const auto say = [&](NetValues arguments, std::string_view call = "RpcSpawnCard") {
+        guest.Call(own, std::string(call), std::move(arguments));
+        Step();
+    };
+    const auto expectRefused = [&](const UnfairPlay& play) {
+        const std::string before = Roster();
+        say(play.arguments, play.call);
+        EXPECT_EQ(Roster(), before) << play.name;
+    };
+    const auto refuse = [&](const char* name, std::string_view call, NetValues arguments) {
+        expectRefused({name, call, std::move(arguments), ""});
+    };
+    const auto waitForPoints = [&](int points) { RunFor(3 * points + 0.1); };
+
+    // Six points, and nothing cooling down.
+    for (const UnfairPlay& play : AlwaysUnfair()) expectRefused(play);
+
+    say({kRed, kFox, 1}, "RpcUpgradeUnit");
+    say({kRed, kFox, 2}, "RpcUpgradeUnit");
+    waitForPoints(3);
+    say({kRed, kFox, 3}, "RpcUpgradeUnit");
+    waitForPoints(2);
+    refuse("a level-up beyond the card's highest", "RpcUpgradeUnit", {kRed, kFox, 4});
+    EXPECT_EQ(Creatures(kRed)[0]->m_nLevel, 3);
+
+    waitForPoints(4);
+    const Points lanes = Entities().GetMinionStarts(kRed, false);
+    const std::size_t fielded = Creatures(kRed).size();
+    say({kRed, kFox, 3, kHome});
+    refuse("a card still cooling down", "RpcSpawnCard", {kRed, kFox, 3, kHome});
+    say({kRed, 2, 0, lanes}, "RpcSpawnMinion");
+    refuse("a wave still cooling down", "RpcSpawnMinion", {kRed, 2, 0, lanes});
+    // One point of debt is allowed.
+    say({kRed, kDragonfly, 0, kHome});
+    EXPECT_EQ(Creatures(kRed).size(), fielded + 4) << "a fair play was refused";
+    refuse("a card that he cannot pay for", "RpcSpawnCard", {kRed, kSloth, 0, kHome});
+    refuse("a level-up that he cannot pay for", "RpcUpgradeUnit", {kRed, kSloth, 1});
+
+    // The match goes on, and each kind of refusal was told once.
+    waitForPoints(5);
+    say({kRed, kSloth, 0, kHome});
+    EXPECT_EQ(Creatures(kRed).size(), fielded + 5);
+    refuse("a wave that he cannot pay for", "RpcSpawnMinion", {kRed, 2, 0, lanes});
+    for (const std::string_view why :
+         {kOtherLevel, kOtherDeck, kOutside, kOffLanes, kNotNext, kAtTop, kCooling, kDear, kDearLevel}) {
+        EXPECT_EQ(CountLogged(why), 1) << why;
+    }
+}
 
 /// The master decides the match, so all that is asked here is that the client lives through it, also once
 /// it has taken over what he left behind.

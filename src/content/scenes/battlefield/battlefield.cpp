@@ -3,6 +3,7 @@
 #include "battle/entity/base_tower_controller.h"
 #include "battle/entity/tower_controller.h"
 #include "battle/entity/waypoint_markers.h"
+#include "battle_scene/placement/placement_area.h"
 #include "content/scenes/battlefield/layout.h"
 #include "content/scenes/battlefield/looks.h"
 #include "content/scenes/battlefield/scenery.h"
@@ -51,7 +52,7 @@ Object& AddGround() {
     return ground;
 }
 
-Object& AddSpawnArea(const char* name, ETeam eTeam, std::vector<Patch> patches) {
+Object& AddSpawnArea(const char* name, ETeam eTeam, PlacementArea::EKind eKind, std::vector<Patch> patches) {
     constexpr float kThickness = 0.01f;  // Just enough to be hit ahead of the ground.
     Object& area = World::Create(name + EnumName(eTeam), kFieldCenter);
     area.SetLayer("SpawnArea");
@@ -61,6 +62,9 @@ Object& AddSpawnArea(const char* name, ETeam eTeam, std::vector<Patch> patches) 
         const Vec3 high{patch.maxX, kThickness, patch.maxZ};
         area.Add<BoxCollider>(high - low, (low + high) / 2.f).m_isTrigger = true;
     }
+    auto& shape = area.Add<PlacementArea>();
+    shape.m_eTeam = eTeam;
+    shape.m_eKind = eKind;
     DressSpawnArea(area, eTeam, patches);
     area.SetActive(false);
     return area;
@@ -68,10 +72,12 @@ Object& AddSpawnArea(const char* name, ETeam eTeam, std::vector<Patch> patches) 
 
 void AddSpawnAreas(Battlefield& field, ETeam eTeam) {
     const int side = static_cast<int>(eTeam);
-    field.spawnAreaBase[side] = AddSpawnArea("SpawnAreaBase", eTeam, {kBasePatch});
-    field.spawnAreaTop[side] = AddSpawnArea("SpawnAreaTop", eTeam, {kBasePatch, kTopPatch});
-    field.spawnAreaBot[side] = AddSpawnArea("SpawnAreaBot", eTeam, {kBasePatch, kBottomPatch});
-    field.spawnAreaTotal[side] = AddSpawnArea("SpawnAreaTotal", eTeam, {kBasePatch, kTopPatch, kBottomPatch});
+    using enum PlacementArea::EKind;
+    field.spawnAreaBase[side] = AddSpawnArea("SpawnAreaBase", eTeam, Base, {kBasePatch});
+    field.spawnAreaTop[side] = AddSpawnArea("SpawnAreaTop", eTeam, Top, {kBasePatch, kTopPatch});
+    field.spawnAreaBot[side] = AddSpawnArea("SpawnAreaBot", eTeam, Bot, {kBasePatch, kBottomPatch});
+    field.spawnAreaTotal[side] =
+        AddSpawnArea("SpawnAreaTotal", eTeam, Total, {kBasePatch, kTopPatch, kBottomPatch});
 }
 
 template <class Marker>

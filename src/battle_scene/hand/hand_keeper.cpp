@@ -1,0 +1,182 @@
+#include "battle_scene/hand/hand_keeper.h"
+
+#include <algorithm>
+
+#include "battle/entity/entity_manager.h"
+#include "battle/entity/summoner_controller.h"
+#include "battle_scene/hand/card_hand.h"
+#include "battle_scene/placement/placement_area.h"
+#include "core/events/event_manager.h"
+#include "core/events/events.h"
+#include "core/framework/scene_base.h"
+#include "core/player/ingame_state.h"
+#include "core/player/user_info.h"
+#include "engine/nav/nav_area.h"
+#include "engine/room/room.h"
+#include "engine/world/clock.h"
+#include "engine/world/log.h"
+#include "engine/world/world.h"
+#include "net/client/client_manager.h"
+
+namespace wl {
+namespace {
+
+/// Finer than any frame, so that the charge that each frame leaves over costs less here than there.
+constexpr float kChargeStep = 1.f / 240;
+/// A point on the field's edge, as a tap finds it.
+constexpr float kRim = 0.05f;
+constexpr float kSamePoint = 1e-3f;
+constexpr CardHand::Leeway kLeeway{HandKeeper::kLeewayPoints, HandKeeper::kLeewayCoolSeconds};
+
+bool g_bFreeHands = false;
+
+const IngameState* GameState() {
+    const Ref<SceneBase> scene = ClientManager::Instance().GetCurScene();
+    return scene ? scene->GetGameState() : nullptr;
+}
+
+bool IsMiddleOpen() {
+    const IngameState* state = GameState();
+    return state && state->HasStep(ETimeStep::OpenMiddle);
+}
+
+/// Skills land where the pointer meets the ground, anywhere on the field.
+bool IsOnField(const Vec3& vPos) {
+    const Ref<NavSurface> field = World::FindComponent<NavSurface>();
+    if (!field) return true;
+    const Vec3 vOnField = field->Confine(vPos);
+    return glm::distance(Vec2(vPos.x, vPos.z), Vec2(vOnField.x, vOnField.z)) <= kRim;
+}
+
+}  // namespace
+
+HandKeeper::HandKeeper() = default;
+HandKeeper::~HandKeeper() = default;
+
+void HandKeeper::SetFreeHands(bool bFree) { g_bFreeHands = bFree; }
+
+void HandKeeper::OnStart() {
+    m_Summoner = Obj().Get<SummonerController>();
+    CEventManager::Instance().AddListener(this, &HandKeeper::OnGainExp);
+}
+
+bool HandKeeper::IsKeeping() const { return m_Summoner && !m_Summoner->IsMine() && Room::IsMaster(); }
+
+CardHand& HandKeeper::Hand() {
+    if (!m_Hand) {
+        // The other player's record, which the scene has before the match starts.
+        const std::shared_ptr<CMatchPlayer> other = EntityManager::Instance().GetMatchPlayer();
+        m_Hand = std::make_unique<CardHand>(other ? other->m_listUnit : std::vector<int>{});
+    }
+    return *m_Hand;
+}
+
+void HandKeeper::OnFrame() {
+    m_nUnstarted = 0;
+    if (!IsKeeping() || !m_Summoner->TakesPlays()) return;
+    const IngameState* state = GameState();
+    const bool bDoubled = state && state->HasStep(ETimeStep::ResDubble);
+    // The real clock, since a long frame here counts only a part of its length in scaled time.
+    auto fLeft = static_cast<float>(Clock::RealDelta() * Clock::TimeScale());
+    m_dTime += fLeft;
+    for (; fLeft > 0; fLeft -= kChargeStep) Hand().Charge(std::min(fLeft, kChargeStep), bDoubled);
+
+    const EntityManager& manager = EntityManager::Instance();
+    const ETeam eTeam = m_Summoner->TeamType;
+    if (manager.TowerHolder(ETowerType::Top) == eTeam) m_dHeldTopAt = m_dTime;
+    if (manager.TowerHolder(ETowerType::Bot) == eTeam) m_dHeldBotAt = m_dTime;
+}
+
+void HandKeeper::OnGainExp(const CEventGainExp& cEvent) {
+    if (IsKeeping() && m_Summoner->TakesPlays() && cEvent.eTeam == m_Summoner->TeamType) {
+        Hand().AddExp(cEvent.nGetExp);
+    }
+}
+
+bool HandKeeper::Refuse(std::string_view strCall, const std::string& strWhy) {
+    if (m_setToldWhy.insert(strWhy).second) {
+        Log::Warning("Refused \"{}\" of {}: {}. The same is refused without a word from now on", strCall,
+                     EnumName(m_Summoner->TeamType), strWhy);
+    }
+    return false;
+}
+
+bool HandKeeper::HasRoomFor(std::string_view strCall, int nCreatures) {
+    const auto nFielded = std::ssize(EntityManager::Instance().FindTeamList(
+        {}, m_Summoner->TeamType, std::numeric_limits<float>::infinity()));
+    if (nFielded + m_nUnstarted + nCreatures <= kMostCreatures) {
+        m_nUnstarted += nCreatures;
+        return true;
+    }
+    return Refuse(strCall, fmt::format("it would field more than {} creatures", kMostCreatures));
+}
+
+bool HandKeeper::IsInArea(const Vec3& vPos) const {
+    // He may not have heard yet that a tower is lost.
+    const ETeam eTeam = m_Summoner->TeamType;
+    const auto holder = [&](double dHeldAt) {
+        return m_dTime - dHeldAt <= kAreaGraceSeconds ? eTeam : ETeam::Neutral;
+    };
+    const PlacementArea::EKind eKind =
+        PlacementArea::KindFor(eTeam, holder(m_dHeldTopAt), holder(m_dHeldBotAt));
+    const Ref<PlacementArea> area = PlacementArea::Find(eTeam, eKind);
+    return !area || area->Contains(vPos);
+}
+
+bool HandKeeper::TakeCard(int nKey, int nLevel, const Vec3& vPos) {
+    constexpr std::string_view kCall = "RpcSpawnCard";
+    if (!IsKeeping()) return true;
+    if (!HasRoomFor(kCall, SummonerController::CreaturesOf(nKey))) return false;
+    if (g_bFreeHands) return true;
+    CardHand& hand = Hand();
+    const int nIndex = hand.Find(nKey);
+    if (nIndex < 1) return Refuse(kCall, "the card is not in his deck");
+    const BattleCard& cCard = hand.Card(nIndex);
+    if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
+    if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
+    if (hand.IsCooling(nIndex, m_dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
+    const bool bUnit = cCard.eCardType == EDeckCardType::Unit;
+    if (bUnit ? !IsInArea(vPos) : !IsOnField(vPos)) return Refuse(kCall, "the point is outside his area");
+    hand.Play(nIndex, m_dTime);
+    return true;
+}
+
+bool HandKeeper::TakeWave(int nLevel, const std::vector<Vec3>& listPos) {
+    constexpr std::string_view kCall = "RpcSpawnMinion";
+    constexpr int kMinionCard = 0;
+    if (!IsKeeping()) return true;
+    if (!HasRoomFor(kCall, static_cast<int>(listPos.size()))) return false;
+    if (g_bFreeHands) return true;
+    CardHand& hand = Hand();
+    const BattleCard& cCard = hand.Card(kMinionCard);
+    if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
+    if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
+    if (hand.IsCooling(kMinionCard, m_dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
+    // The middle lane's start only once it is open here; he may not have heard of it yet.
+    const std::vector<Vec3> listStart = EntityManager::Instance().GetMinionStarts(m_Summoner->TeamType, true);
+    const std::size_t nLanes = listPos.size();
+    const bool bLanes =
+        (nLanes == 2 || (nLanes == 3 && IsMiddleOpen())) && nLanes <= listStart.size() &&
+        std::equal(listPos.begin(), listPos.end(), listStart.begin(),
+                   [](const Vec3& a, const Vec3& b) { return glm::distance(a, b) <= kSamePoint; });
+    if (!bLanes) return Refuse(kCall, "the wave does not start at his lanes");
+    hand.Play(kMinionCard, m_dTime);
+    return true;
+}
+
+bool HandKeeper::TakeUpgrade(int nKey, int nLevel) {
+    constexpr std::string_view kCall = "RpcUpgradeUnit";
+    if (!IsKeeping() || g_bFreeHands) return true;
+    CardHand& hand = Hand();
+    const int nIndex = hand.Find(nKey);
+    if (nIndex < 0) return Refuse(kCall, "the card is not in his deck");
+    const BattleCard& cCard = hand.Card(nIndex);
+    if (nLevel != cCard.nLevel + 1) return Refuse(kCall, "the level is not the card's next one");
+    if (!CardHand::CanRaise(cCard.nLevel, cCard.nMaxLevel))
+        return Refuse(kCall, "the card is at its highest level");
+    if (!hand.IsAffordable(cCard.nUpgradeCost, kLeeway)) return Refuse(kCall, "he cannot pay for the level");
+    hand.Upgrade(nIndex);
+    return true;
+}
+
+}  // namespace wl

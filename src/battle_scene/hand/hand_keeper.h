@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/world/object.h"
+
+namespace wl {
+
+class CardHand;
+class SummonerController;
+struct CEventGainExp;
+
+/// On the master, the hand of the other player, kept by the same rules as his own HUD keeps it: the
+/// master takes a play, wave or level-up of his only when that hand could make it, and pays for it there.
+/// It sits beside each summoner and does nothing for the master's own ones, the bots' among them.
+///
+/// The master runs ahead of the other player's clock: it starts the match first, hears each play after
+/// it was made, and counts charge in finer steps than any frame. Its count is therefore never below his,
+/// but for the kill experience, which each client reckons from its own view of the field. So it allows
+/// him `kLeeway`: a point of debt, and cards back a second early, since a play delayed on the way brings
+/// the next one nearer. And he keeps an area for `kAreaGraceSeconds` after the master saw him lose a tower.
+class HandKeeper : public Component {
+public:
+    static constexpr int kLeewayPoints = 1;
+    static constexpr float kLeewayCoolSeconds = 1;
+    static constexpr float kAreaGraceSeconds = 2;
+    /// The creatures that the other side may field at once, so that the room always has objects for the
+    /// master's own plays, waves and arrows.
+    static constexpr int kMostCreatures = 200;
+
+    HandKeeper();
+    ~HandKeeper() override;
+
+    /// Each is true when the play may go ahead, and then paid for; for a summoner of this client always.
+    bool TakeCard(int nKey, int nLevel, const Vec3& vPos);
+    bool TakeWave(int nLevel, const std::vector<Vec3>& listPos);
+    bool TakeUpgrade(int nKey, int nLevel);
+
+    /// For tests that play for the other side at no cost: anything goes but the creature cap. This
+    /// client's, and only as the master.
+    static void SetFreeHands(bool bFree);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnGainExp(const CEventGainExp& cEvent);
+
+    /// Whether this summoner is the other player's and this client the master.
+    bool IsKeeping() const;
+    CardHand& Hand();
+    /// Says why once for each reason, and is false.
+    bool Refuse(std::string_view strCall, const std::string& strWhy);
+    bool HasRoomFor(std::string_view strCall, int nCreatures);
+    bool IsInArea(const Vec3& vPos) const;
+
+    Ref<SummonerController> m_Summoner;
+    std::unique_ptr<CardHand> m_Hand;
+    int m_nUnstarted = 0;  ///< Creatures let through this frame, which the entity manager does not list yet.
+    double m_dTime = 0;    ///< Scaled seconds of the match on this client's real clock.
+    double m_dHeldTopAt = -1e9;
+    double m_dHeldBotAt = -1e9;
+    std::set<std::string> m_setToldWhy;
+};
+
+}  // namespace wl

@@ -1,0 +1,116 @@
+// A whole match between two honest clients, through the real server and relay, with the guest's frames at
+// another rate and every message late by a seeded part of a second: the master, which holds the guest to
+// his hand, takes every play that the guest's HUD makes, so the match runs as it would without its checks.
+
+#include <random>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "battle_scene/hand/hand_keeper.h"
+#include "support/game_test.h"
+#include "support/match_play.h"
+#include "support/sign_in.h"
+
+namespace wl {
+namespace {
+
+constexpr std::uint64_t kSeed = 11;
+
+/// Ann, in this process, makes the room: she is Blue and the master. Bob is Red.
+class HonestGuest : public GameTest {
+protected:
+    HonestGuest() : GameTest({.seed = kSeed}) {}
+
+    struct Outcome {
+        std::vector<std::string> census;  ///< Every ten seconds of play.
+        std::string result;
+    };
+
+    /// One match from the lobby to the result; leaves Ann where she began, and Bob gone.
+    Outcome PlayMatch(bool bChecked) {
+        HandKeeper::SetFreeHands(!bChecked);
+        m_chance.seed(kSeed);
+        RemotePlayer& bob = AddPlayer({"--seed", "5", "--fps", "45"});
+        SignIn(bob, fmt::format("Bob{}", m_matches++));
+        StartMatchBetween(*this, bob);
+
+        Outcome outcome;
+        double nextCensus = 0;
+        for (int turn = 0; turn < 400 && !Sees("OnClickGoLobby"); ++turn) {
+            Turn(*this, 1);
+            Turn(bob, -1);
+            // Whatever one says reaches the other when he next steps: late by up to the length of a block.
+            for (int blocks = 1 + Below(4); blocks > 0; --blocks) {
+                const double seconds = 0.25 * (1 + Below(6));
+                Wait(seconds);
+                bob.Wait(seconds);
+            }
+            if (Sees("UIBattleMain") && PlayTime(*this) >= nextCensus) {
+                outcome.census.push_back(Census());
+                nextCensus += 10;
+            }
+        }
+        WaitTogether(*this, bob, [&] { return Sees("OnClickGoLobby") && bob.Sees("OnClickGoLobby"); });
+        outcome.result = fmt::format("{} {}", Text("m_BlueResult"), Text("m_RedResult"));
+        m_plays = m_bobPlays;
+        bob.Quit();
+        Tap("OnClickGoLobby");
+        WaitUntil([&] { return Sees("OnClickReadyMatch"); }, 20, "the lobby");
+        HandKeeper::SetFreeHands(false);
+        return outcome;
+    }
+
+    int m_plays = 0;  ///< The cards that Bob tapped in the last match.
+
+private:
+    int Below(int limit) { return static_cast<int>(m_chance() % limit); }
+
+    /// A card, if the side can pay for one, on a seeded spot of its own half.
+    void Turn(Player& player, float home) {
+        if (Below(3) == 0 || !player.Sees("UIBattleMain")) return;
+        std::vector<Player::Seen> hand;
+        for (const auto& card : player.FindAll("OnClickSlot")) {
+            if (card.path.find("Place") != std::string::npos) hand.push_back(card);
+        }
+        if (hand.empty()) return;
+        player.TapAt(hand[Below(static_cast<int>(hand.size()))].center);
+        TapField(player, static_cast<float>(Below(9) - 4), home * static_cast<float>(7 + Below(4)));
+        if (home < 0) ++m_bobPlays;
+    }
+
+    std::string Census() {
+        std::string text;
+        for (const SeenEntity& entity : EntitiesOn(*this)) {
+            text += fmt::format("{} {} lv{} hp{}; ", entity.key, static_cast<int>(entity.team), entity.level,
+                                entity.hp);
+        }
+        return text;
+    }
+
+    std::mt19937_64 m_chance;
+    int m_matches = 0;
+    int m_bobPlays = 0;
+};
+
+TEST_F(HonestGuest, TakesEveryPlayAndEndsTheMatchAsWithoutTheChecks) {
+    SignIn(*this, "Ann");
+    const Outcome free = PlayMatch(false);
+    const int freePlays = m_plays;
+    RestartGame({.seed = kSeed});
+    Load("Loding");
+    EnterLobby(*this);
+    const Outcome checked = PlayMatch(true);
+
+    EXPECT_FALSE(Logged("Refused")) << "an honest play was refused";
+    EXPECT_GT(m_plays - freePlays, 20) << "Bob hardly played";
+    ASSERT_EQ(checked.census.size(), free.census.size());
+    for (std::size_t i = 0; i < free.census.size(); ++i) {
+        EXPECT_EQ(checked.census[i], free.census[i]) << "after " << 10 * i << " s";
+    }
+    EXPECT_EQ(checked.result, free.result);
+    fmt::print("{} cards tapped by the guest; {}\n", m_plays - freePlays, checked.result);
+}
+
+}  // namespace
+}  // namespace wl
