@@ -121,10 +121,11 @@ const Damage kDamages[] = {
          });
          t.StartQuietMatch();
          BattleHud::OnScreen()->OnCallbackUpdateCost(10);
-         CEventManager::Instance().ExcuteEvent(CEventCallMinion(2, 0, 1));
+         for (int i = 0; i < 3; ++i) CEventManager::Instance().ExcuteEvent(CEventCallMinion(2, 0, 1));
          t.Wait(1);
          EXPECT_EQ(DamagedContentTest::MinionsOn(ETeam::Blue), 0);
          EXPECT_EQ(ShownMana(t), 10);
+         EXPECT_EQ(t.CountLogged("has no points"), 1);
      },
      {"has no lane \"Mid\"", "The Top lane of Blue has no points"}},
     {"ASlotWithoutALevelUpButtonStillLevelsUp",

@@ -38,7 +38,7 @@ std::vector<Vec3> LanePoints(const Object& side, std::string_view strLane) {
 // The count at the end is made without a tower that the field lacks, and the log says so.
 ETeam HolderOf(const EntityManager& entities, ETowerType eType) {
     if (!entities.LaneTower(eType))
-        Log::Error("The field has no {} lane tower", eType == ETowerType::Top ? "top" : "bottom");
+        Log::ErrorOncePerScene("The field has no {} lane tower", eType == ETowerType::Top ? "top" : "bottom");
     return entities.TowerHolder(eType);
 }
 
