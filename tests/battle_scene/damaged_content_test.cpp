@@ -1,6 +1,7 @@
 // Content that a mod or a hand-edited table could break: each case damages one thing, and the game goes on
 // past it with a line in the log instead of a crash or a blank screen.
 
+#include "battle/entity/summoner_controller.h"
 #include "battle/entity/tower_controller.h"
 #include "battle_scene/hand/battle_card_deck.h"
 #include "battle_scene/hand/battle_slot.h"
@@ -259,6 +260,40 @@ const Damage kDamages[] = {
          EXPECT_TRUE(ui.GetPage(EUIDialog::PageMain));
      },
      {"The template of PopupNotice has no page class"}},
+    {"ARankCardWithoutItsDialogClassShowsNothing",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Dialog/PopupMatchDeck", [](Object&) {});
+         t.Load("Lobby");
+         t.WaitFor("PageMain");
+         t.Tap("OnClickRanking");
+         t.Wait(0.7);
+         t.Tap("OnClickSlot");
+         t.Tap("OnClickOpenDeck");
+         t.Wait(0.5);
+         EXPECT_FALSE(World::Find("PopupMatchDeck"));
+         EXPECT_TRUE(t.Sees("OnClickRankMine"));
+         EXPECT_EQ(t.CountLogged("has no page class"), 1);
+     },
+     {"The template of PopupMatchDeck has no page class"}},
+    {"AMatchWithoutItsHudIsDecidedAndShowsItsResult",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Dialog/UIBattleMain", [](Object&) {});
+         SeekMatch(t);
+         t.WaitFor("OnClickGoLobby", 320);
+         EXPECT_TRUE(t.Sees("m_BlueResult"));
+         EXPECT_FALSE(BattleHud::OnScreen());
+     },
+     {"The template of UIBattleMain has no page class"}},
+    {"AMatchWithoutItsResultPageGoesBackToTheLobby",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Dialog/PageBattleResult", [](Object&) {});
+         t.StartQuietMatch();
+         EntityManager::Instance().MyController->FinishGame(ETeam::Blue, ETeam::Blue, ETeam::Neutral,
+                                                            ETeam::Neutral);
+         t.WaitForScene("Lobby", 15);
+         t.WaitFor("PageMain");
+     },
+     {"The template of PageBattleResult has no page class"}},
     {"AnEntityWithoutAHeadPointHasNoGauge",
      [](DamagedContentTest& t) {
          const auto nGauges = std::make_shared<int>(0);
