@@ -294,10 +294,14 @@ const Damage kDamages[] = {
          t.WaitFor("PageMain");
      },
      {"The template of PageBattleResult has no page class"}},
-    {"AnEntityWithoutAHeadPointHasNoGauge",
+    {"AnEntityWithoutAHeadPointLosesItsGauge",
      [](DamagedContentTest& t) {
          const auto nGauges = std::make_shared<int>(0);
-         DamagedContentTest::Spoil("UI/HUD/HPGauge", [nGauges](Object&) { ++*nGauges; });
+         const auto gauge = std::make_shared<Ref<Object>>();
+         DamagedContentTest::Spoil("UI/HUD/HPGauge", [nGauges, gauge](Object& root) {
+             ++*nGauges;
+             *gauge = root;
+         });
          DamagedContentTest::Spoil("Models/sun_bear_blue",
                                    [](Object& root) { root.FindInTree("FXDummy_name")->SetName("Hat"); });
          t.StartQuietMatch();
@@ -305,7 +309,8 @@ const Damage kDamages[] = {
          BattleHud::OnScreen()->OnCallbackUpdateCost(10);
          CEventManager::Instance().ExcuteEvent(CEventCardCall(1, {-3, 1, 8}));
          t.Wait(1);
-         EXPECT_EQ(*nGauges, 0);
+         EXPECT_EQ(*nGauges, 1) << "made before its point is looked for, as a base's";
+         EXPECT_FALSE(*gauge);
          EXPECT_EQ(t.MyCreatures().size(), 1u);
      },
      {"find Name = FXDummy_name"}},
