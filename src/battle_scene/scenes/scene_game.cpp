@@ -68,7 +68,8 @@ void SceneGame::OnCResCreateBot(const CResCreateBot& res) {
         return;
     }
     // A plain refusal means the room is held for a guest to whom the server has offered it. He may yet come;
-    // if he does not, the bot is granted once his time is up. Any other answer will not change by asking.
+    // if he does not, the bot is granted once his time is up. Any other answer, such as that for a room that
+    // already has its opponent, will not change by asking.
     if (res.data.result != eResult::Fail) return;
     isBotReq = false;
     m_dBotAskAgainAt = Clock::Time() + kBotAskAgainSeconds;
