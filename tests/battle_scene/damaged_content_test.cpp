@@ -1,6 +1,7 @@
 // Content that a mod or a hand-edited table could break: each case damages one thing, and the game goes on
 // past it with a line in the log instead of a crash or a blank screen.
 
+#include "battle/entity/summoner_controller.h"
 #include "battle/entity/tower_controller.h"
 #include "battle_scene/hand/battle_card_deck.h"
 #include "battle_scene/hand/battle_slot.h"
@@ -121,10 +122,11 @@ const Damage kDamages[] = {
          });
          t.StartQuietMatch();
          BattleHud::OnScreen()->OnCallbackUpdateCost(10);
-         CEventManager::Instance().ExcuteEvent(CEventCallMinion(2, 0, 1));
+         for (int i = 0; i < 3; ++i) CEventManager::Instance().ExcuteEvent(CEventCallMinion(2, 0, 1));
          t.Wait(1);
          EXPECT_EQ(DamagedContentTest::MinionsOn(ETeam::Blue), 0);
          EXPECT_EQ(ShownMana(t), 10);
+         EXPECT_EQ(t.CountLogged("has no points"), 1);
      },
      {"has no lane \"Mid\"", "The Top lane of Blue has no points"}},
     {"ASlotWithoutALevelUpButtonStillLevelsUp",
@@ -258,10 +260,48 @@ const Damage kDamages[] = {
          EXPECT_TRUE(ui.GetPage(EUIDialog::PageMain));
      },
      {"The template of PopupNotice has no page class"}},
-    {"AnEntityWithoutAHeadPointHasNoGauge",
+    {"ARankCardWithoutItsDialogClassShowsNothing",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Dialog/PopupMatchDeck", [](Object&) {});
+         t.Load("Lobby");
+         t.WaitFor("PageMain");
+         t.Tap("OnClickRanking");
+         t.Wait(0.7);
+         t.Tap("OnClickSlot");
+         t.Tap("OnClickOpenDeck");
+         t.Wait(0.5);
+         EXPECT_FALSE(World::Find("PopupMatchDeck"));
+         EXPECT_TRUE(t.Sees("OnClickRankMine"));
+         EXPECT_EQ(t.CountLogged("has no page class"), 1);
+     },
+     {"The template of PopupMatchDeck has no page class"}},
+    {"AMatchWithoutItsHudIsDecidedAndShowsItsResult",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Dialog/UIBattleMain", [](Object&) {});
+         SeekMatch(t);
+         t.WaitFor("OnClickGoLobby", 320);
+         EXPECT_TRUE(t.Sees("m_BlueResult"));
+         EXPECT_FALSE(BattleHud::OnScreen());
+     },
+     {"The template of UIBattleMain has no page class"}},
+    {"AMatchWithoutItsResultPageGoesBackToTheLobby",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Dialog/PageBattleResult", [](Object&) {});
+         t.StartQuietMatch();
+         EntityManager::Instance().MyController->FinishGame(ETeam::Blue, ETeam::Blue, ETeam::Neutral,
+                                                            ETeam::Neutral);
+         t.WaitForScene("Lobby", 15);
+         t.WaitFor("PageMain");
+     },
+     {"The template of PageBattleResult has no page class"}},
+    {"AnEntityWithoutAHeadPointLosesItsGauge",
      [](DamagedContentTest& t) {
          const auto nGauges = std::make_shared<int>(0);
-         DamagedContentTest::Spoil("UI/HUD/HPGauge", [nGauges](Object&) { ++*nGauges; });
+         const auto gauge = std::make_shared<Ref<Object>>();
+         DamagedContentTest::Spoil("UI/HUD/HPGauge", [nGauges, gauge](Object& root) {
+             ++*nGauges;
+             *gauge = root;
+         });
          DamagedContentTest::Spoil("Models/sun_bear_blue",
                                    [](Object& root) { root.FindInTree("FXDummy_name")->SetName("Hat"); });
          t.StartQuietMatch();
@@ -269,7 +309,8 @@ const Damage kDamages[] = {
          BattleHud::OnScreen()->OnCallbackUpdateCost(10);
          CEventManager::Instance().ExcuteEvent(CEventCardCall(1, {-3, 1, 8}));
          t.Wait(1);
-         EXPECT_EQ(*nGauges, 0);
+         EXPECT_EQ(*nGauges, 1) << "made before its point is looked for, as a base's";
+         EXPECT_FALSE(*gauge);
          EXPECT_EQ(t.MyCreatures().size(), 1u);
      },
      {"find Name = FXDummy_name"}},

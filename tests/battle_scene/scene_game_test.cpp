@@ -198,6 +198,17 @@ TEST_F(SceneGameTest, AHostWhoseGuestNeverComesGetsTheBotOnceHisRoomIsNoLongerHe
     EXPECT_TRUE(World::FindComponent<BotAI>());
 }
 
+TEST_F(SceneGameTest, AHostWhoseRoomIsPairedStopsAskingForTheBot) {
+    const TestPlayer bob(m_server.Port(), "Bob");
+    OfferAnnsRoomTo(bob);
+    bob.Send(api::InGameOtherAccount{Room::Name()});  // He is told of Ann, and never enters.
+    const Heard<CResCreateBot> answers;
+    Wait(20);
+    ASSERT_EQ(answers.events.size(), 1u);
+    EXPECT_EQ(answers.events[0].data.result, eResult::GamePlaying);
+    EXPECT_TRUE(Sees("PageMatching/OnClickMatchCancle"));
+}
+
 TEST_F(SceneGameTest, AGuestWhoComesAtTheLastMomentStillGetsTheMatch) {
     const UnixTime offered = OfferAnnsRoomTo(TestPlayer(m_server.Port(), "Bob"));
     WaitOnOneClock([&] { return m_server.Date() == offered + 10; });

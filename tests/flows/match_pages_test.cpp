@@ -182,18 +182,15 @@ TEST_F(MatchPagesTest, ABonusThatIsRefusedOrNeverAnsweredFreesTheLobbyButton) {
     EXPECT_TRUE(TakeError("Error Code:DuplicateRequest"));
 }
 
-TEST_F(MatchPagesTest, AMissionPaysForItsFirstClearOnlyAndShowsEveryStarItHasEarned) {
+TEST_F(MatchPagesTest, AMissionPaysForItsFirstClearOnlyAndShowsThisMatchsStarsWhileItsPageKeepsThemAll) {
     const struct {
         bool win, base;
         int towers;
         std::string awards;
         int gemsSoFar;
     } cases[] = {
-        {false, true, 1, "_star", 0},
-        {true, true, 0, "_star", 1},
-        {true, false, 2, "_star_star_star", 1},
-        {true, false, 1, "_star_star_star", 1},
-        {false, false, 0, "", 1},
+        {false, true, 1, "_star", 0}, {true, true, 0, "_star", 1}, {true, false, 2, "_star_star", 1},
+        {true, false, 1, "_star", 1}, {false, false, 0, "", 1},
     };
     const int nGems = Account().gem;
     for (const auto& run : cases) {
@@ -208,14 +205,23 @@ TEST_F(MatchPagesTest, AMissionPaysForItsFirstClearOnlyAndShowsEveryStarItHasEar
         EXPECT_TRUE(LobbyButtonWorks());
         Shot("mission" + run.awards);
     }
+
+    Load("Lobby");
+    WaitFor("PageMain");
+    Tap("OnClickMission");
+    Wait(0.7);
+    EXPECT_EQ(FindAll("UIMissionSlot/m_Star").size(), 3u) << "the base, and both lane towers since";
 }
 
-TEST_F(MatchPagesTest, AClearThatIsNeverAnsweredSaysSoAndFreesTheLobbyButton) {
+TEST_F(MatchPagesTest, AClearThatIsNeverAnsweredShowsItsStarsAtOnceSaysSoAndFreesTheLobbyButton) {
     m_server.Stop();
-    ShowMissionResult(true, true, 0);
+    ShowMissionResult(true, true, 1);
+    WaitFor("OnClickGoLobby");
+    EXPECT_FALSE(Sees("PopupMessage")) << "the report is still being tried";
+    EXPECT_EQ(Awards(), "_star_star");
+    EXPECT_FALSE(LobbyButtonWorks());
     WaitFor("PopupMessage");
     Tap("PopupMessage/OnClickOK");
-    WaitFor("OnClickGoLobby");
     EXPECT_EQ(Text("m_TxtCoin"), "0");
     EXPECT_TRUE(LobbyButtonWorks());
 }

@@ -1,10 +1,12 @@
 #include "battle/entity/entity_manager.h"
+#include "battle/entity/tower_controller.h"
 #include "battle_scene/hud/battle_hud.h"
 #include "battle_scene/tutorial/lessons.h"
 #include "bot/tutorial/bot_ai_tuto.h"
 #include "content/scenes/battlefield/layout.h"
 #include "core/framework/scene_base.h"
 #include "core/player/ingame_state.h"
+#include "engine/room/room.h"
 #include "engine/world/clock.h"
 #include "flows/sub_page_test.h"
 #include "net/client/client_manager.h"
@@ -256,6 +258,22 @@ TEST_F(Tutorial, TheBearTakesATowerFromWhereverHeIsPlaced) {
         Tap("PopupGameTuto/OnClickSkip");
         WaitFor("PageMain");
     }
+}
+
+TEST_F(Tutorial, AFieldWithoutATopTowerSaysSoOnceWhileTheLessonWaitsForATower) {
+    m_readingSeconds = 0.1;
+    SignIn(*this, "Ann");
+    Do("scene Game_tuto");
+    PickTheBear();
+    TapField(*this, 3, 8);
+    PickTheShield();
+    ShieldTheBear();
+    Room::Destroy(EntityManager::Instance().TowerTop->Obj());
+    UpgradeTheBear();
+    Wait(5);
+    EXPECT_FALSE(Sees("m_Step9")) << "the lesson waits for a tower that the bear takes";
+    EXPECT_EQ(CountLogged("The field has no top lane tower"), 1);
+    EXPECT_TRUE(TakeError("The field has no top lane tower"));
 }
 
 TEST_F(Tutorial, TimeRunningOutInTheMiddleOfALessonStillLeadsOn) {

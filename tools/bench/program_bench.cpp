@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "base/files.h"
+#include "bench/quick_run.h"
 #include "support/child_process.h"
 #include "support/player.h"
 #include "support/server_process.h"
@@ -120,6 +121,13 @@ private:
     std::jthread m_reader{[this] { ReadLog(); }};
 };
 
+/// The processor time of all its threads over the wall-clock time, in cores, over that many seconds.
+double CoresUsedOver(int pid, std::chrono::seconds seconds) {
+    const double before = CpuSeconds(pid);
+    std::this_thread::sleep_for(seconds);
+    return (CpuSeconds(pid) - before) / std::chrono::duration<double>(seconds).count();
+}
+
 /// From the start of the program to its first picture, on a new profile. The goal is 1 s.
 void FirstPictureOfTheGame(benchmark::State& state) {
     const Display display;
@@ -185,6 +193,23 @@ void LobbyLeftIdle(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes(pid);
 }
 BENCHMARK(LobbyLeftIdle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The windowed game's first screen on a new profile, the terms over the title, left for ten seconds. The
+/// goal is under a third of a core, as in the lobby: its animations are drawn at the display's rate and no
+/// faster.
+void FirstScreenLeftIdle(benchmark::State& state) {
+    const Display display;
+    const ServerProcess server;
+    const TempFolder profile;
+    const WindowedGame game(server, profile.Path().string());
+    if (game.WaitForFirstPicture() < 0) return state.SkipWithError("no picture");
+    std::this_thread::sleep_for(bench::Scaled(5s, 1s));  // The terms come down over the title.
+    const int pid = game.Pid();
+    double cores = 0;
+    for ([[maybe_unused]] auto _ : state) cores = CoresUsedOver(pid, bench::Scaled(10s, 1s));
+    state.counters["cores"] = cores;
+}
+BENCHMARK(FirstScreenLeftIdle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// The game's peak memory over a whole mission in which every unit card is played and a picture is drawn
 /// each second, through the driver, which is the game without its window. The goal is 300 MB.

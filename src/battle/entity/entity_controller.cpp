@@ -136,12 +136,13 @@ void EntityController::AddCreatureStates(std::shared_ptr<AIStateBase> patrol,
 
 // Gauge and level
 
-// The point is looked for first, so that an entity without one makes no gauge at all.
+// As for a base, the gauge is made before its point is looked for. Without the point, the gauge has nothing
+// to follow and takes itself away at its first frame.
 void EntityController::InitHUD() {
-    const Ref<Object> head = ComUtil::FindChildTransform(Obj(), ComType::DM_POINT_HP);
-    if (!head) return;
     const Ref<Object> gauge = UIManager::Instance().LoadHUD(EUIHUD::HPGauge);
     if (!gauge) return;
+    const Ref<Object> head = ComUtil::FindChildTransform(Obj(), ComType::DM_POINT_HP);
+    if (!head) return;
     AttachGauge(*gauge, Obj().AddChild("HUDRoot", Obj().ToLocal(head->Position())));
     if (!m_HUD_HP) return;
 

@@ -242,8 +242,8 @@ std::vector<Vec3> EntityManager::GetMinionStarts(ETeam eTeam, bool bMiddleOpen) 
         const std::vector<Vec3>& points = GetWayPointList(eTeam, eDir);
         // A wave's minions are told their lane by their place in it, so none can be left out.
         if (points.empty()) {
-            Log::Error("The {} lane of {} has no points, so no minions are sent", EnumName(eDir),
-                       EnumName(eTeam));
+            Log::ErrorOncePerScene("The {} lane of {} has no points, so no minions are sent", EnumName(eDir),
+                                   EnumName(eTeam));
             return {};
         }
         starts.push_back(points.front());

@@ -42,8 +42,6 @@ void PageMissionResult::Init(bool bWin, bool bBaseTower, int nLaneTowers, Ref<Ob
     win = bWin;
     baseTower = bBaseTower;
     nSubtowerCnt = nLaneTowers;
-    m_Kept = {};
-    m_bReportSettled = false;
     m_UIEffect = uiEffect;
     Callback = std::move(onLeave);
 
@@ -79,31 +77,17 @@ Routine PageMissionResult::CoInitAni() {
     PlayUiSound(ESoundID::ingame_start_count);
     co_await Seconds(0.5f);
 
-    // The stars of a win include those of earlier clears, which only the server's answer tells.
-    while (win && !m_bReportSettled) co_await NextFrame();
-    const int nStars = StarCount();
+    // This match's marks, whatever the server answers; the mission page shows those of every clear.
+    const int nStars = nSubtowerCnt + (win && baseTower);
     for (int i = 0; m_UIEffect && i < nStars; ++i) co_await CoAward(m_Icon.at(i), "ef_qel_ui_star");
     m_goGoLobby->SetActive(true);
 }
 
-int PageMissionResult::StarCount() const {
-    if (!win) return nSubtowerCnt;
-    return (baseTower || m_Kept.occupation > 0) + (nSubtowerCnt > 0 || m_Kept.top_tower > 0) +
-           (nSubtowerCnt >= 2 || m_Kept.bottom_tower > 0);
-}
-
-void PageMissionResult::OnReportFailed(const CFailed<ReqSetMissionComplete>&) {
-    m_bReportSettled = true;
-    block_flag = false;
-}
-
 void PageMissionResult::OnResSetMissionComplete(const CResSetMissionComplete& param) {
-    m_bReportSettled = true;
     if (param.data.result != eResult::Success) {
         Log::Error("OnResSetMissionComplete Error Code:{}", EnumName(param.data.result));
         return RefuseReward();
     }
-    m_Kept = param.data.mission;
     if (param.data.gold == 0 && param.data.gem == 0) {
         // This may have been a retry, after an attempt that was paid but whose answer was lost.
         m_DataMgr->SetGold(param.data.totalGold);

@@ -24,11 +24,9 @@ public:
 
 private:
     void ReportAdvert() override;
-    void OnReportFailed(const CFailed<ReqSetMissionComplete>&);
+    void OnReportFailed(const CFailed<ReqSetMissionComplete>&) { block_flag = false; }
 
     void ReportClear();
-    /// A win shows the marks of every clear of the mission, a loss only the lane towers it held.
-    int StarCount() const;
     Routine CoInitAni();
     Routine CoAddGold(int gold);
     Routine CoAddGem(int gem);
@@ -36,9 +34,6 @@ private:
     bool win = false;
     bool baseTower = false;
     int nSubtowerCnt = 0;
-    /// What the server keeps of the mission's earlier clears, once it has answered.
-    MissionVo m_Kept;
-    bool m_bReportSettled = false;
 };
 
 }  // namespace wl

@@ -38,7 +38,7 @@ std::vector<Vec3> LanePoints(const Object& side, std::string_view strLane) {
 // The count at the end is made without a tower that the field lacks, and the log says so.
 ETeam HolderOf(const EntityManager& entities, ETowerType eType) {
     if (!entities.LaneTower(eType))
-        Log::Error("The field has no {} lane tower", eType == ETowerType::Top ? "top" : "bottom");
+        Log::ErrorOncePerScene("The field has no {} lane tower", eType == ETowerType::Top ? "top" : "bottom");
     return entities.TowerHolder(eType);
 }
 
@@ -181,8 +181,10 @@ void BattleScene::MarkMatchStarted() {
 }
 
 void BattleScene::RunMatch(EUIDialog eHud) {
+    // Without its HUD the match runs all the same, to an end decided by the towers or a base.
     m_BattleMain = m_UIMgr->OpenStackPage<BattleHud>(eHud);
-    m_BattleMain->m_GameState = &m_GameState;
+    if (m_BattleMain) m_BattleMain->m_GameState = &m_GameState;
+    m_bMatchRunning = true;
     m_Ground->Initialize();
     m_CamShake->Initialize();
     m_GameTimer.ResetTime(m_GameState.HeardPlayTime());
@@ -196,7 +198,7 @@ void BattleScene::OnMatchDecided(const CEventFinishGame& cEvent) {
     m_ClockRoutine.Stop();
     if (IsMatchRunning()) {
         UpdatePlayTime();
-        m_BattleMain->SpawnCardCancel();
+        if (m_BattleMain) m_BattleMain->SpawnCardCancel();
     }
     OnEventFinishGame(cEvent);
 }

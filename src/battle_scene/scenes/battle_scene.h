@@ -84,7 +84,7 @@ protected:
     /// Opens that HUD page, takes input, runs the clock on from the master's play time as last heard, and
     /// applies the steps that the master has announced.
     void RunMatch(EUIDialog eHud);
-    bool IsMatchRunning() const { return m_BattleMain; }
+    bool IsMatchRunning() const { return m_bMatchRunning; }
     /// Makes the clock count the battle's own time, which stands still while the time scale is 0, in place
     /// of real time. For a scene that pauses its match; before the match starts.
     void CountBattleTime() { m_GameTimer = CRealTimer(CRealTimer::EBase::Scaled); }
@@ -108,7 +108,7 @@ protected:
 
     Ref<EntityManager> m_EntityMgr;
     Ref<SummonerController> m_MyController;
-    Ref<BattleHud> m_BattleMain;
+    Ref<BattleHud> m_BattleMain;  ///< Empty when the HUD's template lacks its class.
     IngameState m_GameState;
 
 private:
@@ -143,6 +143,7 @@ private:
     RoutineHandle m_ClockRoutine;
     ETeam m_eMyTeam = ETeam::Neutral;
     Ref<BotBase> m_Bot;
+    bool m_bMatchRunning = false;
 };
 
 }  // namespace wl

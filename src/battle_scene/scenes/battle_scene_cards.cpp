@@ -14,6 +14,7 @@ namespace wl {
 
 void BattleScene::OnEventSpawnMinion(const CEventCallMinion& cEvent) {
     constexpr int kMinionSlot = 0;
+    if (!m_BattleMain) return;
     const std::vector<Vec3> listPos =
         m_EntityMgr->GetMinionStarts(m_eMyTeam, m_GameState.HasStep(ETimeStep::OpenMiddle));
     m_Ground->CloseUnitSpawnArea();
@@ -25,6 +26,7 @@ void BattleScene::OnEventSpawnMinion(const CEventCallMinion& cEvent) {
 }
 
 void BattleScene::OnEventSpawnCard(const CEventCardCall& cEvent) {
+    if (!m_BattleMain) return;
     const BattleCard& cCard = m_BattleMain->GetCardInfo(cEvent.nIndex);
     // The placement opens for a card that cannot be paid or is cooling down, but it plays nothing.
     if (!m_BattleMain->CanPlay(cEvent.nIndex)) return m_BattleMain->SetCardResetPosition();
@@ -35,7 +37,7 @@ void BattleScene::OnEventSpawnCard(const CEventCardCall& cEvent) {
 
 void BattleScene::OnEventSpawnGround(const CEventSpawnGround& cEvent) {
     m_Ground->CloseUnitSpawnArea();
-    if (!cEvent.bOpen) return;
+    if (!cEvent.bOpen || !m_BattleMain) return;
     if (cEvent.eType == EDeckCardType::Unit) {
         m_Ground->OpenUnitSpawnArea(cEvent.nIndex, m_eMyTeam, TopTowerHolder(), BotTowerHolder(), "");
     } else if (cEvent.eType == EDeckCardType::Skill) {
@@ -47,10 +49,11 @@ void BattleScene::OnEventSpawnGround(const CEventSpawnGround& cEvent) {
 
 void BattleScene::OnEventSpawnCancel(const CEventSpawnCancel&) {
     m_Ground->CloseUnitSpawnArea();
-    m_BattleMain->SetCardResetPosition();
+    if (m_BattleMain) m_BattleMain->SetCardResetPosition();
 }
 
 void BattleScene::OnEventCardUpgrade(const CEventCardUpgrade& cEvent) {
+    if (!m_BattleMain) return;
     const BattleCard& cCard = m_BattleMain->GetCardInfo(cEvent.nIndex);
     m_Ground->CloseUnitSpawnArea();
     if (!m_BattleMain->CanUpgrade(cEvent.nIndex, cEvent.nLevel)) return;
@@ -64,13 +67,14 @@ void BattleScene::OnEventCardUpgrade(const CEventCardUpgrade& cEvent) {
 void BattleScene::OnEventGainExp(const CEventGainExp& cEvent) {
     if (!m_MyController || !IsMatchRunning()) return;
     if (cEvent.eTeam == m_eMyTeam) {
-        m_BattleMain->AddExp(cEvent.nGetExp);
+        if (m_BattleMain) m_BattleMain->AddExp(cEvent.nGetExp);
     } else if (m_Bot) {
         m_Bot->AddExp(cEvent.nGetExp);
     }
 }
 
 void BattleScene::OnEventPlayEmoticon(const CEventPlayEmoticon& cEvent) {
+    if (!m_BattleMain) return;
     const std::vector<int> listKey = m_BattleMain->GetEmoticonKeys();
     if (cEvent.nIndex < std::ssize(listKey)) m_MyController->PlayEmoticon(listKey.at(cEvent.nIndex));
 }

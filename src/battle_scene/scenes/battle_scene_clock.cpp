@@ -49,7 +49,7 @@ Routine BattleScene::CoIngameProc() {
 
 void BattleScene::UpdatePlayTime() {
     m_GameState.fPlayTime = m_GameTimer.GetTime();
-    m_BattleMain->DisplayPlayTime();
+    if (m_BattleMain) m_BattleMain->DisplayPlayTime();
 }
 
 void BattleScene::SendDueStep() {
@@ -80,16 +80,16 @@ void BattleScene::ApplySteps() {
         if (eStep > m_GameState.eStep || m_GameState.HasStep(eStep)) continue;
         m_GameState.bStepFlag[static_cast<int>(eStep)] = true;
         if (eStep == ETimeStep::OpenMiddle) StartRoutine(CoOpenCenterTower());
-        m_BattleMain->SetGameMode(eStep);
+        if (m_BattleMain) m_BattleMain->SetGameMode(eStep);
     }
 }
 
 Routine BattleScene::CoOpenCenterTower() {
-    if (!m_BattleMain->IsActivate()) co_return;
+    if (m_BattleMain && !m_BattleMain->IsActivate()) co_return;
     constexpr Vec3 kOrigin{0, 0, 0};
     ResourceManager::Instance().CreateObject(EResourceLoadType::Effect, "ef_qel_centerup", kOrigin);
     m_SoundMgr->MakeSFX("ingame_mid_open");
-    m_BattleMain->DisplayMessage(ComUtil::GetString(kStringMiddleOpen), kMessageSeconds);
+    if (m_BattleMain) m_BattleMain->DisplayMessage(ComUtil::GetString(kStringMiddleOpen), kMessageSeconds);
     do {
         co_await EndOfFrame();
         m_TowerCenter->SetPosition(

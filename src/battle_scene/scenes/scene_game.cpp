@@ -37,7 +37,7 @@ void SceneGame::Initialize() {
     m_ClientMgr->IsDisconnectNoMove = false;
     StartRoutine(CheckGameBegin());
     m_UIPageMatching = m_UIMgr->GetPage<PageMatching>(EUIDialog::PageMatching);
-    m_UIPageMatching->Open();
+    if (m_UIPageMatching) m_UIPageMatching->Open();
 }
 
 void SceneGame::InitEvent() {
@@ -59,7 +59,7 @@ void SceneGame::OnRecvCreateFriendlyRoom(const CResInGameCreateWithFriend& res) 
 
 void SceneGame::OnRecvGetRoomPlayer(const CResInGameOtherAccount& res) {
     if (res.data.result == eResult::Success) return SetOpponent(res.data);
-    m_UIPageMatching->OnClickMatchCancle();
+    if (m_UIPageMatching) m_UIPageMatching->OnClickMatchCancle();
 }
 
 void SceneGame::OnCResCreateBot(const CResCreateBot& res) {
@@ -68,7 +68,8 @@ void SceneGame::OnCResCreateBot(const CResCreateBot& res) {
         return;
     }
     // A plain refusal means the room is held for a guest to whom the server has offered it. He may yet come;
-    // if he does not, the bot is granted once his time is up. Any other answer will not change by asking.
+    // if he does not, the bot is granted once his time is up. Any other answer, such as that for a room that
+    // already has its opponent, will not change by asking.
     if (res.data.result != eResult::Fail) return;
     isBotReq = false;
     m_dBotAskAgainAt = Clock::Time() + kBotAskAgainSeconds;
@@ -79,7 +80,7 @@ Routine SceneGame::CheckGameBegin() {
     co_await CoWaitForSummoner();
     PresentPlayers();
     co_await Seconds(kPresentationSeconds);
-    m_UIPageMatching->Obj().Destroy();
+    if (m_UIPageMatching) m_UIPageMatching->Obj().Destroy();
     co_await CoFlyIn();
     GameStart();
     if (isBotBattle) AddBot();
@@ -116,6 +117,7 @@ void SceneGame::PresentPlayers() {
     const CAccount& me = m_DataMgr->m_MyInfo;
     CMatchPlayer& other = *m_EntityMgr->m_MatchPlayer;
     other.m_eTeam = OpponentOf(MyTeam());
+    if (!m_UIPageMatching) return;
     m_UIPageMatching->DisplayInfo(MyTeam(), me.nLevel, me.nNickname, me.country,
                                   m_DataMgr->GetReadyDeckList());
     m_UIPageMatching->DisplayInfo(other.m_eTeam, other.nLevel, other.nNickname, other.country,
@@ -170,8 +172,8 @@ void SceneGame::OnRecvGameFinish(const CResInGameFinish& res) {
 void SceneGame::ReportLostResult() {
     m_UIMgr->SetErrorMessage(ComUtil::GetString(kStringResultLost),
                              {m_ClientMgr, &ClientManager::AbandonMatch});
-    m_UIMgr->WithPopup<PopupMessage>(EUIDialog::PopupMessage,
-                                     [](PopupMessage& message) { message.InsistOnAction(); });
+    if (const auto message = m_UIMgr->GetPopup<PopupMessage>(EUIDialog::PopupMessage))
+        message->InsistOnAction();
 }
 
 Routine SceneGame::CoOpenResult(CResInGameFinish res) {
@@ -184,6 +186,10 @@ Routine SceneGame::CoOpenResult(CResInGameFinish res) {
 
     if (isBotBattle) NameBotIn(result);
     m_BattleResult = m_UIMgr->OpenStackPage<PageBattleResult>(EUIDialog::PageBattleResult);
+    if (!m_BattleResult) {
+        m_ClientMgr->AbandonMatch();  // The result has been shown as far as it can be.
+        co_return;
+    }
     m_BattleResult->Init(res, m_UIEffect, {this, &SceneGame::OnFinishGameResultUI});
     LeaveRoom();
 }

@@ -57,8 +57,12 @@ void SceneMission::OnEventFinishGame(const CEventFinishGame& cEvent) {
 
 Routine SceneMission::CoOpenResult(CEventFinishGame data) {
     co_await CoShowOutcome(data.eWinTeam);
-    m_UIMgr->OpenStackPage<PageMissionResult>(EUIDialog::PageMissionResult)
-        ->Init(data.eWinTeam == MyTeam(), data.eBaseOccu == ETeam::Blue, CountLaneTowers(ETeam::Blue),
+    const auto page = m_UIMgr->OpenStackPage<PageMissionResult>(EUIDialog::PageMissionResult);
+    if (!page) {
+        m_ClientMgr->AbandonMatch();  // The result has been shown as far as it can be.
+        co_return;
+    }
+    page->Init(data.eWinTeam == MyTeam(), data.eBaseOccu == ETeam::Blue, CountLaneTowers(ETeam::Blue),
                m_UIEffect, {this, &SceneMission::OnFinishGameResultUI});
     LeaveRoom();
 }

@@ -54,7 +54,9 @@ void SceneTuto::Clear() {
     BattleScene::Clear();
 }
 
-void SceneTuto::OnClickSkip() { Overlay()->OnClickSkip(); }
+void SceneTuto::OnClickSkip() {
+    if (const auto overlay = Overlay()) overlay->OnClickSkip();
+}
 
 void SceneTuto::OnEventTuto(const CEventTuto& cEvent) {
     switch (cEvent.depth) {
@@ -86,6 +88,8 @@ Routine SceneTuto::CheckGameBegin() {
     botAi = Obj().Add<BotAITuto>();
     SetUpBot(*botAi, ETeam::Red);
     botAi->SetDeck(m_EntityMgr->m_MatchPlayer->m_listUnit);
+    // The lessons go on from the hand, which comes with the HUD.
+    if (!m_BattleMain) co_return;
     m_BattleMain->OnCallbackUpdateCost(ComType::MAX_INGAME_RESOURCE);
     Teach(&PopupGameTuto::OnClickStep1_2);
 }
@@ -141,13 +145,14 @@ void SceneTuto::Play(Routine script) {
 // Taps on the overlay reach the ground too, and would place a card that was left picked.
 void SceneTuto::Pause() {
     Clock::SetTimeScale(0);
-    m_BattleMain->SpawnCardCancel();
+    if (m_BattleMain) m_BattleMain->SpawnCardCancel();
 }
 
 void SceneTuto::Teach(void (PopupGameTuto::*firstPress)()) {
-    PopupGameTuto& overlay = *Overlay();
-    (overlay.*firstPress)();
-    overlay.Open();
+    const auto overlay = Overlay();
+    if (!overlay) return;
+    ((*overlay).*firstPress)();
+    overlay->Open();
 }
 
 Ref<PopupGameTuto> SceneTuto::Overlay() const {
@@ -157,7 +162,7 @@ Ref<PopupGameTuto> SceneTuto::Overlay() const {
 // Some lessons wait for a card while the battle runs, so the end can come in the middle of one.
 void SceneTuto::OnEventFinishGame(const CEventFinishGame& cEvent) {
     m_Script.Stop();
-    Overlay()->Close();
+    if (const auto overlay = Overlay()) overlay->Close();
     m_goSkip->SetActive(false);
     m_SoundMgr->StopBGM(false);
     Play(CoOpenResult(cEvent.eWinTeam));

@@ -16,7 +16,9 @@ namespace wl {
 class ResourceManager;
 
 /// The pages and popups of the current scene: one of each kind, created on first use.
-/// Whatever returns one gives an empty `Ref` when the template is missing or the class is another.
+/// Whatever returns one gives an empty `Ref` when the template is missing or the class is another. That has
+/// been logged where it was looked for, and the caller checks the `Ref`: the button or answer that wanted the
+/// dialog then does nothing.
 class UIManager : public BaseSingleton<UIManager> {
 public:
     void Init() override { Clear(); }
@@ -58,18 +60,8 @@ public:
     }
     void HidePopup(EUIDialog ePopup);
 
-    /// Hands the dialog to `use` when it can be had. One that cannot has been logged where it was looked for,
-    /// and the button or answer that wanted it does nothing.
-    template <class T = UIBase, class Use>
-    void WithPopup(EUIDialog ePopup, Use&& use) {
-        if (const Ref<T> popup = GetPopup<T>(ePopup)) use(*popup);
-    }
-    template <class T = UIBase, class Use>
-    void WithPage(EUIDialog ePage, Use&& use) {
-        if (const Ref<T> page = GetPage<T>(ePage)) use(*page);
-    }
     void OpenPopup(EUIDialog ePopup) {
-        WithPopup(ePopup, [](UIBase& popup) { popup.Open(); });
+        if (const Ref<UIBase> popup = GetPopup(ePopup)) popup->Open();
     }
 
     void OpenStackPopup(EUIDialog ePopup) { PushPopup(ePopup); }

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/window/frame_pacer.h"
 #include "engine/window/window_events.h"
 #include "engine/world/engine.h"
 
@@ -17,10 +18,7 @@ namespace wl {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-// A little under 1/60 s, so that it is the display that paces a 60 Hz screen. Faster screens are held to
-// this rate too, because some of the game's timings count frames.
-constexpr std::chrono::microseconds kShortestFrame{16'000};
+using Seconds = std::chrono::duration<double>;
 
 [[noreturn]] void Refuse(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -64,15 +62,26 @@ struct Window::Native {
     }
 
     /// A picture that has not changed is neither drawn nor shown again, so that a still page costs little.
-    void Draw() {
-        if (IsMinimised()) return;
-        if (Renderer::DrawToWindow(std::exchange(exposed, false))) SDL_GL_SwapWindow(window);
+    /// True when a new one was shown.
+    bool Draw(FramePacer& pacer) {
+        if (IsMinimised() || !Renderer::DrawToWindow(std::exchange(exposed, false))) return false;
+        const auto before = SteadyClock::now();
+        SDL_GL_SwapWindow(window);
+        pacer.NoteSwap(Seconds(SteadyClock::now() - before).count());
+        return true;
+    }
+
+    /// 0 when the display does not say.
+    int RefreshRate() const {
+        SDL_DisplayMode mode{};
+        return SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
     }
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     float pixelsPerPoint = 1;
-    bool exposed = true;  ///< The window lost what it showed.
+    bool exposed = true;     ///< The window lost what it showed.
+    bool waitAsked = false;  ///< The swaps were set to wait for the display.
 };
 
 Window::Window(const WindowDef& def) : m_native(std::make_unique<Native>()) {
@@ -95,23 +104,28 @@ Window::Window(const WindowDef& def) : m_native(std::make_unique<Native>()) {
     if (!m_native->window) Refuse("Cannot open a window");
     m_native->context = SDL_GL_CreateContext(m_native->window);
     if (!m_native->context) Refuse("OpenGL ES 3.0 is not available");
-    SDL_GL_SetSwapInterval(1);
+    m_native->waitAsked = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() != 0;
     SDL_SetWindowMinimumSize(m_native->window, 320, 180);
 }
 
 Window::~Window() = default;
 
 void Window::Run(Engine& engine) {
+    FramePacer pacer(m_native->RefreshRate(), m_native->waitAsked);
     auto lastFrame = SteadyClock::now();
+    Seconds rest(pacer.Budget());
     while (!Application::IsQuitting()) {
-        std::this_thread::sleep_until(lastFrame + kShortestFrame);
+        std::this_thread::sleep_for(rest);
         const auto now = SteadyClock::now();
-        const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+        const Seconds elapsed = now - std::exchange(lastFrame, now);
 
+        bool swapped = false;
         m_native->TakeEvents();
-        if (m_native->IsMinimised() && !Application::Power().runInBackground) continue;
-        engine.Step(elapsed.count(), [this] { m_native->Draw(); });
-        m_native->FollowWishes();
+        if (!m_native->IsMinimised() || Application::Power().runInBackground) {
+            engine.Step(elapsed.count(), [&] { swapped = m_native->Draw(pacer); });
+            m_native->FollowWishes();
+        }
+        rest = Seconds(pacer.RestOfFrame(Seconds(SteadyClock::now() - now).count(), swapped));
     }
 }
 

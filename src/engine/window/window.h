@@ -21,7 +21,8 @@ public:
     ~Window();
 
     /// Feeds input to the engine and steps and draws it, on the real clock, until it quits or the
-    /// window is closed.
+    /// window is closed. Frames are held to the display's rate, by the display where its swaps wait for it,
+    /// and otherwise by sleeping out the rest of each frame.
     void Run(Engine& engine);
 
 private:

@@ -1,5 +1,8 @@
 #include "engine/world/log.h"
 
+#include <mutex>
+#include <set>
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -7,6 +10,8 @@ namespace wl::Log {
 namespace {
 
 Sink g_sink;
+std::mutex g_saidMutex;
+std::set<std::string, std::less<>> g_saidInScene;
 
 }  // namespace
 
@@ -17,6 +22,19 @@ void Write(Level level, std::string_view text) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
                                                      spdlog::level::err};
     console.log(kLevels[static_cast<int>(level)], text);
+}
+
+void WriteOncePerScene(Level level, std::string text) {
+    {
+        const std::lock_guard lock(g_saidMutex);
+        if (!g_saidInScene.insert(text).second) return;
+    }
+    Write(level, text);
+}
+
+void BeginScene() {
+    const std::lock_guard lock(g_saidMutex);
+    g_saidInScene.clear();
 }
 
 void SetSink(Sink sink) { g_sink = std::move(sink); }

@@ -28,6 +28,16 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
+/// For a fault that is met again on every frame or every decision: the text is logged the first time it comes
+/// in each scene, and not again until another scene has loaded.
+template <class... Args>
+void ErrorOncePerScene(fmt::format_string<Args...> format, Args&&... args) {
+    WriteOncePerScene(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+void WriteOncePerScene(Level level, std::string text);
+/// Called as a scene loads: what was logged once in the last one may be logged again.
+void BeginScene();
+
 /// Sends lines to `sink` in place of stderr, until an empty one is set.
 using Sink = std::function<void(Level, std::string_view)>;
 void SetSink(Sink sink);

@@ -131,6 +131,7 @@ void WorldState::RunSceneLoad() {
     destroyScene();  // What its destruction calls created, such as a parting effect, goes with it.
 
     currentScene = name;
+    Log::BeginScene();
     Wire(scenes.at(name));
     RunStarts();
 }

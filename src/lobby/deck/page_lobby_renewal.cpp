@@ -64,9 +64,8 @@ Routine PageLobby::CoRefreshTime(std::int64_t seconds) {
 }
 
 void PageLobby::OnClickRefreshTime() {
-    UIManager::Instance().WithPopup<RefreshMessage>(EUIDialog::RefreshMessage, [this](RefreshMessage& popup) {
-        popup.Init({this, &PageLobby::GoCoinRefresh}, {this, &PageLobby::GoAdRefresh});
-    });
+    if (const auto popup = UIManager::Instance().GetPopup<RefreshMessage>(EUIDialog::RefreshMessage))
+        popup->Init({this, &PageLobby::GoCoinRefresh}, {this, &PageLobby::GoAdRefresh});
 }
 
 void PageLobby::GoCoinRefresh() {

@@ -70,7 +70,7 @@ void UIPopupLevelUp::OnClickClose() {
 void UIPopupLevelUp::Close() {
     m_DataMgr->SetGem(m_DataMgr->m_MyInfo.gem + std::exchange(nGem, 0));
     m_DataMgr->SetGold(m_DataMgr->m_MyInfo.gold + std::exchange(nGold, 0));
-    m_UIMgr->WithPage<PageMain>(EUIDialog::PageMain, [](PageMain& page) { page.Init(true); });
+    if (const auto page = m_UIMgr->GetPage<PageMain>(EUIDialog::PageMain)) page->Init(true);
 
     if (m_goEffect) m_goEffect->Destroy();
     m_goEffect = nullptr;

@@ -30,6 +30,7 @@ std::string WinRateText(const SeasonVo& player) {
 template <class Entry>
 void ShowPlayerCard(const Entry& entry) {
     const auto popup = UIManager::Instance().OpenStackPopup<PopupMatchDeck>(EUIDialog::PopupMatchDeck);
+    if (!popup) return;
     popup->Init(entry.decks, entry.country, entry.master_level, entry.nickname, entry.league_point,
                 entry.grade_key);
 }

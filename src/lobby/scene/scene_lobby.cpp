@@ -91,8 +91,8 @@ void SceneLobby::OnExit() {
 void SceneLobby::ShowLevelReward() {
     Callback<> afterwards;
     if (m_DataMgr->m_MyInfo.nLevel == kReviewLevel) afterwards = {this, &SceneLobby::AskForReview};
-    m_UIMgr->WithPopup<UIPopupLevelUp>(EUIDialog::UIPopupLevelUp,
-                                       [&](UIPopupLevelUp& popup) { popup.DisplayReward(afterwards); });
+    if (const auto popup = m_UIMgr->GetPopup<UIPopupLevelUp>(EUIDialog::UIPopupLevelUp))
+        popup->DisplayReward(afterwards);
     m_ClientMgr->ClearReward();
 }
 

@@ -20,8 +20,8 @@ constexpr int kStringAlreadyRequested = 549;
 
 template <class Answer>
 void ShowList(int nType, const Answer& cAnswer) {
-    UIManager::Instance().WithPopup<PopupFriend>(
-        EUIDialog::PopupFriend, [&](PopupFriend& popup) { popup.SetList(nType, cAnswer.friends); });
+    if (const auto popup = UIManager::Instance().GetPopup<PopupFriend>(EUIDialog::PopupFriend))
+        popup->SetList(nType, cAnswer.friends);
     cAnswer.ProcessBase();
 }
 
@@ -66,11 +66,11 @@ void SceneLobby::OnRecvFriendRemove(const CResFriendRemove& cRes) {
 void SceneLobby::OnRecvFriendInfo(const CResFriendInfo& cRes) {
     const ResFriendInfo& info = cRes.data;
     if (!Accept(__func__, info)) return;
-    m_UIMgr->WithPopup<PopupMatchDeck>(EUIDialog::PopupMatchDeck, [&](PopupMatchDeck& card) {
-        card.Init(info.ready_decks, info.country, info.master_level, info.nickname, info.league_point,
-                  info.league_key);
-        card.Open();
-    });
+    if (const auto card = m_UIMgr->GetPopup<PopupMatchDeck>(EUIDialog::PopupMatchDeck)) {
+        card->Init(info.ready_decks, info.country, info.master_level, info.nickname, info.league_point,
+                   info.league_key);
+        card->Open();
+    }
     info.ProcessBase();
 }
 
@@ -93,10 +93,10 @@ void SceneLobby::OnRecvFriendCheck(const CResCheckMatchFriend& cRes) {
 }
 
 void SceneLobby::OnEventFriendBattleConfirm(const CEventConfirmFrieldlyBattle& cEvent) {
-    m_UIMgr->WithPopup<PopupMessage>(EUIDialog::PopupMessage, [&](PopupMessage& message) {
-        message.SetConfirmFriendlyMatch(cEvent.strNickname, cEvent.strRoomName,
-                                        {this, &SceneLobby::OnCallbackFriendRoom});
-    });
+    if (const auto message = m_UIMgr->GetPopup<PopupMessage>(EUIDialog::PopupMessage)) {
+        message->SetConfirmFriendlyMatch(cEvent.strNickname, cEvent.strRoomName,
+                                         {this, &SceneLobby::OnCallbackFriendRoom});
+    }
 }
 
 void SceneLobby::OnCallbackFriendRoom(const std::string& strRoomName) {

@@ -14,14 +14,8 @@
 namespace wl {
 namespace {
 
-template <class Use>
-void WithMainPage(Use&& use) {
-    UIManager::Instance().WithPage<PageMain>(EUIDialog::PageMain, std::forward<Use>(use));
-}
-template <class Use>
-void WithMailbox(Use&& use) {
-    UIManager::Instance().WithPopup<UIPopupMail>(EUIDialog::UIPopupMail, std::forward<Use>(use));
-}
+Ref<PageMain> MainPage() { return UIManager::Instance().GetPage<PageMain>(EUIDialog::PageMain); }
+Ref<UIPopupMail> Mailbox() { return UIManager::Instance().GetPopup<UIPopupMail>(EUIDialog::UIPopupMail); }
 
 /// Announces the mail. A card or an emoticon joins the collection; money comes with the answer's balances.
 void Unwrap(const PostVo& post) {
@@ -33,13 +27,13 @@ void Unwrap(const PostVo& post) {
     } else {
         return;
     }
-    WithMainPage([](PageMain& page) { page.m_PageLobby->Redraw(); });
+    if (const auto page = MainPage()) page->m_PageLobby->Redraw();
 }
 
 void ShowBalances(int nGold, int nGem) {
     DataManager::Instance().SetGem(nGem);
     DataManager::Instance().SetGold(nGold);
-    WithMainPage([](PageMain& page) { page.Init(true); });
+    if (const auto page = MainPage()) page->Init(true);
 }
 
 void ReportEarnings(const std::vector<PostVo>& posts, int nPostType, EGoodsType eCurrency) {
@@ -54,7 +48,7 @@ void ReportEarnings(const std::vector<PostVo>& posts, int nPostType, EGoodsType 
 
 void SceneLobby::OnRecvMailList(const CResPostList& cRes) {
     if (!Accept(__func__, cRes.data)) return;
-    WithMailbox([&](UIPopupMail& mailbox) { mailbox.SetMailList(cRes.data.posts); });
+    if (const auto mailbox = Mailbox()) mailbox->SetMailList(cRes.data.posts);
     cRes.data.ProcessBase();
 }
 
@@ -66,7 +60,7 @@ void SceneLobby::OnRecvMailRecv(const CResPostReceive& cRes) {
         return m_NetMgr->RequestMailList();
     }
     ShowBalances(cRes.data.gold, cRes.data.gem);
-    WithMailbox([&](UIPopupMail& mailbox) { mailbox.RemoveSlot(cRes.data.post.post_sid); });
+    if (const auto mailbox = Mailbox()) mailbox->RemoveSlot(cRes.data.post.post_sid);
     Unwrap(cRes.data.post);
     cRes.data.ProcessBase();
 }

@@ -61,16 +61,16 @@ Routine PageLoding::CoInit() {
 }
 
 void PageLoding::TurnAway(const CMaintenance& document) {
-    m_UIMgr->WithPopup<PopupMessage>(EUIDialog::PopupMessage, [&](PopupMessage& popup) {
+    if (const auto popup = m_UIMgr->GetPopup<PopupMessage>(EUIDialog::PopupMessage)) {
         if (document.is_maintenance) {
-            popup.SetMessage(Localized(document.message, document.message_us), Localized("종료", "Quit"),
-                             {this, &PageLoding::GoExit});
+            popup->SetMessage(Localized(document.message, document.message_us), Localized("종료", "Quit"),
+                              {this, &PageLoding::GoExit});
         } else {
-            popup.SetMessage(Localized("클라이언트 버전이 다릅니다. 마켓으로 이동하시겠습니까?",
-                                       "Client version is different. Would you like to go to the market?"),
-                             Localized("확인", "OK"), {this, &PageLoding::GoStore});
+            popup->SetMessage(Localized("클라이언트 버전이 다릅니다. 마켓으로 이동하시겠습니까?",
+                                        "Client version is different. Would you like to go to the market?"),
+                              Localized("확인", "OK"), {this, &PageLoding::GoStore});
         }
-    });
+    }
     // Once the message is gone, the page still says why nothing happens.
     labelLoading->SetText(document.is_maintenance
                               ? Localized("서버 점검 중입니다", "Down for maintenance")
@@ -88,10 +88,10 @@ void PageLoding::OnCallback(int state, int /*count*/) {
         ClientManager::Instance().SetTuto(false, ESceneType::Lobby);
         CheckUser();
     } else {
-        m_UIMgr->WithPopup<PopupTerms>(EUIDialog::PopupTerms, [this](PopupTerms& terms) {
-            terms.CB = {this, &PageLoding::OnTerms};
-            terms.Open();
-        });
+        if (const auto terms = m_UIMgr->GetPopup<PopupTerms>(EUIDialog::PopupTerms)) {
+            terms->CB = {this, &PageLoding::OnTerms};
+            terms->Open();
+        }
     }
 }
 

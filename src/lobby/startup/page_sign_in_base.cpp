@@ -51,8 +51,8 @@ void PageSignInBase::ResponseLogin(const CResAccountLogin& param) {
     if (account.result != eResult::Success) {
         Log::Error("ResponseLogin Error Code:{}", EnumName(account.result));
         m_UIMgr->SetErrorMessage(ComUtil::GetString(kStringSignInRefused), &StartOver);
-        m_UIMgr->WithPopup<PopupMessage>(EUIDialog::PopupMessage,
-                                         [](PopupMessage& message) { message.InsistOnAction(); });
+        if (const auto message = m_UIMgr->GetPopup<PopupMessage>(EUIDialog::PopupMessage))
+            message->InsistOnAction();
         return;
     }
     m_NetMgr->session = account.session;

@@ -14,7 +14,7 @@ void SceneLoding::Initialize() {
     if (PageLoding::AreTermsAccepted()) Obj().Add<GooglePlay>();
     m_ClientMgr->SetTuto(false, ESceneType::Lobby);
     m_UIMgr->InitUIRoot();
-    m_UIMgr->OpenStackPage<PageLoding>(EUIDialog::PageLoding)->Init();
+    if (const auto page = m_UIMgr->OpenStackPage<PageLoding>(EUIDialog::PageLoding)) page->Init();
     StartRoutine(CoInitialize());
 }
 

@@ -40,9 +40,9 @@ void FailureReport::operator()(WebFailure failure) const {
     if (!m_event->bShowMessage) return;
     if (failure != WebFailure::ClientOutdated) return WebAgent::ShowUnreachable(m_event->onOk);
     // Where nothing goes on without this answer, the store is the only way out.
-    if (m_event->onOk)
-        UIManager::Instance().WithPopup<PopupMessage>(
-            EUIDialog::PopupMessage, [](PopupMessage& message) { message.InsistOnAction(); });
+    if (!m_event->onOk) return;
+    if (const auto message = UIManager::Instance().GetPopup<PopupMessage>(EUIDialog::PopupMessage))
+        message->InsistOnAction();
 }
 
 }  // namespace wl

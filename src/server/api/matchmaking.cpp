@@ -140,9 +140,13 @@ eResult GrantBot(Call& call, const api::CreateBot& request, ResCreateBot&) {
     if (!mine || mine->seat.team != ETeam::Blue) return eResult::NoRoom;
     Match& match = mine->match;
     if (match.bot) return eResult::Success;
+    // A room kept for a friend, or that has its second player, will take no bot however often it is asked.
+    // Only a room held for a guest who was named it may still free up: that is the `Fail` that a host asks
+    // again on.
+    if (match.invited != 0 || match.phase >= Phase::Paired) return eResult::GamePlaying;
     const bool vacant =
         match.phase == Phase::Waiting || match.phase == Phase::Unlisted || HasOfferLapsed(call, match);
-    if (!vacant || match.invited != 0) return eResult::Fail;
+    if (!vacant) return eResult::Fail;
     match.bot = true;
     FreeGuestSeat(call, match, Phase::Paired);
     return eResult::Success;

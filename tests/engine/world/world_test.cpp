@@ -167,6 +167,19 @@ TEST_F(WorldTest, ASceneLoadKeepsOnlyWhatAskedToBeKept) {
     EXPECT_EQ(&World::FindComponent<Probe>()->Obj(), World::Find("new"));
 }
 
+TEST_F(WorldTest, AnErrorLoggedOncePerSceneComesAgainOnlyInTheNextScene) {
+    Scenes::Register("Next", [] {});
+    for (int scene = 0; scene < 2; ++scene) {
+        for (int i = 0; i < 3; ++i) Log::ErrorOncePerScene("The {} is missing", "bridge");
+        Log::ErrorOncePerScene("The {} is missing", "ford");
+        Scenes::Load("Next");
+        Step();
+    }
+    EXPECT_EQ(CountLogged("The bridge is missing"), 2);
+    EXPECT_EQ(CountLogged("The ford is missing"), 2);
+    TakeErrors();
+}
+
 TEST_F(WorldTest, AChildThatADestructionCallMovesAwayLivesOn) {
     std::string parentCalls;
     Object& parent = World::Create("arrow");
