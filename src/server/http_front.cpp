@@ -24,7 +24,6 @@
 #include <thread>
 
 #include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -60,6 +59,8 @@ constexpr size_t kMaxBody = size_t{64} * 1024;
 /// a larger one would only let each connection hold more.
 constexpr size_t kMaxEncodedBody = kMaxBody + 4 * 1024;
 constexpr uint32_t kMaxHead = 16 * 1024;
+/// Asked of the socket at a time.
+constexpr size_t kReadSize = 16 * 1024;
 /// For the client to take its answer.
 constexpr auto kAnswerTime = 10s;
 /// For the client to see an error answer before the connection goes, while what it still sends is dropped.
@@ -177,6 +178,16 @@ Inflated Inflate(std::string_view compressed, std::string& body) {
 bool IsEncoded(const Request& request) {
     const auto encoding = request[http::field::content_encoding];
     return !encoding.empty() && !beast::iequals(encoding, "identity");
+}
+
+std::string WhatFailed(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an exception of an unknown type";
+    }
 }
 
 // As many connections as the process can open descriptors for, less those that it needs besides.
@@ -320,7 +331,10 @@ public:
           m_pool(kApiThreads) {
         FindSiteFolders();
         Bind();
-        asio::co_spawn(m_acceptor.get_executor(), Accept(), asio::detached);
+        asio::co_spawn(
+            m_acceptor.get_executor(), Accept(), [log = m_def.log](const std::exception_ptr& failure) {
+                if (failure) log("the front stopped taking connections on an error: " + WhatFailed(failure));
+            });
         for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
     }
 
@@ -386,13 +400,26 @@ private:
             socket.set_option(tcp::no_delay(true), error);
             auto connection = std::make_shared<Connection>(std::move(socket));
             if (!m_connections.Open(connection)) continue;
-            asio::co_spawn(connection->stream.get_executor(), Serve(connection), asio::detached);
+            // Whatever a connection throws ends it alone: a detached routine's exception would end the
+            // process.
+            asio::co_spawn(connection->stream.get_executor(), Serve(connection),
+                           [log = m_def.log](const std::exception_ptr& failure) {
+                               if (failure) log("a connection ended on an error: " + WhatFailed(failure));
+                           });
         }
     }
 
     // Requests one after another on one connection, each of which must arrive whole by its deadline.
     asio::awaitable<void> Serve(std::shared_ptr<Connection> connection) {
         beast::tcp_stream& stream = connection->stream;
+        // However the routine ends, its slot in the roll is given back.
+        const std::unique_ptr<Connection, std::function<void(Connection*)>> slot(
+            connection.get(), [this](Connection* ended) {
+                beast::error_code ignored;
+                ended->stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+                ended->stream.close();
+                m_connections.Close(*ended);
+            });
         beast::flat_buffer buffer;
         for (bool again = true; again;) {
             if (!m_connections.Idle(connection)) break;
@@ -402,8 +429,7 @@ private:
             parser.body_limit(kMaxEncodedBody);
             beast::error_code error;
             std::optional<Response> refusal;
-            co_await http::async_read_header(stream, buffer, parser,
-                                             asio::redirect_error(asio::use_awaitable, error));
+            co_await ReadUntil(stream, buffer, parser, HeadRead, error);
             if (!error) refusal = BeforeTheBody(parser);
             if (!error && !refusal) {
                 if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
@@ -412,8 +438,8 @@ private:
                                                asio::redirect_error(asio::use_awaitable, error));
                 }
                 if (!error) {
-                    co_await http::async_read(stream, buffer, parser,
-                                              asio::redirect_error(asio::use_awaitable, error));
+                    parser.eager(true);
+                    co_await ReadUntil(stream, buffer, parser, WholeRead, error);
                 }
             }
             if (!m_connections.Busy(*connection)) break;
@@ -436,10 +462,41 @@ private:
             if (!error && refusal) co_await Linger(stream);
             again = !error && response.keep_alive();
         }
-        beast::error_code ignored;
-        stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
-        stream.close();
-        m_connections.Close(*connection);
+    }
+
+    static bool HeadRead(const http::request_parser<http::string_body>& parser) {
+        return parser.is_header_done();
+    }
+    static bool WholeRead(const http::request_parser<http::string_body>& parser) { return parser.is_done(); }
+
+    // Reads into `buffer` and parses here, in the connection's routine, until `enough` holds: what the
+    // parser throws on a hostile request then ends this routine, not a thread of the front.
+    static asio::awaitable<void> ReadUntil(beast::tcp_stream& stream, beast::flat_buffer& buffer,
+                                           http::request_parser<http::string_body>& parser,
+                                           bool (*enough)(const http::request_parser<http::string_body>&),
+                                           beast::error_code& error) {
+        while (!enough(parser)) {
+            if (buffer.size() != 0) {
+                const size_t used = parser.put(buffer.data(), error);
+                buffer.consume(used);
+                if (error && error != http::error::need_more) co_return;
+                const bool progressed = !error && used != 0;
+                error = {};
+                if (progressed) continue;
+            }
+            const size_t read = co_await stream.async_read_some(
+                buffer.prepare(kReadSize), asio::redirect_error(asio::use_awaitable, error));
+            buffer.commit(read);
+            if (error == asio::error::eof) {
+                error = {};
+                if (!parser.got_some())
+                    error = http::error::end_of_stream;
+                else
+                    parser.put_eof(error);
+                co_return;
+            }
+            if (error) co_return;
+        }
     }
 
     // What a head alone decides.
