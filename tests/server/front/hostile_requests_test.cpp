@@ -1,4 +1,6 @@
-#include <mutex>
+#include <chrono>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,24 +15,7 @@
 namespace wl::server {
 namespace {
 
-/// What the server logs, kept for the test to read.
-class KeptLog {
-public:
-    std::function<void(std::string_view)> Sink() {
-        return [this](std::string_view line) {
-            const std::lock_guard lock(m_mutex);
-            m_lines.emplace_back(line);
-        };
-    }
-    std::vector<std::string> Lines() {
-        const std::lock_guard lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
+constexpr size_t kMegabyte = size_t{1} << 20;
 
 bool PageAnswered(int port) {
     httplib::Client client("127.0.0.1", port);
@@ -39,24 +24,99 @@ bool PageAnswered(int port) {
     return page && page->status == 200;
 }
 
-// A chunked request with an empty body, whose trailer holds one field of that many bytes.
-std::string WithTrailerField(size_t size) {
-    return fmt::format("GET / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: {}\r\n\r\n",
-                       std::string(size, '0'));
+// From this process's status, in bytes.
+size_t StatusBytes(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name)) return std::stoul(line.substr(name.size() + 1)) * 1024;
+    }
+    return 0;
 }
 
-TEST(HostileRequests, ATrailerFieldTooLongForTheParserEndsItsConnectionAlone) {
-    const TempFolder data;
-    KeptLog log;
-    const GameServer server({.dataFolder = data.Path(), .durable = false, .log = log.Sink()});
-    {
-        const SentRequest sent(server.Port(), WithTrailerField(65'534));
-        sent.StatusLine();
+/// How far this process's memory rose above where it stood at the start, at its highest.
+class PeakMemory {
+public:
+    PeakMemory() {
+        // Sets the peak back to what is held now.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        m_start = StatusBytes("VmRSS:");
     }
+    size_t Rise() const {
+        const size_t peak = StatusBytes("VmHWM:");
+        return peak > m_start ? peak - m_start : 0;
+    }
+
+private:
+    size_t m_start = 0;
+};
+
+std::string ChunkedHead() {
+    return "GET /chat.html HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+}
+
+// A chunked request with an empty body, whose trailer holds `count` fields of `size` bytes each.
+std::string WithTrailer(size_t count, size_t size) {
+    std::string request = ChunkedHead() + "0\r\n";
+    request.reserve(request.size() + count * (size + 16));
+    for (size_t i = 0; i < count; ++i) request += fmt::format("X{}: {}\r\n", i, std::string(size, 'v'));
+    return request + "\r\n";
+}
+
+class HostileRequests : public testing::Test {
+protected:
+    const TempFolder m_data;
+    const GameServer m_server{{.dataFolder = m_data.Path(), .durable = false}};
+};
+
+TEST_F(HostileRequests, ATrailerLargerThanARequestMayHoldIsRefusedAndNotKept) {
+    struct Case {
+        const char* what;
+        size_t fields;
+        size_t size;
+        std::string_view status;
+    };
+    // The first is too long for the parser's own field, the second far beyond what a request may hold.
+    const Case cases[] = {{"one field of 64 kB", 1, 65'534, "HTTP/1.1 400 Ba"},
+                          {"40 MB of fields", 1'280, 32 * 1024, "HTTP/1.1 413 Pa"}};
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        std::string request = WithTrailer(sent.fields, sent.size);
+        const PeakMemory memory;
+        {
+            const PushedRequest pushed(m_server.Port(), std::move(request));
+            EXPECT_EQ(pushed.StatusLine(), sent.status);
+        }
+        EXPECT_TRUE(PageAnswered(m_server.Port()));
+        // A request may make the server hold about three times the 96 kB that may be read for it.
+        EXPECT_LT(memory.Rise(), 2 * kMegabyte);
+    }
+}
+
+TEST_F(HostileRequests, ChunkFramingCountsTowardsWhatARequestMayHold) {
+    std::string request = ChunkedHead();
+    // A body of 50 kB, which alone would be taken, in 300 kB of framing.
+    for (int i = 0; i < 50'000; ++i) request += "1\r\nx\r\n";
+    const PushedRequest pushed(m_server.Port(), request + "0\r\n\r\n");
+    EXPECT_EQ(pushed.StatusLine(), "HTTP/1.1 413 Pa");
+    EXPECT_TRUE(PageAnswered(m_server.Port()));
+}
+
+TEST(HostileConnections, BodiesHeldAcrossTheBudgetCloseTheOldestAndHoldNoMore) {
+    constexpr size_t kBudget = 8 * kMegabyte;
+    const TempFolder data;
+    const GameServer server({.dataFolder = data.Path(), .requestBytes = kBudget, .durable = false});
+    const PeakMemory memory;
+    // Each holds 60 kB of the 64 kB that it announced: 24 MB in all, three times the budget.
+    std::vector<std::unique_ptr<StalledConnections>> holders;
+    for (int i = 0; i < 40; ++i) {
+        holders.push_back(std::make_unique<StalledConnections>(server.Port(), Stall::MostOfABody, 10));
+    }
+    EXPECT_GT(holders.front()->Closed(), 0) << "the oldest were kept";
+    EXPECT_EQ(holders.back()->Closed(), 0) << "the youngest were closed";
     EXPECT_TRUE(PageAnswered(server.Port()));
-    const std::vector<std::string> lines = log.Lines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("field value too large"), std::string::npos) << lines[0];
+    // Besides the budget, the connections themselves and what the allocator keeps of the freed requests
+    // (9.5 to 12.2 MB in all, measured; 35 MB without a budget).
+    EXPECT_LT(memory.Rise(), kBudget * 3 / 2 + 2 * kMegabyte);
 }
 
 }  // namespace
