@@ -36,6 +36,7 @@
 #include "server/front/connection_roll.h"
 #include "server/front/http_types.h"
 #include "server/front/request_reader.h"
+#include "server/front/routine_failures.h"
 #include "server/front/site_files.h"
 #include "server/front/store_threads.h"
 
@@ -66,16 +67,6 @@ constexpr int kStoreThreads = 2;
 /// Descriptors left for the store, the relay and the logs when the connections are counted.
 constexpr rlim_t kSpareDescriptors = 64;
 constexpr size_t kFewestConnections = 16;
-
-std::string WhatFailed(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an exception of an unknown type";
-    }
-}
 
 // No more than the process can open descriptors for, less those that it needs besides.
 size_t ConnectionCap(size_t wanted) {
@@ -125,10 +116,8 @@ public:
           m_acceptor(asio::make_strand(m_io)),
           m_store(kStoreThreads) {
         Bind();
-        asio::co_spawn(
-            m_acceptor.get_executor(), Accept(), [log = m_def.log](const std::exception_ptr& failure) {
-                if (failure) log("the front stopped taking connections on an error: " + WhatFailed(failure));
-            });
+        asio::co_spawn(m_acceptor.get_executor(), Accept(),
+                       LogFailure(m_def.log, "the front stopped taking connections on an error"));
         for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
     }
 
@@ -195,9 +184,7 @@ private:
             // Whatever a connection throws ends it alone: a detached routine's exception would end the
             // process.
             asio::co_spawn(connection->socket.get_executor(), Serve(connection, std::move(*slot)),
-                           [log = m_def.log](const std::exception_ptr& failure) {
-                               if (failure) log("a connection ended on an error: " + WhatFailed(failure));
-                           });
+                           LogFailure(m_def.log, "a connection ended on an error"));
         }
     }
 

@@ -32,7 +32,7 @@ public:
     /// How many the server has closed by now, without waiting.
     int Closed();
     /// Waits until the server has closed them all, or until `limit` has passed. For each, how long after it
-    /// was opened, or after its answer was read, the server closed it; empty for one still open.
+    /// was opened the server closed it; empty for one still open.
     std::vector<std::optional<Clock::duration>> WaitForCloses(Clock::duration limit);
 
 private:

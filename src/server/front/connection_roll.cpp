@@ -92,8 +92,9 @@ ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {
     ConnectionRoll& roll = *m_roll;
     const std::lock_guard lock(roll.m_mutex);
     Entry& entry = *m_entry;
-    while (entry.counted && roll.m_held + bytes > roll.m_def.requestBytes) {
-        if (roll.m_holding.empty()) return roll.m_closing > 0 ? Held::Later : Held::No;
+    // Those closed already will give their bytes back soon: only what the others hold calls for more.
+    while (entry.counted && roll.m_held - roll.m_closing + bytes > roll.m_def.requestBytes) {
+        if (roll.m_holding.empty()) return Held::No;
         Entry& oldest = *roll.m_holding.begin()->second;
         // Itself, when it is the oldest: it goes, as another would.
         if (&oldest == &entry) {
@@ -105,6 +106,7 @@ ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {
         roll.Close(oldest);
     }
     if (!entry.counted) return Held::No;
+    if (roll.m_held + bytes > roll.m_def.requestBytes) return Held::Later;
     entry.held += bytes;
     roll.m_held += bytes;
     if (entry.idle) roll.m_holding.emplace(entry.order, &entry);
