@@ -250,6 +250,7 @@ private:
             response = reader.TakeRefusal();
         } else {
             response = co_await Answer(reader.Get(), &slot);
+            CompressFor(reader.Get(), response);
         }
         // One request a connection, as the game has always been served: a kept-alive connection that
         // reaches its deadline just as the game sends on it again loses that request to a time-out.

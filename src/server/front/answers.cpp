@@ -59,4 +59,17 @@ Response ApiAnswer(const Request& request, const std::optional<std::string>& ans
     return response;
 }
 
+void CompressFor(const Request& request, Response& response) {
+    const auto type = response[http::field::content_type];
+    if (!type.starts_with("text/html") && !type.starts_with("application/json")) return;
+    // Whether or not this one is compressed, another client's may be.
+    response.set(http::field::vary, "Accept-Encoding");
+    if (response.body().empty() || !AcceptsGzip(request[http::field::accept_encoding])) return;
+    std::string compressed = Gzip(response.body());
+    if (compressed.size() >= response.body().size()) return;
+    response.body() = std::move(compressed);
+    response.set(http::field::content_encoding, "gzip");
+    response.prepare_payload();
+}
+
 }  // namespace wl::server

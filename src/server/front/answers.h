@@ -27,4 +27,7 @@ std::variant<ApiCall, Response> ApiCallOf(const Request& request, size_t bodyLim
 /// The store's answer to a call, or 500 when it failed.
 Response ApiAnswer(const Request& request, const std::optional<std::string>& answer);
 
+/// Compresses an answer of HTML or JSON with gzip for a client that takes it, when that makes it smaller.
+void CompressFor(const Request& request, Response& response);
+
 }  // namespace wl::server

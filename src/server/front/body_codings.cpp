@@ -56,4 +56,35 @@ Decoding DecodeBody(std::string_view encoding, std::string_view sent, size_t lim
     return decoded;
 }
 
+bool AcceptsGzip(std::string_view acceptEncoding) {
+    while (!acceptEncoding.empty()) {
+        const size_t comma = acceptEncoding.find(',');
+        const std::string_view item = acceptEncoding.substr(0, comma);
+        acceptEncoding.remove_prefix(comma == std::string_view::npos ? acceptEncoding.size() : comma + 1);
+        const size_t semicolon = item.find(';');
+        const std::string name = Lower(Trimmed(item.substr(0, semicolon)));
+        if (name != "gzip" && name != "x-gzip" && name != "*") continue;
+        if (semicolon == std::string_view::npos) return true;
+        // "q=0", "q=0.0" and so on refuse it; any other quality takes it.
+        const std::string quality = Lower(Trimmed(item.substr(semicolon + 1)));
+        if (!quality.starts_with("q=")) return true;
+        if (quality.find_first_not_of("0.", 2) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string Gzip(std::string_view text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string compressed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_out = static_cast<uInt>(compressed.size());
+    deflate(&stream, Z_FINISH);
+    compressed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return compressed;
+}
+
 }  // namespace wl::server

@@ -17,4 +17,9 @@ enum class Decoding {
 /// none), held to `limit` bytes as it is inflated.
 Decoding DecodeBody(std::string_view encoding, std::string_view sent, size_t limit, std::string& body);
 
+/// Whether an `Accept-Encoding` takes gzip: named, or as "*", and not with a quality of 0.
+bool AcceptsGzip(std::string_view acceptEncoding);
+/// `text` as one gzip stream.
+std::string Gzip(std::string_view text);
+
 }  // namespace wl::server
