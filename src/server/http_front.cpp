@@ -30,6 +30,7 @@
 #include <boost/beast/http/write.hpp>
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "server/api/web_api.h"
 #include "server/front/answers.h"
@@ -64,6 +65,11 @@ constexpr int kNetworkThreads = 2;
 /// Requests take turns at the store: one decodes, hashes and encodes while another is there, and more would
 /// only wait at it.
 constexpr int kStoreThreads = 2;
+/// The bytes of a request beyond which its connection moves to threads of their own: the game's requests
+/// are under a kilobyte, and a flood of large uploads then takes turns only with other large ones.
+constexpr size_t kSmallRequest = 4 * 1024;
+constexpr int kBulkThreads = 2;
+using Deadline = asio::steady_timer::time_point;
 /// Descriptors left for the store, the relay and the logs when the connections are counted.
 constexpr rlim_t kSpareDescriptors = 64;
 constexpr size_t kFewestConnections = 16;
@@ -91,15 +97,20 @@ struct Connection {
     uint64_t deadlines = 0;
 };
 
-// Closes the socket once `limit` has passed, unless another deadline is set first.
-void Expire(const std::shared_ptr<Connection>& connection, asio::steady_timer::duration limit) {
+// Ends what the connection's routine waits for, which then ends and closes the socket.
+void ShutDown(Connection& connection) {
+    beast::error_code ignored;
+    connection.socket.shutdown(tcp::socket::shutdown_both, ignored);
+}
+
+// Shuts the socket down at `limit`, unless another deadline is set first.
+void Expire(const std::shared_ptr<Connection>& connection, asio::steady_timer::time_point limit) {
     const uint64_t set = ++connection->deadlines;
-    connection->deadline.expires_after(limit);
+    connection->deadline.expires_at(limit);
     connection->deadline.async_wait([weak = std::weak_ptr(connection), set](const beast::error_code& error) {
         const std::shared_ptr<Connection> passed = weak.lock();
         if (error || !passed || passed->deadlines != set) return;
-        beast::error_code ignored;
-        passed->socket.close(ignored);
+        ShutDown(*passed);
     });
 }
 
@@ -114,11 +125,13 @@ public:
           m_roll({.connections = ConnectionCap(m_def.maxConnections), .requestBytes = m_def.requestBytes}),
           m_work(asio::make_work_guard(m_io)),
           m_acceptor(asio::make_strand(m_io)),
-          m_store(kStoreThreads) {
+          m_store(kStoreThreads),
+          m_bulkWork(asio::make_work_guard(m_bulkIo)) {
         Bind();
         asio::co_spawn(m_acceptor.get_executor(), Accept(),
                        LogFailure(m_def.log, "the front stopped taking connections on an error"));
         for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
+        for (int i = 0; i < kBulkThreads; ++i) m_threads.emplace_back([this] { m_bulkIo.run(); });
     }
 
     ~Listener() {
@@ -126,6 +139,7 @@ public:
         // A client that hears nothing of a purchase that was made would make it again.
         m_roll.Stop(kAnswerTime);
         m_io.stop();
+        m_bulkIo.stop();
         m_threads.clear();
         // Whatever is still at the store is finished, so that what it wrote is whole.
         m_store.join();
@@ -171,73 +185,88 @@ private:
             socket.set_option(tcp::no_delay(true), error);
             socket.non_blocking(true, error);
             auto connection = std::make_shared<Connection>(std::move(socket));
-            // On its own strand: its routine may be running on another thread.
-            std::optional<ConnectionRoll::Slot> slot =
-                m_roll.Open([weak = std::weak_ptr(connection), executor = connection->socket.get_executor()] {
-                    asio::post(executor, [weak] {
-                        beast::error_code ignored;
-                        if (const std::shared_ptr<Connection> closed = weak.lock())
-                            closed->socket.close(ignored);
-                    });
-                });
+            std::optional<ConnectionRoll::Slot> slot = m_roll.Open(CloserOf(connection));
             if (!slot) continue;
-            // Whatever a connection throws ends it alone: a detached routine's exception would end the
-            // process.
-            asio::co_spawn(connection->socket.get_executor(), Serve(connection, std::move(*slot)),
-                           LogFailure(m_def.log, "a connection ended on an error"));
+            Serve(std::move(connection), std::move(*slot), std::make_unique<RequestReader>(kLimits),
+                  std::chrono::steady_clock::now() + kRequestTime);
         }
     }
 
+    // What the roll calls to close a connection, on the connection's own strand: its routine may be running
+    // on another thread.
+    static std::function<void()> CloserOf(const std::shared_ptr<Connection>& connection) {
+        return [weak = std::weak_ptr(connection), executor = connection->socket.get_executor()] {
+            asio::post(executor, [weak] {
+                if (const std::shared_ptr<Connection> closed = weak.lock()) ShutDown(*closed);
+            });
+        };
+    }
+
+    // Whatever a connection throws ends it alone: a detached routine's exception would end the process.
+    void Serve(std::shared_ptr<Connection> connection, ConnectionRoll::Slot slot,
+               std::unique_ptr<RequestReader> reader, Deadline deadline) {
+        const auto executor = connection->socket.get_executor();
+        asio::co_spawn(executor, Serving(std::move(connection), std::move(slot), std::move(reader), deadline),
+                       LogFailure(m_def.log, "a connection ended on an error"));
+    }
+
+    // Moves a connection whose request has grown large to the bulk threads, where its routine goes on.
+    void ToTheBulk(Connection& connection, ConnectionRoll::Slot slot, std::unique_ptr<RequestReader> reader,
+                   Deadline deadline) {
+        beast::error_code error;
+        const tcp protocol = connection.socket.local_endpoint(error).protocol();
+        if (error) return;
+        const tcp::socket::native_handle_type handle = connection.socket.release(error);
+        if (error) return;
+        tcp::socket socket(asio::make_strand(m_bulkIo));
+        socket.assign(protocol, handle, error);
+        if (error) {
+            ::close(handle);
+            return;
+        }
+        socket.non_blocking(true, error);
+        auto moved = std::make_shared<Connection>(std::move(socket));
+        slot.OnClose(CloserOf(moved));
+        Serve(std::move(moved), std::move(slot), std::move(reader), deadline);
+    }
+
     // One request, which must arrive whole by its deadline, and its answer.
-    asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, ConnectionRoll::Slot slot) {
+    asio::awaitable<void> Serving(std::shared_ptr<Connection> connection, ConnectionRoll::Slot slot,
+                                  std::unique_ptr<RequestReader> reader, Deadline deadline) {
         using Step = RequestReader::Step;
         tcp::socket& socket = connection->socket;
-        Expire(connection, kRequestTime);
-        RequestReader reader(kLimits);
-        Step step = Step::More;
+        const bool bulk = &socket.get_executor().context() == &m_bulkIo;
+        Expire(connection, deadline);
+        Step step = reader->Resume();
         bool overBudget = false;
         beast::error_code error;
         while (step == Step::More || step == Step::Head) {
             if (step == Step::Head) {
-                if (reader.AwaitsContinue()) {
-                    http::response<http::empty_body> goOn{http::status::continue_, reader.Get().version()};
+                if (reader->AwaitsContinue()) {
+                    http::response<http::empty_body> goOn{http::status::continue_, reader->Get().version()};
                     co_await http::async_write(socket, goOn,
                                                asio::redirect_error(asio::use_awaitable, error));
                     if (error) co_return;
                 }
-                step = reader.Resume();
+                step = reader->Resume();
                 continue;
+            }
+            if (!bulk && reader->Read() >= kSmallRequest) {
+                ToTheBulk(*connection, std::move(slot), std::move(reader), deadline);
+                co_return;
             }
             // Waiting holds no buffer: a silent connection costs its socket alone.
             co_await socket.async_wait(tcp::socket::wait_read,
                                        asio::redirect_error(asio::use_awaitable, error));
             if (error) co_return;
-            const size_t waiting = socket.available(error);
-            const size_t count = reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, kReadSize));
-            const ConnectionRoll::Held room = slot.HoldAtLeast(reader.Holding() + count);
-            if (room == ConnectionRoll::Held::Later) {
-                // Lets the connections closed to make room end first, and give their bytes back.
-                co_await asio::post(socket.get_executor(), asio::use_awaitable);
-                continue;
-            }
-            if (room == ConnectionRoll::Held::No) {
+            const Read read = ReadSome(socket, *reader, slot, step);
+            if (read == Read::Failed) co_return;
+            if (read == Read::OverBudget) {
                 overBudget = true;
                 break;
             }
-            const size_t read = socket.read_some(reader.Space(count), error);
-            if (error == asio::error::would_block || error == asio::error::try_again) continue;
-            if (error == asio::error::eof) {
-                step = reader.Ended();
-            } else if (error) {
-                co_return;
-            } else {
-                step = reader.Took(read);
-            }
-            // A body may take more room than its bytes, as its string grows.
-            if (slot.HoldAtLeast(reader.Holding()) != ConnectionRoll::Held::Yes) {
-                overBudget = true;
-                break;
-            }
+            // Lets the connections closed to make room end first, and give their bytes back.
+            if (read == Read::Later) co_await asio::post(socket.get_executor(), asio::use_awaitable);
         }
         if (step == Step::Gone || !slot.Busy()) co_return;
 
@@ -247,24 +276,54 @@ private:
         if (overBudget) {
             response = EmptyAnswer(http::status::service_unavailable);
         } else if (refused) {
-            response = reader.TakeRefusal();
+            response = reader->TakeRefusal();
         } else {
-            response = co_await Answer(reader.Get(), &slot);
-            CompressFor(reader.Get(), response);
+            response = co_await Answer(reader->Get(), &slot);
+            CompressFor(reader->Get(), response);
+        }
+        // What a refused request held is let go before the answer: a client that sends on is dropped.
+        if (refused) {
+            reader.reset();
+            slot.LetGo();
         }
         // One request a connection, as the game has always been served: a kept-alive connection that
         // reaches its deadline just as the game sends on it again loses that request to a time-out.
         response.keep_alive(false);
-        Expire(connection, kAnswerTime);
+        Expire(connection, std::chrono::steady_clock::now() + kAnswerTime);
         co_await http::async_write(socket, response, asio::redirect_error(asio::use_awaitable, error));
         if (!error && refused) co_await Linger(connection);
+    }
+
+    enum class Read { Parsed, Later, OverBudget, Failed };
+
+    // Reads what has come, within the request's bound and the budget, and parses it.
+    static Read ReadSome(tcp::socket& socket, RequestReader& reader, ConnectionRoll::Slot& slot,
+                         RequestReader::Step& step) {
+        beast::error_code error;
+        const size_t waiting = socket.available(error);
+        const size_t count = reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, kReadSize));
+        const ConnectionRoll::Held room = slot.HoldAtLeast(reader.Holding() + count);
+        if (room == ConnectionRoll::Held::Later) return Read::Later;
+        if (room == ConnectionRoll::Held::No) return Read::OverBudget;
+        const size_t read = socket.read_some(reader.Space(count), error);
+        if (error == asio::error::would_block || error == asio::error::try_again) return Read::Parsed;
+        if (error == asio::error::eof) {
+            step = reader.Ended();
+        } else if (error) {
+            return Read::Failed;
+        } else {
+            step = reader.Took(read);
+        }
+        // A body may take more room than its bytes, as its string grows.
+        return slot.HoldAtLeast(reader.Holding()) == ConnectionRoll::Held::Yes ? Read::Parsed
+                                                                               : Read::OverBudget;
     }
 
     // Lets the client read an early answer instead of a reset, for a moment and a few bytes.
     static asio::awaitable<void> Linger(std::shared_ptr<Connection> connection) {
         beast::error_code error;
         connection->socket.shutdown(tcp::socket::shutdown_send, error);
-        Expire(connection, kLingerTime);
+        Expire(connection, std::chrono::steady_clock::now() + kLingerTime);
         std::array<char, 4096> dropped{};
         for (size_t left = kLingerBytes; !error && left > 0;) {
             const size_t read = co_await connection->socket.async_read_some(
@@ -284,7 +343,7 @@ private:
             co_return EmptyAnswer(http::status::service_unavailable, request.version());
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
         auto atTheStore = [this, apiCall = std::move(apiCall)] { return AnswerAtTheStore(apiCall); };
-        auto answering = RunAtTheStore<std::optional<std::string>>(m_store, std::move(atTheStore));
+        auto answering = RunOnThreads<std::optional<std::string>>(m_store, std::move(atTheStore));
         const std::optional<std::string> answer = co_await std::move(answering);
         co_return ApiAnswer(request, answer);
     }
@@ -308,6 +367,9 @@ private:
     asio::executor_work_guard<asio::io_context::executor_type> m_work;
     tcp::acceptor m_acceptor;
     asio::thread_pool m_store;
+    // Connections whose requests have grown large, on threads of their own.
+    asio::io_context m_bulkIo;
+    asio::executor_work_guard<asio::io_context::executor_type> m_bulkWork;
     std::vector<std::jthread> m_threads;
 };
 

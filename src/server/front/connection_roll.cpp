@@ -124,6 +124,17 @@ bool ConnectionRoll::Slot::Busy() {
     return m_entry->counted;
 }
 
+void ConnectionRoll::Slot::LetGo() {
+    const std::lock_guard lock(m_roll->m_mutex);
+    if (!m_entry->counted) m_roll->m_closing -= m_entry->held;
+    m_roll->m_held -= std::exchange(m_entry->held, 0);
+}
+
+void ConnectionRoll::Slot::OnClose(std::function<void()> close) {
+    const std::lock_guard lock(m_roll->m_mutex);
+    if (m_entry->counted) m_entry->close = std::move(close);
+}
+
 size_t ConnectionRoll::Slot::Holding() const {
     const std::lock_guard lock(m_roll->m_mutex);
     return m_entry->held;

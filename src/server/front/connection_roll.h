@@ -52,6 +52,10 @@ public:
         /// was closed meanwhile, which would cut off the answer of a request that had been carried out.
         bool Busy();
         size_t Holding() const;
+        /// Gives back what it holds, which its request no longer needs.
+        void LetGo();
+        /// What closes the connection from now on, when it has moved.
+        void OnClose(std::function<void()> close);
 
     private:
         friend class ConnectionRoll;

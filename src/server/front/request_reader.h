@@ -48,6 +48,8 @@ public:
     /// Goes on after `Step::Head`, with the bytes that came with the head.
     Step Resume() { return Parse(); }
 
+    /// The bytes read for this request so far.
+    size_t Read() const { return m_read; }
     /// The bytes that the request holds now, buffer, fields and body, or a little more.
     size_t Holding() const;
 

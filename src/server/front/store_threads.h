@@ -10,10 +10,10 @@
 
 namespace wl::server {
 
-/// Runs `work` on the store's threads, and resumes the routine that waits for it on its own executor with
-/// the result, so that the network threads never wait at the store.
+/// Runs `work` on other threads, such as the store's, and resumes the routine that waits for it on its own
+/// executor with the result, so that the network threads never wait at the store.
 template <class Result, class Work>
-auto RunAtTheStore(boost::asio::thread_pool& store, Work work) {
+auto RunOnThreads(boost::asio::thread_pool& store, Work work) {
     namespace asio = boost::asio;
     return asio::async_initiate<const asio::use_awaitable_t<>, void(Result)>(
         [&store](auto handler, Work work) {

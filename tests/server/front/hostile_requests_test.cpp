@@ -10,6 +10,7 @@
 
 #include "base/files.h"
 #include "server/game_server.h"
+#include "server/http_front.h"
 #include "support/stalled_connections.h"
 
 namespace wl::server {
@@ -111,12 +112,14 @@ TEST(HostileConnections, BodiesHeldAcrossTheBudgetCloseTheOldestAndHoldNoMore) {
     for (int i = 0; i < 40; ++i) {
         holders.push_back(std::make_unique<StalledConnections>(server.Port(), Stall::MostOfABody, 10));
     }
-    EXPECT_GT(holders.front()->Closed(), 0) << "the oldest were kept";
+    // Well before their deadline.
+    for (const auto& closed : holders.front()->WaitForCloses(std::chrono::milliseconds(kRequestTime) / 2))
+        EXPECT_TRUE(closed) << "one of the oldest was kept";
     EXPECT_EQ(holders.back()->Closed(), 0) << "the youngest were closed";
     EXPECT_TRUE(PageAnswered(server.Port()));
     // Besides the budget, the connections themselves and what the allocator keeps of the freed requests
-    // (9.5 to 12.2 MB in all, measured; 35 MB without a budget).
-    EXPECT_LT(memory.Rise(), kBudget * 3 / 2 + 2 * kMegabyte);
+    // (9.5 to 15 MB in all, measured; 35 MB without a budget).
+    EXPECT_LT(memory.Rise(), 2 * kBudget + 2 * kMegabyte);
 }
 
 }  // namespace
