@@ -59,7 +59,7 @@ TEST(SitePaths, AFileIsFoundInTheFirstFolderThatHasItAndNowhereOutside) {
     EXPECT_EQ(logged.size(), 1u) << "the missing folder is said once";
 
     struct Case {
-        std::string_view path;
+        std::string path;
         std::optional<std::filesystem::path> file;
     };
     const Case cases[] = {
@@ -74,7 +74,7 @@ TEST(SitePaths, AFileIsFoundInTheFirstFolderThatHasItAndNowhereOutside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const std::optional<std::filesystem::path> found = site.Find(std::string(c.path));
+        const std::optional<std::filesystem::path> found = site.Find(c.path);
         ASSERT_EQ(found.has_value(), c.file.has_value());
         if (found) {
             EXPECT_EQ(*found, std::filesystem::canonical(*c.file));

@@ -18,6 +18,12 @@ namespace {
 
 constexpr size_t kMegabyte = size_t{1} << 20;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryIsMeasurable = false;  // Freed memory waits in quarantine.
+#else
+constexpr bool kMemoryIsMeasurable = true;
+#endif
+
 bool PageAnswered(int port) {
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(std::chrono::seconds(10));
@@ -89,7 +95,9 @@ TEST_F(HostileRequests, ATrailerLargerThanARequestMayHoldIsRefusedAndNotKept) {
         }
         EXPECT_TRUE(PageAnswered(m_server.Port()));
         // A request may make the server hold about three times the 96 kB that may be read for it.
-        EXPECT_LT(memory.Rise(), 2 * kMegabyte);
+        if (kMemoryIsMeasurable) {
+            EXPECT_LT(memory.Rise(), 2 * kMegabyte);
+        }
     }
 }
 
@@ -119,7 +127,9 @@ TEST(HostileConnections, BodiesHeldAcrossTheBudgetCloseTheOldestAndHoldNoMore) {
     EXPECT_TRUE(PageAnswered(server.Port()));
     // Besides the budget, the connections themselves and what the allocator keeps of the freed requests
     // (9.5 to 15 MB in all, measured; 35 MB without a budget).
-    EXPECT_LT(memory.Rise(), 2 * kBudget + 2 * kMegabyte);
+    if (kMemoryIsMeasurable) {
+        EXPECT_LT(memory.Rise(), 2 * kBudget + 2 * kMegabyte);
+    }
 }
 
 }  // namespace
