@@ -45,8 +45,11 @@ void GameServer::Listen(const GameServerDef& def) {
         WebApiDef{TORVA::TBL::BuiltTablesFolder(), def.now, def.oldestAppVersion, *def.seed}, *m_db,
         *m_relay);
 
-    HttpFrontDef front{
-        .address = def.address, .port = Port(), .maxConnections = def.maxConnections, .log = def.log};
+    HttpFrontDef front{.address = def.address,
+                       .port = Port(),
+                       .maxConnections = def.maxConnections,
+                       .requestBytes = def.requestBytes,
+                       .log = def.log};
     if (def.siteOverrides) front.siteFolders.push_back(*def.siteOverrides);
     front.siteFolders.push_back(AssetFolder() / "site");
     m_front = std::make_unique<HttpFront>(std::move(front), *m_api);

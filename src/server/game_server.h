@@ -26,9 +26,12 @@ struct GameServerDef {
     int port = 0;  ///< 0 picks a free one.
     /// Files in this folder are served in place of the built site's.
     std::optional<std::filesystem::path> siteOverrides;
-    /// Open HTTP connections beyond which the oldest idle ones are closed; 0 for as many as the process may
-    /// open descriptors.
-    size_t maxConnections = 0;
+    /// Open HTTP connections beyond which the oldest idle one is closed for a new one; never more than the
+    /// process may open descriptors for.
+    size_t maxConnections = 10'000;
+    /// Bytes that the HTTP requests on all connections may hold together, beyond which the oldest idle
+    /// connection that holds some is closed.
+    size_t requestBytes = size_t{64} << 20;
     /// Whether a write is synced to the disk before it is answered.
     bool durable = true;
     /// Of the draws for the pools; random by default.

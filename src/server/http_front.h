@@ -16,8 +16,8 @@ class WebApi;
 /// Where the API lives on the server. Every other path belongs to the site.
 inline constexpr std::string_view kApiBase = "/qel/api/";
 
-/// A request's head and whole body must have arrived this long after its connection opened, or after the
-/// answer before it, or the connection is closed.
+/// A request's head and whole body must have arrived this long after its connection opened, or the
+/// connection is closed.
 inline constexpr std::chrono::seconds kRequestTime{5};
 
 struct HttpFrontDef {
@@ -25,8 +25,12 @@ struct HttpFrontDef {
     int port = 0;
     /// A file is served from the first folder that has it.
     std::vector<std::filesystem::path> siteFolders;
-    /// Open connections beyond which the oldest idle ones are closed; 0 for as many as descriptors allow.
-    size_t maxConnections = 0;
+    /// Open connections beyond which the oldest idle one is closed for a new one; never more than the
+    /// process may open descriptors for.
+    size_t maxConnections = 10'000;
+    /// Bytes that the requests on all connections may hold together, beyond which the oldest idle
+    /// connection that holds some is closed.
+    size_t requestBytes = size_t{64} << 20;
     std::function<void(std::string_view line)> log;
 };
 

@@ -57,7 +57,16 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 65535).description(""))
         ->type_name("N");
     options.add_option("--bind", def.address, "The address to listen on")->type_name("ADDR");
+    options.add_option("--connections", def.maxConnections, "Open HTTP connections at most")
+        ->check(CLI::PositiveNumber.description(""))
+        ->type_name("N");
+    size_t requestMegabytes = def.requestBytes >> 20;
+    options
+        .add_option("--request-memory", requestMegabytes, "Megabytes that HTTP requests may hold together")
+        ->check(CLI::PositiveNumber.description(""))
+        ->type_name("MB");
     CLI11_PARSE(options, argc, argv);
+    def.requestBytes = requestMegabytes << 20;
 
     Serve(def);
     return 0;

@@ -30,6 +30,7 @@ public:
     /// Closes its input and waits for its end. Its exit code, or -1 when a signal ended it.
     int Finish();
     bool IsRunning() const { return m_pid != 0; }
+    int Pid() const { return m_pid; }
 
 private:
     int m_pid = 0;

@@ -51,7 +51,13 @@ void SendAll(int socket, std::string_view bytes) {
 }
 
 std::string_view FirstBytes(Stall stall) {
+    static const std::string kMostOfABody =
+        "POST /qel/api/rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "Content-Length: 65536\r\n\r\n" +
+        std::string(60 * 1024, ' ');
     switch (stall) {
+        case Stall::MostOfABody:
+            return kMostOfABody;
         case Stall::HalfAHead:
             return "POST /qel/api/rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le";
         case Stall::HalfABody:
@@ -63,6 +69,13 @@ std::string_view FirstBytes(Stall stall) {
             return "";
     }
     return {};
+}
+
+std::string ReadStatusLine(int socket) {
+    std::string line(std::string_view("HTTP/1.1 200 OK").size(), '\0');
+    const ssize_t count = recv(socket, line.data(), line.size(), MSG_WAITALL);
+    line.resize(static_cast<size_t>(std::max<ssize_t>(count, 0)));
+    return line;
 }
 
 }  // namespace
@@ -130,12 +143,30 @@ SentRequest::SentRequest(int port, std::string_view bytes) : m_socket(Connect(po
 
 SentRequest::~SentRequest() { close(m_socket); }
 
-std::string SentRequest::StatusLine() const {
-    std::string line(std::string_view("HTTP/1.1 200 OK").size(), '\0');
-    const ssize_t count = recv(m_socket, line.data(), line.size(), MSG_WAITALL);
-    line.resize(static_cast<size_t>(std::max<ssize_t>(count, 0)));
-    return line;
+std::string SentRequest::StatusLine() const { return ReadStatusLine(m_socket); }
+
+PushedRequest::PushedRequest(int port, std::string bytes)
+    : m_socket(Connect(port)), m_bytes(std::move(bytes)) {
+    const timeval limit{.tv_sec = std::chrono::seconds(kAnswerLimit).count(), .tv_usec = 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    m_sender = std::jthread([this] {
+        for (std::string_view left = m_bytes; !left.empty();) {
+            const ssize_t sent = send(m_socket, left.data(), left.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            left.remove_prefix(static_cast<size_t>(sent));
+        }
+    });
 }
+
+PushedRequest::~PushedRequest() {
+    // Ends a send that the server no longer reads.
+    shutdown(m_socket, SHUT_RDWR);
+    m_sender.join();
+    close(m_socket);
+}
+
+std::string PushedRequest::StatusLine() const { return ReadStatusLine(m_socket); }
 
 std::vector<std::optional<StalledConnections::Clock::duration>> StalledConnections::WaitForCloses(
     Clock::duration limit) {

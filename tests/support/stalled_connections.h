@@ -11,10 +11,11 @@ namespace wl {
 
 /// How a client can hold a connection open without finishing a request.
 enum class Stall {
-    HalfAHead,  ///< part of a request line and headers, then nothing
-    HalfABody,  ///< the whole head, then part of the body it announced
-    Trickle,    ///< a long head, a byte every fifth of a second
-    Silent,     ///< nothing at all after the connection opens
+    HalfAHead,    ///< part of a request line and headers, then nothing
+    HalfABody,    ///< the whole head, then part of the body it announced
+    MostOfABody,  ///< the whole head, then 60 of the 64 kB of the body it announced
+    Trickle,      ///< a long head, a byte every fifth of a second
+    Silent,       ///< nothing at all after the connection opens
 };
 
 /// Connections to a loopback port that all hold on in one way, as phones on a bad line or a hostile script
@@ -31,7 +32,7 @@ public:
     /// How many the server has closed by now, without waiting.
     int Closed();
     /// Waits until the server has closed them all, or until `limit` has passed. For each, how long after it
-    /// was opened, or after its answer was read, the server closed it; empty for one still open.
+    /// was opened the server closed it; empty for one still open.
     std::vector<std::optional<Clock::duration>> WaitForCloses(Clock::duration limit);
 
 private:
@@ -47,6 +48,24 @@ private:
 
     std::vector<Connection> m_connections;
     std::jthread m_trickler;
+};
+
+/// A request sent from a thread of its own, however large, while its answer may be read: a server that
+/// refuses it part of the way stops reading it.
+class PushedRequest {
+public:
+    PushedRequest(int port, std::string bytes);
+    ~PushedRequest();
+    PushedRequest(const PushedRequest&) = delete;
+    PushedRequest& operator=(const PushedRequest&) = delete;
+
+    /// As `SentRequest::StatusLine`.
+    std::string StatusLine() const;
+
+private:
+    int m_socket;
+    std::string m_bytes;
+    std::jthread m_sender;
 };
 
 /// A whole request sent on a connection of its own, whose answer is read when asked for.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "base/files.h"
 #include "net/records/friends.h"
@@ -16,8 +19,11 @@
 #include "net/records/post.h"
 #include "net/records/rank.h"
 #include "net/records/shop.h"
+#include "quick_run.h"
 #include "server/game_server.h"
 #include "server/store/rows.h"
+#include "support/crowd.h"
+#include "support/server_process.h"
 #include "support/stalled_connections.h"
 #include "support/test_player.h"
 
@@ -145,6 +151,95 @@ BENCHMARK(ServerUnderSixteenClients)->Iterations(1)->UseRealTime()->Unit(benchma
 /// more on the p99.
 void ServerBesideAThousandSlowConnections(benchmark::State& state) { ServeSixteenClients(state, 1000); }
 BENCHMARK(ServerBesideAThousandSlowConnections)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// A process's peak memory, in megabytes.
+double PeakMegabytes(int pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+double Percentile(std::vector<double> milliseconds, int percent) {
+    if (milliseconds.empty()) return 0;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    return milliseconds[milliseconds.size() * percent / 100];
+}
+
+/// How long each of `count` reads of a player's own matches takes, from the connect to the answer.
+std::vector<double> TimeRequests(const TestPlayer& player, int count, int& unanswered) {
+    std::vector<double> milliseconds;
+    for (int i = 0; i < count; ++i) {
+        const Clock::time_point start = Clock::now();
+        try {
+            player.Send(api::MatchLog{10});
+        } catch (const std::runtime_error& error) {
+            if (unanswered++ == 0) fmt::print(stderr, "unanswered: {}\n", error.what());
+        }
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return milliseconds;
+}
+
+/// The real server program, and one player who reads his own matches again and again: alone, then beside a
+/// crowd of `count` connections that are opened again as the server closes them. The crowd's connections
+/// are this process's descriptors, and stop short of its limit.
+void ServeBesideACrowd(benchmark::State& state, CrowdKind kind, int count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    count = std::min(bench::Scaled(count, count / 100), static_cast<int>(limit.rlim_cur) - 256);
+    const int requests = bench::Scaled(300, 20);
+    ServerProcess server;
+    const TestPlayer ann(server.Port(), "Ann");
+    int unanswered = 0;
+    std::vector<double> alone;
+    std::vector<double> beside;
+    long closed = 0;
+    double sentMegabytes = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        alone = TimeRequests(ann, requests, unanswered);
+        const Crowd crowd(server.Port(), kind, count);
+        crowd.WaitUntilOpen();
+        const Clock::time_point start = Clock::now();
+        const long long sentBefore = crowd.Sent();
+        const long closedBefore = crowd.Closed();
+        beside = TimeRequests(ann, requests, unanswered);
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        closed = crowd.Closed() - closedBefore;
+        sentMegabytes = static_cast<double>(crowd.Sent() - sentBefore) / (1 << 20);
+    }
+    if (unanswered > 0) state.SkipWithError(fmt::format("{} requests unanswered", unanswered).c_str());
+    state.counters["connections"] = count;
+    state.counters["alone_p99_ms"] = Percentile(alone, 99);
+    state.counters["beside_p50_ms"] = Percentile(beside, 50);
+    state.counters["beside_p99_ms"] = Percentile(beside, 99);
+    // Beside the requests: how fast the server took the crowd's bytes, and closed its connections.
+    state.counters["crowd_MB_per_s"] = sentMegabytes / seconds;
+    state.counters["closed_per_s"] = static_cast<double>(closed) / seconds;
+    state.counters["peak_MB"] = PeakMegabytes(server.Process().Pid());
+}
+
+/// The budget for what requests hold keeps the server small, and the others are answered as before.
+void ServerBesideTwoThousandHeldBodies(benchmark::State& state) {
+    ServeBesideACrowd(state, CrowdKind::Holding, 2'000);
+}
+BENCHMARK(ServerBesideTwoThousandHeldBodies)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A flood of uploads makes others wait no longer than as many silent connections do.
+void ServerBesideTwentyThousandUploads(benchmark::State& state) {
+    ServeBesideACrowd(state, CrowdKind::Uploading, 20'000);
+}
+BENCHMARK(ServerBesideTwentyThousandUploads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void ServerBesideTwentyThousandSilentConnections(benchmark::State& state) {
+    ServeBesideACrowd(state, CrowdKind::Silent, 20'000);
+}
+BENCHMARK(ServerBesideTwentyThousandSilentConnections)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wl

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace wl::server {
+
+struct ConnectionRollDef {
+    /// Open connections beyond which the oldest idle one is closed for a new one.
+    size_t connections = 10'000;
+    /// Bytes that the requests on all connections may hold together, beyond which the oldest idle
+    /// connection that holds some is closed.
+    size_t requestBytes = size_t{64} << 20;
+};
+
+/// The open connections, and what their requests hold. A connection is idle from its accept until its
+/// request is whole; the idle ones go in the order of their accepts when a flood needs their room, so
+/// that neither many connections nor large requests can run the process out of descriptors or memory.
+class ConnectionRoll {
+    struct Entry;
+
+public:
+    enum class Held {
+        Yes,
+        /// Not until those closed to make room have let their bytes go: ask again a moment later.
+        Later,
+        /// There is no room: every other holder is being answered, or this one was closed, or was the oldest.
+        No,
+    };
+
+    /// A connection's place in the roll, given back when it goes.
+    class Slot {
+    public:
+        Slot(Slot&&) noexcept = default;
+        Slot& operator=(Slot&&) = delete;
+        ~Slot();
+
+        /// Takes `bytes` more for the request. Past the budget, the oldest idle connections that hold some
+        /// are closed until there is room. Their bytes count until their routines have let them go, so
+        /// that the budget bounds what is held, not what is promised.
+        Held Hold(size_t bytes);
+        /// Holds `bytes` in all, when that is more than it holds.
+        Held HoldAtLeast(size_t bytes);
+        /// The request is whole and is being answered: it is closed no longer to make room. False when it
+        /// was closed meanwhile, which would cut off the answer of a request that had been carried out.
+        bool Busy();
+        size_t Holding() const;
+        /// Gives back what it holds, which its request no longer needs.
+        void LetGo();
+        /// What closes the connection from now on, when it has moved.
+        void OnClose(std::function<void()> close);
+
+    private:
+        friend class ConnectionRoll;
+        Slot(ConnectionRoll& roll, std::shared_ptr<Entry> entry) : m_roll(&roll), m_entry(std::move(entry)) {}
+
+        ConnectionRoll* m_roll;
+        std::shared_ptr<Entry> m_entry;
+    };
+
+    explicit ConnectionRoll(ConnectionRollDef def) : m_def(def) {}
+
+    /// A new connection's slot, which calls `close` (from under the roll's lock: it must only post the
+    /// close) when the connection is to go to make room. None when every open connection is being
+    /// answered, or the roll is stopping: the new one is to be closed.
+    std::optional<Slot> Open(std::function<void()> close);
+    /// Closes the connection that has waited longest on its client, for one more descriptor.
+    bool CloseOldest();
+
+    /// Refuses new connections, closes the idle ones, and waits up to `limit` for the busy ones to go.
+    void Stop(std::chrono::steady_clock::duration limit);
+    /// Forgets the close of every connection still on the roll, which may hold what must go first.
+    void Clear();
+
+    size_t Open() const;
+    size_t HeldBytes() const;
+
+private:
+    struct Entry {
+        uint64_t order = 0;
+        std::function<void()> close;
+        bool counted = false;
+        bool idle = false;
+        size_t held = 0;
+    };
+
+    void Uncount(Entry& entry);
+
+    void Close(Entry& entry);
+    void Release(Entry& entry);
+    void Leave(Entry& entry);
+
+    const ConnectionRollDef m_def;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_allClosed;
+    size_t m_open = 0;
+    size_t m_held = 0;
+    // Of those, what connections closed to make room hold until their routines end.
+    size_t m_closing = 0;
+    uint64_t m_accepted = 0;
+    bool m_stopping = false;
+    // By the order of their accepts: with one request a connection, that is how long each has waited.
+    std::map<uint64_t, std::shared_ptr<Entry>> m_idle;
+    // Those of the idle ones whose requests hold bytes.
+    std::map<uint64_t, Entry*> m_holding;
+};
+
+}  // namespace wl::server

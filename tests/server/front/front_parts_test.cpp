@@ -1,0 +1,220 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "base/files.h"
+#include "server/front/body_codings.h"
+#include "server/front/connection_roll.h"
+#include "server/front/site_files.h"
+
+namespace wl::server {
+namespace {
+
+TEST(SitePaths, ATargetIsDecodedAndMayNotClimbOutOfTheSite) {
+    struct Case {
+        std::string_view target;
+        std::optional<std::string_view> decoded;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"/chat.html", "/chat.html", true},
+        {"/a%20b.html?x=1%2F", "/a b.html", true},
+        {"/a+b", "/a+b", true},
+        {"/%2e%2e/secret", "/../secret", false},
+        {"/QEL/%2e%2e/..%2ftables/x.tbl", "/QEL/../../tables/x.tbl", false},
+        {"/QEL/../chat.html", "/QEL/../chat.html", true},
+        {"/./././..", "/./././..", false},
+        {"/%zz%4", "/%zz%4", true},
+        {"/chat.html%00.txt", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::optional<std::string> decoded = DecodedPath(c.target);
+        EXPECT_EQ(decoded, c.decoded);
+        if (decoded) {
+            EXPECT_EQ(StaysInside(*decoded), c.inside);
+        }
+    }
+}
+
+TEST(SitePaths, AFileIsFoundInTheFirstFolderThatHasItAndNowhereOutside) {
+    const TempFolder outside;
+    const TempFolder first;
+    const TempFolder second;
+    const std::filesystem::path out = outside.Path() / "secret.txt";
+    ASSERT_TRUE(WriteFileAtomically(out, "secret"));
+    ASSERT_TRUE(WriteFileAtomically(first.Path() / "page.html", "first"));
+    ASSERT_TRUE(WriteFileAtomically(second.Path() / "page.html", "second"));
+    ASSERT_TRUE(WriteFileAtomically(second.Path() / "event" / "index.html", "index"));
+    std::filesystem::create_symlink(out, first.Path() / "link.txt");
+    std::filesystem::create_symlink(second.Path() / "event", first.Path() / "inner");
+    std::vector<std::string> logged;
+    const SiteFiles site({first.Path(), second.Path(), first.Path() / "missing"},
+                         [&](std::string_view line) { logged.emplace_back(line); });
+    EXPECT_EQ(logged.size(), 1u) << "the missing folder is said once";
+
+    struct Case {
+        std::string path;
+        std::optional<std::filesystem::path> file;
+    };
+    const Case cases[] = {
+        {"/page.html", first.Path() / "page.html"},
+        {"///page.html", first.Path() / "page.html"},
+        {"/event/", second.Path() / "event" / "index.html"},
+        {"/event", std::nullopt},
+        {"page.html", std::nullopt},
+        {"/link.txt", std::nullopt},
+        {"/inner/index.html", std::nullopt},
+        {"/../" + outside.Path().filename().string() + "/secret.txt", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<std::filesystem::path> found = site.Find(c.path);
+        ASSERT_EQ(found.has_value(), c.file.has_value());
+        if (found) {
+            EXPECT_EQ(*found, std::filesystem::canonical(*c.file));
+        }
+    }
+    EXPECT_EQ(ContentTypeOf("a/B.HTML"), "text/html; charset=utf-8");
+    EXPECT_EQ(ContentTypeOf("noextension"), "application/octet-stream");
+}
+
+// `text` compressed whole, as gzip (`windowBits` + 16) or zlib.
+std::string Deflated(std::string_view text, int windowBits) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST(RequestBodies, ABodyIsDecodedInItsEncodingAndHeldToTheLimit) {
+    constexpr size_t kLimit = 1000;
+    const std::string json = R"({"limit":10})";
+    const std::string full(kLimit, 'x');
+    const std::string gzip = Deflated(json, MAX_WBITS + 16);
+    struct Case {
+        std::string_view what;
+        std::string_view encoding;
+        std::string sent;
+        Decoding decoding;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"plain", "", json, Decoding::Whole, json},
+        {"identity", "Identity", json, Decoding::Whole, json},
+        {"plain at the limit", "", full, Decoding::Whole, full},
+        {"plain past the limit", "", full + "x", Decoding::TooLarge, ""},
+        {"gzip", "gzip", gzip, Decoding::Whole, json},
+        {"x-gzip", " X-GZIP ", gzip, Decoding::Whole, json},
+        {"deflate", "deflate", Deflated(json, MAX_WBITS), Decoding::Whole, json},
+        {"gzip at the limit", "gzip", Deflated(full, MAX_WBITS + 16), Decoding::Whole, full},
+        {"a bomb", "gzip", Deflated(std::string(size_t{10} << 20, '\0'), MAX_WBITS + 16), Decoding::TooLarge,
+         ""},
+        {"cut short", "gzip", gzip.substr(0, gzip.size() - 4), Decoding::Broken, ""},
+        {"not gzip", "gzip", json, Decoding::Broken, ""},
+        {"empty gzip", "gzip", "", Decoding::Broken, ""},
+        {"another encoding", "br", json, Decoding::Unsupported, ""},
+        {"two encodings", "gzip, gzip", gzip, Decoding::Unsupported, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string body = "left over";
+        EXPECT_EQ(DecodeBody(c.encoding, c.sent, kLimit, body), c.decoding);
+        EXPECT_EQ(body, c.body);
+    }
+}
+
+/// A roll whose connections note their closes.
+class Roll : public testing::Test {
+protected:
+    ConnectionRoll::Slot Open(int name) {
+        std::optional<ConnectionRoll::Slot> slot = m_roll.Open([this, name] { m_closed.push_back(name); });
+        EXPECT_TRUE(slot);
+        return std::move(*slot);
+    }
+
+    ConnectionRoll m_roll{{.connections = 3, .requestBytes = 100}};
+    std::vector<int> m_closed;
+};
+
+TEST_F(Roll, ANewConnectionPastTheCapClosesTheOldestIdleOneOrIsRefused) {
+    std::optional<ConnectionRoll::Slot> first(Open(1));
+    ConnectionRoll::Slot second = Open(2);
+    ConnectionRoll::Slot third = Open(3);
+    ConnectionRoll::Slot fourth = Open(4);
+    EXPECT_EQ(m_closed, std::vector<int>{1});
+    EXPECT_EQ(first->Hold(1), ConnectionRoll::Held::No) << "a closed one takes no more";
+    EXPECT_FALSE(first->Busy());
+    EXPECT_EQ(m_roll.Open(), 3u);
+
+    ASSERT_TRUE(second.Busy());
+    ASSERT_TRUE(fourth.Busy());
+    ConnectionRoll::Slot fifth = Open(5);
+    EXPECT_EQ(m_closed, (std::vector<int>{1, 3})) << "one being answered is not closed";
+    ASSERT_TRUE(fifth.Busy());
+    EXPECT_FALSE(m_roll.Open([] {})) << "every open one is being answered";
+
+    // Given back by scope, also the one that was closed.
+    first.reset();
+    { const ConnectionRoll::Slot gone = std::move(second); }
+    EXPECT_EQ(m_roll.Open(), 2u);
+    EXPECT_TRUE(m_roll.Open([] {}));
+}
+
+TEST_F(Roll, PastTheBudgetTheOldestHolderGoesAndItsBytesCountUntilItHasGone) {
+    std::optional<ConnectionRoll::Slot> silent(Open(1));
+    std::optional<ConnectionRoll::Slot> older(Open(2));
+    ConnectionRoll::Slot younger = Open(3);
+    ASSERT_EQ(younger.Hold(30), ConnectionRoll::Held::Yes);
+    ASSERT_EQ(older->Hold(60), ConnectionRoll::Held::Yes);
+
+    // The older holder goes first, though it began to hold later; the silent one holds nothing.
+    EXPECT_EQ(younger.Hold(20), ConnectionRoll::Held::Later);
+    EXPECT_EQ(m_closed, std::vector<int>{2});
+    EXPECT_EQ(m_roll.HeldBytes(), 90u);
+    older.reset();
+    EXPECT_EQ(younger.Hold(20), ConnectionRoll::Held::Yes);
+    EXPECT_EQ(younger.HoldAtLeast(40), ConnectionRoll::Held::Yes) << "it holds 50 already";
+    EXPECT_EQ(m_roll.HeldBytes(), 50u);
+
+    // The oldest holder that asks for more goes itself.
+    EXPECT_EQ(younger.Hold(60), ConnectionRoll::Held::No);
+    EXPECT_EQ(m_roll.Open(), 1u);
+    EXPECT_EQ(m_closed, std::vector<int>{2}) << "its own routine ends it";
+}
+
+TEST_F(Roll, WhatIsBeingAnsweredIsNotClosedForTheBudget) {
+    ConnectionRoll::Slot answered = Open(1);
+    ASSERT_EQ(answered.Hold(80), ConnectionRoll::Held::Yes);
+    ASSERT_TRUE(answered.Busy());
+    ConnectionRoll::Slot asking = Open(2);
+    EXPECT_EQ(asking.Hold(30), ConnectionRoll::Held::No);
+    EXPECT_TRUE(m_closed.empty());
+    EXPECT_EQ(asking.Hold(20), ConnectionRoll::Held::Yes);
+}
+
+TEST_F(Roll, AStopClosesTheIdleAndRefusesNewOnes) {
+    ConnectionRoll::Slot idle = Open(1);
+    std::optional<ConnectionRoll::Slot> busy(Open(2));
+    ASSERT_TRUE(busy->Busy());
+    std::jthread answer([&] { busy.reset(); });
+    m_roll.Stop(std::chrono::seconds(10));
+    EXPECT_EQ(m_closed, std::vector<int>{1});
+    EXPECT_EQ(m_roll.Open(), 0u);
+    EXPECT_FALSE(m_roll.Open([] {}));
+}
+
+}  // namespace
+}  // namespace wl::server

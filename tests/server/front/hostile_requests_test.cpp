@@ -1,0 +1,136 @@
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "base/files.h"
+#include "server/game_server.h"
+#include "server/http_front.h"
+#include "support/stalled_connections.h"
+
+namespace wl::server {
+namespace {
+
+constexpr size_t kMegabyte = size_t{1} << 20;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryIsMeasurable = false;  // Freed memory waits in quarantine.
+#else
+constexpr bool kMemoryIsMeasurable = true;
+#endif
+
+bool PageAnswered(int port) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(std::chrono::seconds(10));
+    const httplib::Result page = client.Get("/chat.html");
+    return page && page->status == 200;
+}
+
+// From this process's status, in bytes.
+size_t StatusBytes(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name)) return std::stoul(line.substr(name.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+/// How far this process's memory rose above where it stood at the start, at its highest.
+class PeakMemory {
+public:
+    PeakMemory() {
+        // Sets the peak back to what is held now.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        m_start = StatusBytes("VmRSS:");
+    }
+    size_t Rise() const {
+        const size_t peak = StatusBytes("VmHWM:");
+        return peak > m_start ? peak - m_start : 0;
+    }
+
+private:
+    size_t m_start = 0;
+};
+
+std::string ChunkedHead() {
+    return "GET /chat.html HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+}
+
+// A chunked request with an empty body, whose trailer holds `count` fields of `size` bytes each.
+std::string WithTrailer(size_t count, size_t size) {
+    std::string request = ChunkedHead() + "0\r\n";
+    request.reserve(request.size() + count * (size + 16));
+    for (size_t i = 0; i < count; ++i) request += fmt::format("X{}: {}\r\n", i, std::string(size, 'v'));
+    return request + "\r\n";
+}
+
+class HostileRequests : public testing::Test {
+protected:
+    const TempFolder m_data;
+    const GameServer m_server{{.dataFolder = m_data.Path(), .durable = false}};
+};
+
+TEST_F(HostileRequests, ATrailerLargerThanARequestMayHoldIsRefusedAndNotKept) {
+    struct Case {
+        const char* what;
+        size_t fields;
+        size_t size;
+        std::string_view status;
+    };
+    // The first is too long for the parser's own field, the second far beyond what a request may hold.
+    const Case cases[] = {{"one field of 64 kB", 1, 65'534, "HTTP/1.1 400 Ba"},
+                          {"40 MB of fields", 1'280, 32 * 1024, "HTTP/1.1 413 Pa"}};
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        std::string request = WithTrailer(sent.fields, sent.size);
+        const PeakMemory memory;
+        {
+            const PushedRequest pushed(m_server.Port(), std::move(request));
+            EXPECT_EQ(pushed.StatusLine(), sent.status);
+        }
+        EXPECT_TRUE(PageAnswered(m_server.Port()));
+        // A request may make the server hold about three times the 96 kB that may be read for it.
+        if (kMemoryIsMeasurable) {
+            EXPECT_LT(memory.Rise(), 2 * kMegabyte);
+        }
+    }
+}
+
+TEST_F(HostileRequests, ChunkFramingCountsTowardsWhatARequestMayHold) {
+    std::string request = ChunkedHead();
+    // A body of 50 kB, which alone would be taken, in 300 kB of framing.
+    for (int i = 0; i < 50'000; ++i) request += "1\r\nx\r\n";
+    const PushedRequest pushed(m_server.Port(), request + "0\r\n\r\n");
+    EXPECT_EQ(pushed.StatusLine(), "HTTP/1.1 413 Pa");
+    EXPECT_TRUE(PageAnswered(m_server.Port()));
+}
+
+TEST(HostileConnections, BodiesHeldAcrossTheBudgetCloseTheOldestAndHoldNoMore) {
+    constexpr size_t kBudget = 8 * kMegabyte;
+    const TempFolder data;
+    const GameServer server({.dataFolder = data.Path(), .requestBytes = kBudget, .durable = false});
+    const PeakMemory memory;
+    // Each holds 60 kB of the 64 kB that it announced: 24 MB in all, three times the budget.
+    std::vector<std::unique_ptr<StalledConnections>> holders;
+    for (int i = 0; i < 40; ++i) {
+        holders.push_back(std::make_unique<StalledConnections>(server.Port(), Stall::MostOfABody, 10));
+    }
+    // Well before their deadline.
+    for (const auto& closed : holders.front()->WaitForCloses(std::chrono::milliseconds(kRequestTime) / 2))
+        EXPECT_TRUE(closed) << "one of the oldest was kept";
+    EXPECT_EQ(holders.back()->Closed(), 0) << "the youngest were closed";
+    EXPECT_TRUE(PageAnswered(server.Port()));
+    // Besides the budget, the connections themselves and what the allocator keeps of the freed requests
+    // (9.5 to 15 MB in all, measured; 35 MB without a budget).
+    if (kMemoryIsMeasurable) {
+        EXPECT_LT(memory.Rise(), 2 * kBudget + 2 * kMegabyte);
+    }
+}
+
+}  // namespace
+}  // namespace wl::server
