@@ -13,6 +13,20 @@ namespace {
 /// Frame lengths that add up to a tween's length end it, whatever the rounding.
 constexpr float kRounding = 1e-4f;
 
+/// A tween that repeats for ever is a decoration, and shows a new value only this many times a second: on
+/// software GL a picture that changes every frame is drawn whole every frame. All of them show on the same
+/// beats, so that the frames between draw nothing.
+constexpr double kDecorationRate = 30;
+
+/// Whether this frame reaches a new beat of the decorations' rate.
+bool IsDecorationBeat() {
+    const double delta = Clock::RealDelta();
+    if (delta * kDecorationRate >= 1 - kRounding) return true;
+    // The frame's length and the clock round differently: a frame that ends on a beat reaches it.
+    const double now = Clock::RealTime() * kDecorationRate + kRounding;
+    return std::floor(now) != std::floor(now - delta * kDecorationRate);
+}
+
 float Ease(Easing easing, float time) {
     const float left = 1 - time;
     switch (easing) {
@@ -69,7 +83,7 @@ void Tween::OnFrame() {
     if (m_def.repeat == TweenRepeat::PingPong && std::fmod(covered, 2.f) >= 1) m_forward = !m_forward;
     covered = finished ? 1 : glm::fract(covered);
     m_time = m_forward ? covered : 1 - covered;
-    Show();
+    if (m_def.repeat == TweenRepeat::Once || IsDecorationBeat()) Show();
 
     if (!finished) return;
     m_waited = 0;

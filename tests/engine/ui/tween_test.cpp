@@ -77,5 +77,33 @@ TEST_F(Tweens, RunTakesOverFromThePresentValue) {
     EXPECT_NEAR(right.y, std::sqrt(0.5), 1e-3);
 }
 
+// A looping decoration changes the picture on every other frame at 60 a second, all of them on the same
+// frames, so the frames between draw nothing; a tween that ends keeps every frame.
+TEST_F(Tweens, RepeatingTweensShowOnSharedBeatsAtThirtyASecond) {
+    m_fps = 60;
+    Object& once = World::Create("Once");
+    Object& loop = World::Create("Loop");
+    Object& pingPong = World::Create("PingPong");
+    once.Add<PositionTween>(Vec3(), Vec3(100, 0, 0), TweenDef{.seconds = 2});
+    loop.Add<PositionTween>(Vec3(), Vec3(100, 0, 0), TweenDef{.seconds = 3, .repeat = TweenRepeat::Loop});
+    pingPong.Add<PositionTween>(Vec3(), Vec3(100, 0, 0),
+                                TweenDef{.seconds = 0.7f, .repeat = TweenRepeat::PingPong});
+    int onceChanges = 0, loopChanges = 0, bothChanged = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float onceX = once.LocalPosition().x, loopX = loop.LocalPosition().x;
+        const float pingPongX = pingPong.LocalPosition().x;
+        Step();
+        onceChanges += once.LocalPosition().x != onceX;
+        const bool loopMoved = loop.LocalPosition().x != loopX;
+        loopChanges += loopMoved;
+        bothChanged += loopMoved && pingPong.LocalPosition().x != pingPongX;
+    }
+    EXPECT_EQ(onceChanges, 60);
+    EXPECT_EQ(loopChanges, 30);
+    EXPECT_EQ(bothChanged, 30);
+    // What is shown is still where the tween stands on the real clock.
+    EXPECT_NEAR(loop.LocalPosition().x, 100 / 3.f, 1);
+}
+
 }  // namespace
 }  // namespace wl
