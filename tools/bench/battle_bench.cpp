@@ -119,17 +119,16 @@ double ResidentMb() {
     return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// A thirty-entity fight against a guest who, besides his plays, sends that many calls a second for so long:
-/// emoticons, or heartbeats, which cost the master nothing but their delivery.
-Stretch FightAgainstAGuest(int callsPerSecond, double seconds, bool emoticons = true) {
+/// A thirty-entity fight against a guest who, besides his plays, sends that many of one call a second for so
+/// long, with those arguments.
+Stretch FightAgainstAGuest(int callsPerSecond, double seconds, const std::string& name = "RpcPlayEmoticon",
+                           const NetValues& arguments = {ETeam::Red, 5001}) {
     Fight fight(30, true);
-    std::vector<NetValues> flood;
-    for (int i = 0; i < callsPerSecond / kFps; ++i)
-        flood.push_back(emoticons ? NetValues{ETeam::Red, 5001 + i % 12} : NetValues{});
+    const std::vector<NetValues> flood(static_cast<std::size_t>(callsPerSecond / kFps), arguments);
     std::vector<double> frames;
     const double before = ResidentMb();
     for (int frame = 0; frame < static_cast<int>(seconds * kFps); ++frame) {
-        if (!flood.empty()) fight.GuestCalls(flood, emoticons ? "RpcPlayEmoticon" : "RpcHeartBeat");
+        if (!flood.empty()) fight.GuestCalls(flood, name);
         frames.push_back(fight.TimedAdvance());
         fight.TakeBytesSent();
     }
@@ -162,24 +161,33 @@ void TrafficOfAThirtyEntityFight(benchmark::State& state) {
 }
 BENCHMARK(TrafficOfAThirtyEntityFight)->Unit(benchmark::kMillisecond)->Iterations(60 * kFps);
 
-/// Twenty thousand emoticons a second from the guest for ten seconds, against the same fight without them
-/// and with as many heartbeats instead. A side shows one emoticon a frame and the rest cost no more than any
-/// call; memory stays flat.
+/// Twenty thousand calls a second from the guest for ten seconds, against the same fight without them:
+/// emoticons, heartbeats or plays that his hand cannot pay for. The relay passes on only a guest's budget of
+/// them, and a side shows one emoticon a frame, so that the flood costs about what an emoticon in each frame
+/// costs; memory stays flat.
 void EmoticonFloodAgainstTheMaster(benchmark::State& state) {
     constexpr int kFlood = 20'000;
     const double seconds = bench::Scaled(10.0, 1.0);
+    const NetValues play{ETeam::Red, 1001, 1, Vec3(0, 1, -3)};
     for (auto _ : state) {
         const Stretch plain = FightAgainstAGuest(0, seconds);
+        const Stretch oneAFrame = FightAgainstAGuest(kFps, seconds);
         const Stretch flood = FightAgainstAGuest(kFlood, seconds);
-        const Stretch beats = FightAgainstAGuest(kFlood, seconds, false);
+        const Stretch beats = FightAgainstAGuest(kFlood, seconds, "RpcHeartBeat", {});
+        const Stretch plays = FightAgainstAGuest(kFlood, seconds, "RpcSpawnCard", play);
         state.counters["p99_ms_plain"] = plain.p99Ms;
+        state.counters["p99_ms_one_emoticon_a_frame"] = oneAFrame.p99Ms;
         state.counters["p99_ms_emoticons"] = flood.p99Ms;
         state.counters["p99_ms_heartbeats"] = beats.p99Ms;
+        state.counters["p99_ms_plays"] = plays.p99Ms;
         state.counters["p99_ratio"] = flood.p99Ms / plain.p99Ms;
+        state.counters["p99_ratio_heartbeats"] = beats.p99Ms / plain.p99Ms;
+        state.counters["p99_ratio_plays"] = plays.p99Ms / plain.p99Ms;
         state.counters["grew_mb_plain"] = plain.grewMb;
         state.counters["grew_mb_emoticons"] = flood.grewMb;
-        if (!bench::QuickRun() && flood.grewMb > plain.grewMb + 50)
-            state.SkipWithError("the flood made the master grow");
+        state.counters["grew_mb_plays"] = plays.grewMb;
+        const bool grew = std::max({flood.grewMb, beats.grewMb, plays.grewMb}) > plain.grewMb + 50;
+        if (!bench::QuickRun() && grew) state.SkipWithError("the flood made the master grow");
     }
 }
 BENCHMARK(EmoticonFloodAgainstTheMaster)->Unit(benchmark::kMillisecond)->Iterations(1);

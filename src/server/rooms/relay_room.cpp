@@ -1,6 +1,7 @@
 #include "server/rooms/relay_room.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wl::server {
 
@@ -12,6 +13,8 @@ int RelayRoom::Enter(Peer& peer) {
         .name = m_name, .maxPlayers = m_maxPlayers, .created = player == 1, .player = player};
     for (const auto& other : m_players) entered.others.push_back(other.first);
     m_players[player] = &peer;
+    m_allowances[player] = {.left = std::max(m_masterBudget.burst, m_othersBudget.burst),
+                            .counted = std::chrono::steady_clock::now()};
     entered.master = Master();
 
     SendToOthers(player, wire::PlayerJoined{player});
@@ -23,6 +26,7 @@ int RelayRoom::Enter(Peer& peer) {
 
 void RelayRoom::Leave(int player) {
     m_players.erase(player);
+    m_allowances.erase(player);
     std::erase_if(m_objects, [&](const auto& object) { return object.second.owner == player; });
     if (!m_players.empty()) SendToOthers(player, wire::PlayerLeft{player, Master()});
 }
@@ -35,6 +39,7 @@ void RelayRoom::Accept(int sender, const wire::Create& create) {
         return peer.Report("it may not use that view id");
     }
     if (!HasSpaceForObject(create.owner)) return peer.Report("too many objects");
+    if (!Spend(sender)) return;
 
     m_objects[create.view] = create;
     SendToOthers(sender, create);
@@ -44,6 +49,7 @@ void RelayRoom::Accept(int sender, const wire::Destroy& destroy) {
     if (!Controls(sender, destroy.view)) {
         return m_players.at(sender)->Report("it does not control the object it destroys");
     }
+    if (!Spend(sender)) return;
     if (wire::IsSceneView(destroy.view)) m_destroyedSceneViews.insert(destroy.view);
     m_objects.erase(destroy.view);
     SendToOthers(sender, destroy);
@@ -51,6 +57,7 @@ void RelayRoom::Accept(int sender, const wire::Destroy& destroy) {
 
 // Only the receivers know who may send which call.
 void RelayRoom::Accept(int sender, wire::Call call) {
+    if (!Spend(sender)) return;
     call.sender = sender;
     SendToOthers(sender, std::move(call));
 }
@@ -60,10 +67,11 @@ void RelayRoom::Accept(int sender, wire::Poses poses) {
     if (std::erase_if(poses.byView, isForeign) > 0) {
         m_players.at(sender)->Report("it does not control an object it moves");
     }
+    if (poses.byView.empty() || !Spend(sender)) return;
     for (const auto& [view, pose] : poses.byView) {
         if (const auto object = m_objects.find(view); object != m_objects.end()) object->second.pose = pose;
     }
-    if (!poses.byView.empty()) SendToOthers(sender, std::move(poses));
+    SendToOthers(sender, std::move(poses));
 }
 
 bool RelayRoom::Controls(int player, int view) const {
@@ -78,6 +86,24 @@ bool RelayRoom::Controls(int player, int view) const {
 bool RelayRoom::HasSpaceForObject(int owner) const {
     const auto isOwned = [&](const auto& object) { return object.second.owner == owner; };
     return std::count_if(m_objects.begin(), m_objects.end(), isOwned) < wire::MaxObjectsOf(owner);
+}
+
+// The master's budget is the larger, as he speaks for every object of the room.
+bool RelayRoom::Spend(int sender) {
+    const MessageBudget& budget = sender == Master() ? m_masterBudget : m_othersBudget;
+    Allowance& allowance = m_allowances.at(sender);
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - allowance.counted).count();
+    allowance.counted = now;
+    allowance.left = std::min(budget.burst, allowance.left + seconds * budget.perSecond);
+    if (allowance.left >= 1) {
+        allowance.left -= 1;
+        return true;
+    }
+    if (!std::exchange(allowance.told, true)) {
+        m_players.at(sender)->Report("it sent more than its budget; the rest are dropped without a word");
+    }
+    return false;
 }
 
 void RelayRoom::SendToOthers(int sender, const wire::Message& message) const {

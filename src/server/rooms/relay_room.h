@@ -1,17 +1,23 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
 
 #include "server/rooms/peer.h"
+#include "server/rooms/relay.h"
 
 namespace wl::server {
 
 /// One room: who is in it, and the live objects that a late joiner needs.
 class RelayRoom {
 public:
-    RelayRoom(std::string name, int maxPlayers) : m_name(std::move(name)), m_maxPlayers(maxPlayers) {}
+    RelayRoom(std::string name, int maxPlayers, const RelayDef& def)
+        : m_name(std::move(name)),
+          m_maxPlayers(maxPlayers),
+          m_masterBudget(def.masterBudget),
+          m_othersBudget(def.othersBudget) {}
 
     wire::RoomInfo Info() const { return {m_name, PlayerCount(), m_maxPlayers}; }
     int PlayerCount() const { return static_cast<int>(m_players.size()); }
@@ -28,15 +34,27 @@ public:
     void Accept(int sender, wire::Poses poses);
 
 private:
+    /// What is left of a player's budget.
+    struct Allowance {
+        double left = 0;
+        std::chrono::steady_clock::time_point counted;
+        bool told = false;  ///< He heard once that his messages are being dropped.
+    };
+
     int Master() const { return m_players.begin()->first; }
     bool Controls(int player, int view) const;
     bool HasSpaceForObject(int owner) const;
+    /// Takes one message from the sender's budget; false, and he is told once, when it is spent.
+    bool Spend(int sender);
     void SendToOthers(int sender, const wire::Message& message) const;
 
     std::string m_name;
     int m_maxPlayers;
     int m_lastPlayer = 0;
+    MessageBudget m_masterBudget;
+    MessageBudget m_othersBudget;
     std::map<int, Peer*> m_players;
+    std::map<int, Allowance> m_allowances;
     std::map<int, wire::Create> m_objects;
     std::set<int> m_destroyedSceneViews;
 };

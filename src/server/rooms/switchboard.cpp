@@ -74,7 +74,7 @@ void Switchboard::Enter(Peer& peer, Guest& guest, const wire::EnterRoom& request
     }
     if (const char* reason = ReasonToRefuse(guest, request)) return peer.Send(wire::Refused{reason});
 
-    const Hosted fresh{guest.version, RelayRoom(request.name, request.maxPlayers)};
+    const Hosted fresh{guest.version, RelayRoom(request.name, request.maxPlayers, m_def)};
     guest.inLobby = false;
     guest.roomName = request.name;
     guest.player = m_rooms.try_emplace(request.name, fresh).first->second.room.Enter(peer);

@@ -1,5 +1,7 @@
 #include "server/rooms/relay.h"
 
+#include <mutex>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -93,6 +95,103 @@ TEST_F(RelayTest, NonsenseCostsOnlyTheSenderHisConnection) {
     }
     m_guest.Call(1, "Hit");
     EXPECT_EQ(m_master.Take<wire::Call>().at(0).sender, m_guest.Player());
+}
+
+/// A relay whose log a test can read.
+class BudgetTest : public testing::Test {
+protected:
+    explicit BudgetTest(RelayDef def = {}) : m_relay(WithLog(std::move(def))) {
+        m_master.CreateRoom("arena", 3);
+        m_guest.JoinRoom("arena");
+        m_master.Inbox().clear();
+    }
+
+    /// The numbers that the calls carry, in the order received.
+    static std::vector<int> Numbers(const std::vector<wire::Call>& calls) {
+        std::vector<int> numbers;
+        for (const wire::Call& call : calls) numbers.push_back(std::get<int>(call.arguments.at(0)));
+        return numbers;
+    }
+    static std::vector<NetValues> Counting(int from, int count) {
+        std::vector<NetValues> arguments;
+        for (int i = from; i < from + count; ++i) arguments.push_back({i});
+        return arguments;
+    }
+    int CountLogged(std::string_view text) {
+        const std::lock_guard lock(m_mutex);
+        return static_cast<int>(std::ranges::count_if(
+            m_lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+private:
+    RelayDef WithLog(RelayDef def) {
+        def.log = [this](std::string_view line) {
+            const std::lock_guard lock(m_mutex);
+            m_lines.emplace_back(line);
+        };
+        return def;
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+
+protected:
+    Relay m_relay;
+    RoomPeer m_master{m_relay.Port()};
+    RoomPeer m_guest{m_relay.Port()};
+};
+
+// Twenty thousand calls in about a second, as a game sends them: a burst each frame.
+TEST_F(BudgetTest, AFloodReachesTheOthersOnlyAsFarAsTheSendersBudgetInTheOrderSent) {
+    constexpr int kFrames = 30;
+    constexpr int kEachFrame = 20'000 / kFrames;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        m_guest.CallMany(1, "RpcPlayEmoticon", Counting(frame * kEachFrame, kEachFrame));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::vector<int> passed = Numbers(m_master.Take<wire::Call>());
+
+    const MessageBudget budget = RelayDef{}.othersBudget;
+    EXPECT_LE(std::ssize(passed), budget.burst + budget.perSecond * seconds) << "in " << seconds << " s";
+    ASSERT_GE(std::ssize(passed), budget.burst);
+    EXPECT_TRUE(std::ranges::is_sorted(passed)) << "the reliable channel keeps its order";
+    EXPECT_EQ(passed.at(static_cast<std::size_t>(budget.burst) - 1), budget.burst - 1)
+        << "the first pass whole";
+    EXPECT_EQ(CountLogged("budget"), 1);
+
+    // The master's own calls go on as before, and so do the guest's once he slows down.
+    for (int i = 0; i < 300; ++i) m_master.Call(1, "RpcHitted", {i});
+    std::vector<int> sent(300);
+    std::iota(sent.begin(), sent.end(), 0);
+    EXPECT_EQ(Numbers(m_guest.Take<wire::Call>()), sent);
+}
+
+class SmallBudgetTest : public BudgetTest {
+protected:
+    SmallBudgetTest() : BudgetTest({.othersBudget = {.perSecond = 2'000, .burst = 10}}) {}
+};
+
+TEST_F(SmallBudgetTest, ABudgetRefillsAndIsEachPlayersOwn) {
+    m_guest.CallMany(1, "Flood", Counting(0, 100));
+    const std::vector<int> flood = Numbers(m_master.Take<wire::Call>());
+    EXPECT_GE(flood.size(), 10u);
+    EXPECT_LT(flood.size(), 100u);
+
+    // At two a millisecond, a call soon passes again.
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    int next = 1000;
+    while (m_master.Take<wire::Call>().empty() && std::chrono::steady_clock::now() < deadline) {
+        m_guest.Call(1, "Slow", {next++});
+    }
+    EXPECT_LT(std::chrono::steady_clock::now(), deadline) << "the budget never refilled";
+
+    RoomPeer third(m_relay.Port());
+    ASSERT_TRUE(third.JoinRoom("arena"));
+    m_master.Inbox().clear();
+    third.CallMany(1, "Own", Counting(0, 10));
+    EXPECT_EQ(Numbers(m_master.Take<wire::Call>()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(CountLogged("budget"), 1) << "once for the guest";
 }
 
 TEST(Relay, NoticesAPeerThatFallsSilent) {
