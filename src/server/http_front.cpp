@@ -226,7 +226,8 @@ private:
         }
         socket.non_blocking(true, error);
         auto moved = std::make_shared<Connection>(std::move(socket));
-        slot.OnClose(CloserOf(moved));
+        // Closed while it moved: the close went to the socket that it left, and this one goes with its slot.
+        if (!slot.OnClose(CloserOf(moved))) return;
         Serve(std::move(moved), std::move(slot), std::move(reader), deadline);
     }
 

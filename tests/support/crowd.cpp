@@ -70,8 +70,11 @@ void Crowd::Run(const std::stop_token& stop, int port, int count) {
     // For each connection, how much of the script it has sent.
     std::unordered_map<int, size_t> connections;
     int wanted = count;
+    // Opened in steps, so that the server's accept queue takes each step whole instead of dropping the
+    // handshakes past its length.
+    constexpr int kStep = 200;
     const auto openMore = [&] {
-        for (; wanted > 0; --wanted) {
+        for (int step = 0; wanted > 0 && step < kStep; --wanted, ++step) {
             const int socket = Open(port);
             if (socket < 0) return;
             epoll_event event{.events = EPOLLIN | EPOLLRDHUP | (m_script.empty() ? 0u : EPOLLOUT),

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -6,6 +7,8 @@
 #include <mutex>
 #include <numeric>
 #include <random>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -182,42 +185,130 @@ std::vector<double> TimeRequests(const TestPlayer& player, int count, int& unans
     return milliseconds;
 }
 
-/// The real server program, and one player who reads his own matches again and again: alone, then beside a
-/// crowd of `count` connections that are opened again as the server closes them. The crowd's connections
-/// are this process's descriptors, and stop short of its limit.
-void ServeBesideACrowd(benchmark::State& state, CrowdKind kind, int count) {
+/// Raises this process's descriptor limit, which its children inherit, to at least `wanted`, as far as it
+/// is allowed to: the hard limit too, when it may. What it got.
+rlim_t AllowDescriptors(rlim_t wanted) {
     rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+    if (limit.rlim_max < wanted) {
+        const rlimit raised{wanted, wanted};
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) return wanted;
+    }
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
     getrlimit(RLIMIT_NOFILE, &limit);
-    count = std::min(bench::Scaled(count, count / 100), static_cast<int>(limit.rlim_cur) - 256);
+    return limit.rlim_cur;
+}
+
+/// Connections that have finished their handshake on the loopback port and wait for the server to accept
+/// them: the accept queue of its listening socket, or -1 when it cannot be read.
+int WaitingToBeAccepted(int port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    const std::string local = fmt::format(":{:04X}", port);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, address, remote, state, queues;
+        fields >> slot >> address >> remote >> state >> queues;
+        // 0A: listening. Its receive queue is the accept queue.
+        if (state != "0A" || !address.ends_with(local)) continue;
+        return static_cast<int>(std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16));
+    }
+    return -1;
+}
+
+/// The most connections that waited to be accepted, sampled until it is destroyed.
+class AcceptWatch {
+public:
+    explicit AcceptWatch(int port)
+        : m_thread([this, port](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::condition_variable_any paced;
+              std::unique_lock lock(mutex);
+              while (!stop.stop_requested()) {
+                  m_most = std::max(m_most.load(), WaitingToBeAccepted(port));
+                  paced.wait_for(lock, stop, std::chrono::milliseconds(20), [] { return false; });
+              }
+          }) {}
+
+    int Most() const { return m_most; }
+
+private:
+    std::atomic<int> m_most = -1;
+    std::jthread m_thread;
+};
+
+/// How the normal requests fared beside one kind of crowd.
+struct BesideACrowd {
+    std::vector<double> milliseconds;
+    double crowdMegabytesPerSecond = 0;
+    double closedPerSecond = 0;
+    int mostWaitingToBeAccepted = 0;
+};
+
+/// Opens `count` connections of `kind`, waits until every one was opened and the server has accepted them,
+/// and times the player's requests beside them.
+BesideACrowd TimeBeside(const TestPlayer& player, int port, CrowdKind kind, int count, int requests,
+                        int& unanswered) {
+    BesideACrowd result;
+    const Crowd crowd(port, kind, count);
+    crowd.WaitUntilOpen();
+    // Until the server has taken the last step of the crowd from its accept queue.
+    for (int i = 0; i < 500 && WaitingToBeAccepted(port) > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const AcceptWatch watch(port);
+    const Clock::time_point start = Clock::now();
+    const long long sentBefore = crowd.Sent();
+    const long closedBefore = crowd.Closed();
+    result.milliseconds = TimeRequests(player, requests, unanswered);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    result.closedPerSecond = static_cast<double>(crowd.Closed() - closedBefore) / seconds;
+    result.crowdMegabytesPerSecond = static_cast<double>(crowd.Sent() - sentBefore) / (1 << 20) / seconds;
+    result.mostWaitingToBeAccepted = watch.Most();
+    return result;
+}
+
+/// The real server program, and one player who reads his own matches again and again: alone, then beside a
+/// crowd of `count` connections of `kind` that are opened again as the server closes them, then beside as
+/// many silent ones, so that the two crowds are compared within one run. The crowd's connections are this
+/// process's descriptors: it raises its limit for them, and stops short of what it got.
+void ServeBesideACrowd(benchmark::State& state, CrowdKind kind, int count) {
+    constexpr int kSpare = 512;
+    count = bench::Scaled(count, count / 100);
+    const rlim_t descriptors = AllowDescriptors(static_cast<rlim_t>(count + 4 * kSpare));
+    count = std::min(count, static_cast<int>(descriptors) - kSpare);
     const int requests = bench::Scaled(300, 20);
-    ServerProcess server;
+    ServerProcess server({"--connections", std::to_string(count + kSpare)});
     const TestPlayer ann(server.Port(), "Ann");
     int unanswered = 0;
     std::vector<double> alone;
-    std::vector<double> beside;
-    long closed = 0;
-    double sentMegabytes = 0;
-    double seconds = 0;
+    BesideACrowd beside;
+    BesideACrowd silent;
     for (auto _ : state) {
         alone = TimeRequests(ann, requests, unanswered);
-        const Crowd crowd(server.Port(), kind, count);
-        crowd.WaitUntilOpen();
-        const Clock::time_point start = Clock::now();
-        const long long sentBefore = crowd.Sent();
-        const long closedBefore = crowd.Closed();
-        beside = TimeRequests(ann, requests, unanswered);
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        closed = crowd.Closed() - closedBefore;
-        sentMegabytes = static_cast<double>(crowd.Sent() - sentBefore) / (1 << 20);
+        beside = TimeBeside(ann, server.Port(), kind, count, requests, unanswered);
+        if (kind != CrowdKind::Silent)
+            silent = TimeBeside(ann, server.Port(), CrowdKind::Silent, count, requests, unanswered);
     }
     if (unanswered > 0) state.SkipWithError(fmt::format("{} requests unanswered", unanswered).c_str());
+    if (kind == CrowdKind::Uploading && beside.crowdMegabytesPerSecond <= 0)
+        state.SkipWithError("the crowd sent nothing while the requests were timed");
     state.counters["connections"] = count;
+    state.counters["alone_p50_ms"] = Percentile(alone, 50);
     state.counters["alone_p99_ms"] = Percentile(alone, 99);
-    state.counters["beside_p50_ms"] = Percentile(beside, 50);
-    state.counters["beside_p99_ms"] = Percentile(beside, 99);
-    // Beside the requests: how fast the server took the crowd's bytes, and closed its connections.
-    state.counters["crowd_MB_per_s"] = sentMegabytes / seconds;
-    state.counters["closed_per_s"] = static_cast<double>(closed) / seconds;
+    state.counters["beside_p50_ms"] = Percentile(beside.milliseconds, 50);
+    state.counters["beside_p99_ms"] = Percentile(beside.milliseconds, 99);
+    // Beside the requests: how fast the server took the crowd's bytes, closed its connections, and how many
+    // of them waited at most to be accepted.
+    state.counters["crowd_MB_per_s"] = beside.crowdMegabytesPerSecond;
+    state.counters["closed_per_s"] = beside.closedPerSecond;
+    state.counters["most_unaccepted"] = beside.mostWaitingToBeAccepted;
+    if (kind != CrowdKind::Silent) {
+        state.counters["silent_p50_ms"] = Percentile(silent.milliseconds, 50);
+        state.counters["silent_p99_ms"] = Percentile(silent.milliseconds, 99);
+        state.counters["silent_most_unaccepted"] = silent.mostWaitingToBeAccepted;
+    }
     state.counters["peak_MB"] = PeakMegabytes(server.Process().Pid());
 }
 
@@ -227,19 +318,11 @@ void ServerBesideTwoThousandHeldBodies(benchmark::State& state) {
 }
 BENCHMARK(ServerBesideTwoThousandHeldBodies)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// A flood of uploads makes others wait no longer than as many silent connections do.
+/// A flood of uploads makes others wait no longer than as many silent connections do, in the same run.
 void ServerBesideTwentyThousandUploads(benchmark::State& state) {
     ServeBesideACrowd(state, CrowdKind::Uploading, 20'000);
 }
 BENCHMARK(ServerBesideTwentyThousandUploads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-
-void ServerBesideTwentyThousandSilentConnections(benchmark::State& state) {
-    ServeBesideACrowd(state, CrowdKind::Silent, 20'000);
-}
-BENCHMARK(ServerBesideTwentyThousandSilentConnections)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wl

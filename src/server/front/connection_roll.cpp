@@ -114,7 +114,13 @@ ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {
 }
 
 ConnectionRoll::Held ConnectionRoll::Slot::HoldAtLeast(size_t bytes) {
-    const size_t held = Holding();
+    size_t held = 0;
+    {
+        const std::lock_guard lock(m_roll->m_mutex);
+        // Closed: whatever it holds already, it reads no more.
+        if (!m_entry->counted) return Held::No;
+        held = m_entry->held;
+    }
     return bytes <= held ? Held::Yes : Hold(bytes - held);
 }
 
@@ -130,9 +136,11 @@ void ConnectionRoll::Slot::LetGo() {
     m_roll->m_held -= std::exchange(m_entry->held, 0);
 }
 
-void ConnectionRoll::Slot::OnClose(std::function<void()> close) {
+bool ConnectionRoll::Slot::OnClose(std::function<void()> close) {
     const std::lock_guard lock(m_roll->m_mutex);
-    if (m_entry->counted) m_entry->close = std::move(close);
+    if (!m_entry->counted) return false;
+    m_entry->close = std::move(close);
+    return true;
 }
 
 size_t ConnectionRoll::Slot::Holding() const {

@@ -54,8 +54,9 @@ public:
         size_t Holding() const;
         /// Gives back what it holds, which its request no longer needs.
         void LetGo();
-        /// What closes the connection from now on, when it has moved.
-        void OnClose(std::function<void()> close);
+        /// What closes the connection from now on, when it has moved. False when it was closed meanwhile:
+        /// the close that was called went to where it was, and the moved one is to be closed at once.
+        bool OnClose(std::function<void()> close);
 
     private:
         friend class ConnectionRoll;

@@ -151,11 +151,14 @@ protected:
 
 TEST_F(Roll, ANewConnectionPastTheCapClosesTheOldestIdleOneOrIsRefused) {
     std::optional<ConnectionRoll::Slot> first(Open(1));
+    ASSERT_EQ(first->Hold(10), ConnectionRoll::Held::Yes);
     ConnectionRoll::Slot second = Open(2);
     ConnectionRoll::Slot third = Open(3);
     ConnectionRoll::Slot fourth = Open(4);
     EXPECT_EQ(m_closed, std::vector<int>{1});
     EXPECT_EQ(first->Hold(1), ConnectionRoll::Held::No) << "a closed one takes no more";
+    EXPECT_EQ(first->HoldAtLeast(5), ConnectionRoll::Held::No) << "nor keeps reading into what it holds";
+    EXPECT_FALSE(first->OnClose([] {})) << "a closed one that moved is to be closed at once";
     EXPECT_FALSE(first->Busy());
     EXPECT_EQ(m_roll.Open(), 3u);
 
