@@ -58,7 +58,8 @@ AllocationCount::~AllocationCount() { t_counting = m_outer; }
 }  // namespace wl::bench
 
 // Freeing needs no counting, so glibc's `free` and the standard `operator delete` stay as they are: every
-// block below comes from glibc's heap all the same.
+// block below comes from glibc's heap all the same. The graphics driver takes its aligned blocks through
+// `posix_memalign`.
 extern "C" {
 
 void* malloc(std::size_t size) {
@@ -74,6 +75,25 @@ void* calloc(std::size_t count, std::size_t size) {
 void* realloc(void* block, std::size_t size) {
     wl::bench::Note(size, __builtin_return_address(0));
     return __libc_realloc(block, size);
+}
+
+int posix_memalign(void** result, std::size_t alignment, std::size_t size) {
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
+    wl::bench::Note(size, __builtin_return_address(0));
+    void* block = __libc_memalign(alignment, size);
+    if (!block) return ENOMEM;
+    *result = block;
+    return 0;
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    wl::bench::Note(size, __builtin_return_address(0));
+    return __libc_memalign(alignment, size);
+}
+
+void* memalign(std::size_t alignment, std::size_t size) {
+    wl::bench::Note(size, __builtin_return_address(0));
+    return __libc_memalign(alignment, size);
 }
 }
 

@@ -5,8 +5,9 @@
 
 namespace wl::bench {
 
-/// Blocks asked of the heap on the thread that counts, while it counts. Every `malloc`, `calloc`, `realloc`
-/// and `operator new` of the process passes through the counter, which costs a test of a flag when off.
+/// Blocks asked of the heap on the thread that counts, while it counts. Every `malloc`, `calloc`, `realloc`,
+/// aligned allocation and `operator new` of the process passes through the counter, which costs a test of a
+/// flag when off.
 struct Allocations {
     std::int64_t count = 0;
     /// Of at least `kLarge` bytes.
