@@ -15,6 +15,8 @@ namespace wl {
 namespace {
 
 constexpr int kSamples = 4;
+/// The vertex buffer's first size, a little over what a lobby page takes.
+constexpr std::size_t kLeastVertexBuffer = std::size_t{1} << 18;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform mat4 worldToClip;
@@ -276,13 +278,22 @@ bool GlDevice::Upload(const TexturePtr& texture) {
     return true;
 }
 
+void GlDevice::FillVertexBuffer(const std::vector<DrawList::Vertex>& vertices) {
+    const std::size_t bytes = vertices.size() * sizeof(DrawList::Vertex);
+    if (bytes > m_vertexBufferBytes) {
+        m_vertexBufferBytes = std::max({bytes, 2 * m_vertexBufferBytes, kLeastVertexBuffer});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexBufferBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes == 0) return;
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+}
+
 void GlDevice::Submit(const DrawList& list, glm::ivec2 size, const PixelArea& area) {
     glViewport(0, 0, size.x, size.y);
     const glm::ivec2 extent = area.end - area.begin;
     SetCapability(GL_SCISSOR_TEST, area != PixelArea::Whole(size));
     glScissor(area.begin.x, area.begin.y, extent.x, extent.y);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(DrawList::Vertex)),
-                 list.Vertices().data(), GL_STREAM_DRAW);
+    FillVertexBuffer(list.Vertices());
     for (const DrawList::Pass& pass : list.Passes()) {
         Clear(pass);
         for (const DrawList::Batch& batch : pass.batches) {
