@@ -1,3 +1,7 @@
+#include <cstdlib>
+
+#include <malloc.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
 #include "engine/render/heap_count.h"
@@ -340,6 +344,22 @@ TEST_F(RenderTest, AFrameLikeTheLastAsksTheHeapForNothing) {
     blocksOfDrawing(60);
     EXPECT_EQ(blocksOfDrawing(30), 0);
     EXPECT_EQ(Renderer::DrawCalls(), 8) << "every kind of drawing is in the picture";
+}
+
+// Were the heap to take large blocks in, as it does once one of its own mappings is freed, a picture's
+// pixels freed under a block that stays would be held for good.
+TEST_F(RenderTest, LargeBlocksKeepMappingsOfTheirOwnOnceDrawingHasBegun) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps a heap of its own";
+#endif
+    AddUnlit(Square(kRed));
+    ASSERT_TRUE(Renderer::DrawOffscreen());
+    void* volatile freed = std::malloc(std::size_t{8} << 20);
+    std::free(freed);
+    const std::size_t mapped = mallinfo2().hblks;
+    void* volatile picture = std::malloc(std::size_t{1} << 20);
+    EXPECT_EQ(mallinfo2().hblks, mapped + 1);
+    std::free(picture);
 }
 
 }  // namespace
