@@ -10,7 +10,9 @@
 namespace wl {
 
 /// Clips quads and adds them in as few batches as give the same picture: a quad joins an earlier batch of
-/// its texture whenever nothing drawn since lies under it. It keeps its storage from one picture to the next.
+/// its texture whenever nothing drawn since lies under it, which a grid over the view tells. Sampling one
+/// texture of several in the shader would cost software GL all of them. It keeps its storage from one
+/// picture to the next.
 class QuadBatcher {
 public:
     void Draw(DrawList& list, const View& view, const std::vector<Quad>& quads);
