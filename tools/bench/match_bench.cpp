@@ -1,15 +1,21 @@
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
+#include "allocation_count.h"
 #include "app/game.h"
 #include "base/files.h"
 #include "battle/entity/base_tower_controller.h"
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/summoner_controller.h"
 #include "battle_scene/hud/battle_hud.h"
+#include "battle_scene/result/page_battle_result.h"
 #include "bot/league/bot_ai.h"
 #include "core/common/com_type.h"
 #include "core/framework/scene_base.h"
@@ -19,7 +25,9 @@
 #include "engine/world/engine.h"
 #include "engine/world/log.h"
 #include "engine/world/world.h"
+#include "net/client/client_manager.h"
 #include "net/client/net_manager.h"
+#include "quick_run.h"
 #include "server/game_server.h"
 #include "support/test_player.h"
 
@@ -49,6 +57,17 @@ public:
     double DrawnStep() {
         const auto start = std::chrono::steady_clock::now();
         m_engine.Step(1.0 / kFramesPerSecond, Renderer::DrawOffscreen);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    /// The same, counting the blocks asked of the heap in the whole frame and in its drawing apart.
+    double CountedStep(bench::Allocations& frame, bench::Allocations& drawing) {
+        const bench::AllocationCount counting(frame);
+        const auto start = std::chrono::steady_clock::now();
+        m_engine.Step(1.0 / kFramesPerSecond, [&] {
+            const bench::AllocationCount countingTheDrawing(drawing);
+            Renderer::DrawOffscreen();
+        });
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
@@ -153,6 +172,92 @@ void DrawnFrameOfACrowdedBattle(benchmark::State& state) {
     state.counters["draw_calls"] = Renderer::DrawCalls();
 }
 BENCHMARK(DrawnFrameOfACrowdedBattle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// What the heap holds for the program, in megabytes: its blocks in use, those mapped on their own included.
+double LiveHeapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
+/// Ends a match as soon as the master's next frame comes.
+void BreakTheRedBase() {
+    for (BaseTowerController* base : World::FindComponents<BaseTowerController>()) {
+        if (base->TeamType == ETeam::Red) base->Hitted(ETeam::Blue, UnitAttackType::Near, base->m_nMaxHP * 2);
+    }
+}
+
+/// Six whole matches in a row, both sides played by bots, each followed by its result page and some seconds
+/// in the lobby, with every frame drawn at 1280 x 720 as a window draws it. The goals: from the second match
+/// on, the resident memory after a match (`MB_after_N`, taken in the lobby) stays within 5 % and under 320
+/// MB, and the frames of play ask the heap for no block of 128 kB or more from the program's own code
+/// (`our_large_allocs`, in all of them together). `allocs_per_frame` counts every block that a frame of play
+/// asks for on the thread that steps and draws, the graphics driver's among them, `drawing_allocs_per_frame`
+/// those of its drawing alone, and `large_allocs_per_frame` those of 128 kB or more. `p50_ms` and `p99_ms`
+/// are of the frames of play too. A quick run plays two matches, each ended after a few seconds.
+void SixDrawnBotMatches(benchmark::State& state) {
+    const int matches = bench::Scaled(6, 2);
+    const int longestMatch = bench::Scaled<int>(ComType::GAME_STEP_FINISH + 30, 3) * kFramesPerSecond;
+    constexpr int kLongestWait = 60 * kFramesPerSecond;
+    BotMatch match;
+    if (!Renderer::DrawOffscreen()) return state.SkipWithError("no GL");
+
+    bench::Allocations inFrames, inDrawing;
+    std::vector<double> frames, resident, heap;
+    const auto play = [&] { frames.push_back(match.CountedStep(inFrames, inDrawing)); };
+    const auto stepFor = [&](double seconds) {
+        for (int i = 0; i < seconds * kFramesPerSecond; ++i) match.DrawnStep();
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        for (int played = 0; played < matches; ++played) {
+            if (played > 0) {
+                ClientManager::Instance().GetCurScene()->SetNextScene(ESceneType::Game_forest);
+                for (int i = 0; i < kLongestWait && !BattleHud::OnScreen(); ++i) match.DrawnStep();
+                if (!BattleHud::OnScreen()) return state.SkipWithError("the next match did not begin");
+            }
+            BotMatch::HandOverToABot();
+            for (int i = 0; i < longestMatch && !World::FindComponent<PageBattleResult>(); ++i) play();
+            if (bench::QuickRun()) BreakTheRedBase();
+            for (int i = 0; i < kLongestWait && !World::FindComponent<PageBattleResult>(); ++i) play();
+            if (!World::FindComponent<PageBattleResult>()) return state.SkipWithError("a match did not end");
+            stepFor(3);
+            ClientManager::Instance().GetCurScene()->SetNextScene(ESceneType::Lobby);
+            stepFor(5);
+            if (!ClientManager::Instance().IsCurSceneType(ESceneType::Lobby)) {
+                return state.SkipWithError("the lobby did not open");
+            }
+            resident.push_back(ResidentMegabytes());
+            heap.push_back(LiveHeapMegabytes());
+        }
+    }
+    for (std::size_t i = 0; i < resident.size(); ++i) {
+        state.counters["MB_after_" + std::to_string(i + 1)] = resident[i];
+        state.counters["heap_MB_after_" + std::to_string(i + 1)] = heap[i];
+    }
+    if (resident.size() > 2) {
+        const auto [least, most] = std::minmax_element(resident.begin() + 1, resident.end());
+        state.counters["rise_from_second_pct"] = (*most / *least - 1) * 100;
+    }
+    const auto perFrame = [&](std::int64_t count) {
+        return static_cast<double>(count) / static_cast<double>(frames.size());
+    };
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["allocs_per_frame"] = perFrame(inFrames.count + inDrawing.count);
+    state.counters["drawing_allocs_per_frame"] = perFrame(inDrawing.count);
+    state.counters["large_allocs_per_frame"] = perFrame(inFrames.large + inDrawing.large);
+    state.counters["our_allocs_per_frame"] = perFrame(inFrames.ours + inDrawing.ours);
+    state.counters["our_large_allocs"] = static_cast<double>(inFrames.oursLarge + inDrawing.oursLarge);
+    state.counters["largest_of_ours_kB"] =
+        static_cast<double>(std::max(inFrames.largestOfOurs, inDrawing.largestOfOurs)) / 1024;
+    state.counters["p50_ms"] = Percentile(frames, 50);
+    state.counters["p99_ms"] = Percentile(frames, 99);
+}
+BENCHMARK(SixDrawnBotMatches)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -16,6 +17,9 @@ enum class Layering {
 };
 
 /// A whole picture as finished triangles, ready for GL. Internal to the engine's drawing.
+///
+/// It keeps its storage when cleared, and a copy grows it by doubling, so that a list drawn again and
+/// again soon asks the heap for nothing.
 ///
 /// Posing, culling and shading are done before this point, once for each face. With faces this few and
 /// this flat that is far cheaper than a vertex shader on software GL, and it lets any number of meshes
@@ -41,6 +45,10 @@ public:
         std::vector<Batch> batches;
     };
 
+    DrawList() = default;
+    DrawList(const DrawList& other);
+    DrawList& operator=(const DrawList& other);
+
     void Clear();
     void BeginPass(const Mat4& worldToClip, const std::optional<Color>& background);
 
@@ -50,12 +58,14 @@ public:
     void Commit(const TexturePtr& texture, Layering layering);
 
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
-    const std::vector<Pass>& Passes() const { return m_passes; }
+    std::span<const Pass> Passes() const { return {m_passes.data(), m_passCount}; }
     int DrawCalls() const;
 
 private:
     std::vector<Vertex> m_vertices;
+    /// Those from `m_passCount` on are kept for their storage.
     std::vector<Pass> m_passes;
+    std::size_t m_passCount = 0;
     std::size_t m_committed = 0;
 };
 

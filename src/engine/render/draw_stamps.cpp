@@ -81,11 +81,16 @@ void DrawDecals(DrawList& list, const std::vector<Decal*>& decals) {
     list.Commit(StampTexture(), Layering::SeeThrough);
 }
 
-void DrawParticles(DrawList& list, const View& view, std::vector<ParticleEmitter*> emitters) {
-    std::stable_sort(emitters.begin(), emitters.end(), [&](ParticleEmitter* a, ParticleEmitter* b) {
-        return view.DistanceTo(a->Obj().Position()) > view.DistanceTo(b->Obj().Position());
-    });
-    for (const ParticleEmitter* emitter : emitters) AppendParticles(list, view, *emitter);
+void DrawParticles(DrawList& list, const View& view, const std::vector<ParticleEmitter*>& emitters,
+                   std::vector<std::pair<float, std::size_t>>& order) {
+    order.clear();
+    for (std::size_t i = 0; i < emitters.size(); ++i) {
+        order.emplace_back(-view.DistanceTo(emitters[i]->Obj().Position()), i);
+    }
+    // The places make every key different, so a plain sort keeps the made order among equals, without the
+    // room that a stable one asks for.
+    std::sort(order.begin(), order.end());
+    for (const auto& [nearness, place] : order) AppendParticles(list, view, *emitters[place]);
     list.Commit(StampTexture(), Layering::SeeThrough);
 }
 

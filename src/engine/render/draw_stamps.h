@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/render/decal.h"
@@ -10,7 +12,8 @@
 namespace wl {
 
 void DrawDecals(DrawList& list, const std::vector<Decal*>& decals);
-/// Far emitters go first; those of one place in the order they were made.
-void DrawParticles(DrawList& list, const View& view, std::vector<ParticleEmitter*> emitters);
+/// Far emitters go first; those of one place in the order they were made. `order` is room for sorting.
+void DrawParticles(DrawList& list, const View& view, const std::vector<ParticleEmitter*>& emitters,
+                   std::vector<std::pair<float, std::size_t>>& order);
 
 }  // namespace wl

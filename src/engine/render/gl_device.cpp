@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/render/changed_area.h"
 #include "engine/render/headless_context.h"
@@ -15,6 +16,10 @@ namespace wl {
 namespace {
 
 constexpr int kSamples = 4;
+/// The least block that the heap maps on its own.
+constexpr int kOwnMappingFrom = 256 * 1024;
+/// The vertex buffer's first size, a little over what a lobby page takes.
+constexpr std::size_t kLeastVertexBuffer = std::size_t{1} << 18;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform mat4 worldToClip;
@@ -44,6 +49,16 @@ in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() { result = texture(picture, uv, -0.5) * color; })";
+
+/// glibc maps a large block of its own, and gives it back when it is freed, but once such a block is freed it
+/// raises the size from which it does so to that block's. The software renderer frees blocks of up to 213 kB
+/// many times a frame, and pictures of several megabytes come and go, so the size would soon stand in the
+/// megabytes: those pictures would then come from the heap, where the renderer's blocks that stay pin them.
+/// A fixed size, above the renderer's blocks, keeps them in mappings of their own.
+void GiveLargeBlocksTheirOwnMappings() {
+    static const bool done = mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom) != 0;
+    (void)done;
+}
 
 bool RunsOnTheCpu() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -166,6 +181,7 @@ private:
 };
 
 std::unique_ptr<GlDevice> GlDevice::Create() {
+    GiveLargeBlocksTheirOwnMappings();
     if (glGetString(GL_VERSION)) return std::make_unique<GlDevice>(nullptr);
     if (auto context = HeadlessContext::Create()) return std::make_unique<GlDevice>(std::move(context));
     Log::Error("Cannot draw: no OpenGL ES 3.0 context could be made");
@@ -276,13 +292,22 @@ bool GlDevice::Upload(const TexturePtr& texture) {
     return true;
 }
 
+void GlDevice::FillVertexBuffer(const std::vector<DrawList::Vertex>& vertices) {
+    const std::size_t bytes = vertices.size() * sizeof(DrawList::Vertex);
+    if (bytes > m_vertexBufferBytes) {
+        m_vertexBufferBytes = std::max({bytes, 2 * m_vertexBufferBytes, kLeastVertexBuffer});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexBufferBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes == 0) return;
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+}
+
 void GlDevice::Submit(const DrawList& list, glm::ivec2 size, const PixelArea& area) {
     glViewport(0, 0, size.x, size.y);
     const glm::ivec2 extent = area.end - area.begin;
     SetCapability(GL_SCISSOR_TEST, area != PixelArea::Whole(size));
     glScissor(area.begin.x, area.begin.y, extent.x, extent.y);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(DrawList::Vertex)),
-                 list.Vertices().data(), GL_STREAM_DRAW);
+    FillVertexBuffer(list.Vertices());
     for (const DrawList::Pass& pass : list.Passes()) {
         Clear(pass);
         for (const DrawList::Batch& batch : pass.batches) {

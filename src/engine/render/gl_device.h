@@ -39,6 +39,9 @@ private:
     /// Leaves the finished picture bound for reading. False when it is the one that was there.
     bool DrawToTarget(const DrawList& list, glm::ivec2 size);
     void Submit(const DrawList& list, glm::ivec2 size, const PixelArea& area);
+    /// The buffer lives as long as the device and grows by doubling, so that the driver is not asked for a
+    /// new store on each frame.
+    void FillVertexBuffer(const std::vector<DrawList::Vertex>& vertices);
 
     std::unique_ptr<HeadlessContext> m_ownContext;
     std::unique_ptr<Program> m_plain;
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<Target> m_multisampled;
     std::unique_ptr<Target> m_target;
     unsigned m_vertexBuffer = 0;
+    std::size_t m_vertexBufferBytes = 0;
     std::map<const Texture*, Uploaded> m_uploaded;
     /// What the target holds.
     DrawList m_held;

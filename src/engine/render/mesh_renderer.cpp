@@ -29,12 +29,16 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, const MaterialDef& material)
 void MeshRenderer::OnAttach() { RenderState::Current().renderers.Add(*this); }
 
 void MeshRenderer::WorldPoints(std::vector<Vec3>& result) const {
+    std::vector<Mat4> poses;
+    WorldPoints(result, poses);
+}
+
+void MeshRenderer::WorldPoints(std::vector<Vec3>& result, std::vector<Mat4>& poses) const {
     result.clear();
     if (!m_mesh) return;
 
     const Mat4 nowhere(std::numeric_limits<float>::quiet_NaN());
-    std::vector<Mat4> poses{Obj().WorldMatrix()};
-    poses.reserve(m_parts.size() + 1);
+    poses.assign(1, Obj().WorldMatrix());
     for (const Object* part : m_parts) poses.push_back(IsHidden(part, Obj()) ? nowhere : part->WorldMatrix());
 
     result.reserve(m_mesh->points.size());

@@ -37,6 +37,8 @@ public:
 
     /// Where the mesh's points are in the world now; those of hidden parts are not finite.
     void WorldPoints(std::vector<Vec3>& result) const;
+    /// The same, with `poses` as room for the parts' poses, for a caller that asks again and again.
+    void WorldPoints(std::vector<Vec3>& result, std::vector<Mat4>& poses) const;
     /// The material as it is drawn now, with the mesh effects that are bound to this renderer.
     MaterialDef Appearance() const;
 

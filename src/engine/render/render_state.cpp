@@ -14,10 +14,20 @@ RenderState::RenderState() = default;
 RenderState::~RenderState() = default;
 
 std::vector<Camera*> RenderState::CamerasInOrder() const {
-    std::vector<Camera*> ordered = cameras.Active();
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> ordered;
+    CamerasInOrder(ordered);
     return ordered;
+}
+
+void RenderState::CamerasInOrder(std::vector<Camera*>& ordered) const {
+    cameras.Active(ordered);
+    // Insertion keeps cameras of one depth in the order they were made, and needs no room of its own as a
+    // stable sort does.
+    for (auto next = ordered.begin(); next != ordered.end(); ++next) {
+        std::rotate(std::upper_bound(ordered.begin(), next, *next,
+                                     [](Camera* a, Camera* b) { return a->depth < b->depth; }),
+                    next, next + 1);
+    }
 }
 
 GlDevice* RenderState::Device() {

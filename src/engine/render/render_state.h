@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_storage.h"
 #include "engine/render/quads.h"
 #include "engine/world/object.h"
 #include "engine/world/system.h"
@@ -30,12 +31,17 @@ public:
     /// Those that are enabled, on an active object of one of the layers.
     std::vector<T*> Active(LayerMask layers = LayerMask::All()) const {
         std::vector<T*> active;
+        Active(active, layers);
+        return active;
+    }
+    /// The same, in place of what `active` held.
+    void Active(std::vector<T*>& active, LayerMask layers = LayerMask::All()) const {
+        active.clear();
         for (T* member : m_members) {
             if (!member || !member->IsEnabled()) continue;
             const Object& object = member->Obj();
             if (object.IsActive() && layers.Has(object.GetLayer())) active.push_back(member);
         }
-        return active;
     }
 
 private:
@@ -55,6 +61,8 @@ public:
 
     /// The active cameras in the order they draw.
     std::vector<Camera*> CamerasInOrder() const;
+    /// The same, in place of what `ordered` held.
+    void CamerasInOrder(std::vector<Camera*>& ordered) const;
     /// Made on first use; null when there is no GL.
     GlDevice* Device();
 
@@ -66,6 +74,7 @@ public:
     Roster<ParticleEmitter> emitters;
     std::vector<std::pair<Layer, QuadSource>> quadSources;
     DrawList lastFrame;
+    FrameStorage frameStorage;
     std::uint32_t emittersMade = 0;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/files.h"
 #include "engine/render/draw_meshes.h"
@@ -17,77 +18,81 @@ namespace {
 /// The stages in which a camera draws its meshes; decals go between the last two.
 enum class Stage { Opaque, UnderDecals, OverDecals };
 
-struct QueuedMesh {
-    const MeshRenderer* renderer;
-    MaterialDef material;
-    float distance;
+using QueuedMesh = FrameStorage::QueuedMesh;
 
-    Stage GetStage() const {
-        if (IsOpaque(material)) return Stage::Opaque;
-        return material.order < 0 ? Stage::UnderDecals : Stage::OverDecals;
-    }
+Stage StageOf(const QueuedMesh& queued) {
+    if (IsOpaque(queued.material)) return Stage::Opaque;
+    return queued.material.order < 0 ? Stage::UnderDecals : Stage::OverDecals;
+}
 
-    /// Opaque meshes need no order, so they keep the one they were made in, plain ones first.
-    std::tuple<Stage, int, float> SortKey() const {
-        if (IsOpaque(material)) return {Stage::Opaque, material.texture != nullptr, 0};
-        return {GetStage(), material.order, -distance};
-    }
-};
+/// Opaque meshes need no order, so they keep the one they were made in, plain ones first. The place in
+/// the queue ends every key, so that a plain sort keeps the made order among equals.
+std::tuple<Stage, int, float, std::size_t> SortKey(const QueuedMesh& queued) {
+    if (IsOpaque(queued.material))
+        return {Stage::Opaque, queued.material.texture != nullptr, 0, queued.order};
+    return {StageOf(queued), queued.material.order, -queued.distance, queued.order};
+}
 
-View ViewOf(const Camera& camera) {
+View ViewOf(const Camera& camera, FrameStorage& storage) {
     View view{camera.Obj().Position(), camera.Obj().Rotation(), camera.lens, Screen::Aspect()};
-    if (const std::vector<Light*> lights = RenderState::Current().lights.Active(); !lights.empty()) {
-        view.light = *lights.front();
-        view.toSun = -lights.front()->Obj().Forward();
+    RenderState::Current().lights.Active(storage.lights);
+    if (!storage.lights.empty()) {
+        view.light = *storage.lights.front();
+        view.toSun = -storage.lights.front()->Obj().Forward();
     }
     return view;
 }
 
-std::vector<QueuedMesh> QueueMeshes(const View& view, LayerMask layers) {
-    std::vector<QueuedMesh> queue;
-    for (const MeshRenderer* renderer : RenderState::Current().renderers.Active(layers)) {
+void QueueMeshes(const View& view, LayerMask layers, FrameStorage& storage) {
+    std::vector<QueuedMesh>& queue = storage.queue;
+    queue.clear();
+    RenderState::Current().renderers.Active(storage.renderers, layers);
+    for (const MeshRenderer* renderer : storage.renderers) {
         if (!renderer->GetMesh()) continue;
         if (renderer->Reach() && !view.MaySee(renderer->Obj().Position(), *renderer->Reach())) continue;
-        queue.push_back({renderer, renderer->Appearance(), view.DistanceTo(renderer->Obj().Position())});
+        queue.push_back(
+            {renderer, renderer->Appearance(), view.DistanceTo(renderer->Obj().Position()), queue.size()});
     }
-    std::stable_sort(queue.begin(), queue.end(),
-                     [](const auto& a, const auto& b) { return a.SortKey() < b.SortKey(); });
-    return queue;
+    std::sort(queue.begin(), queue.end(),
+              [](const auto& a, const auto& b) { return SortKey(a) < SortKey(b); });
 }
 
-void DrawStage(DrawList& list, const View& view, const std::vector<QueuedMesh>& queue, Stage stage) {
-    std::vector<Vec3> points;
-    for (const QueuedMesh& queued : queue) {
-        if (queued.GetStage() != stage) continue;
-        queued.renderer->WorldPoints(points);
-        DrawMesh(list, view, *queued.renderer->GetMesh(), points, queued.material);
+void DrawStage(DrawList& list, const View& view, FrameStorage& storage, Stage stage) {
+    for (const QueuedMesh& queued : storage.queue) {
+        if (StageOf(queued) != stage) continue;
+        queued.renderer->WorldPoints(storage.points, storage.poses);
+        DrawMesh(list, view, *queued.renderer->GetMesh(), storage.points, queued.material);
     }
 }
 
-void DrawCamera(DrawList& list, const Camera& camera) {
+void DrawCamera(DrawList& list, const Camera& camera, FrameStorage& storage) {
     const RenderState& state = RenderState::Current();
-    const View view = ViewOf(camera);
+    const View view = ViewOf(camera, storage);
     list.BeginPass(view.WorldToClip(), camera.background);
 
-    std::vector<Quad> quads;
+    storage.quads.clear();
     for (const auto& [layer, source] : state.quadSources) {
-        if (camera.layers.Has(layer)) source(quads);
+        if (camera.layers.Has(layer)) source(storage.quads);
     }
-    DrawQuads(list, view, quads);
+    storage.quadBatcher.Draw(list, view, storage.quads);
 
-    const std::vector<QueuedMesh> queue = QueueMeshes(view, camera.layers);
-    DrawStage(list, view, queue, Stage::Opaque);
-    DrawStage(list, view, queue, Stage::UnderDecals);
-    DrawDecals(list, state.decals.Active(camera.layers));
-    DrawStage(list, view, queue, Stage::OverDecals);
-    DrawParticles(list, view, state.emitters.Active(camera.layers));
+    QueueMeshes(view, camera.layers, storage);
+    DrawStage(list, view, storage, Stage::Opaque);
+    DrawStage(list, view, storage, Stage::UnderDecals);
+    state.decals.Active(storage.decals, camera.layers);
+    DrawDecals(list, storage.decals);
+    DrawStage(list, view, storage, Stage::OverDecals);
+    state.emitters.Active(storage.emitters, camera.layers);
+    DrawParticles(list, view, storage.emitters, storage.emitterOrder);
 }
 
 const DrawList& ListFrame(DrawList& list) {
     list.Clear();
-    const std::vector<Camera*> cameras = RenderState::Current().CamerasInOrder();
-    if (cameras.empty() || !cameras.front()->background) list.BeginPass(Mat4(1), kBlack);
-    for (const Camera* camera : cameras) DrawCamera(list, *camera);
+    RenderState& state = RenderState::Current();
+    FrameStorage& storage = state.frameStorage;
+    state.CamerasInOrder(storage.cameras);
+    if (storage.cameras.empty() || !storage.cameras.front()->background) list.BeginPass(Mat4(1), kBlack);
+    for (const Camera* camera : storage.cameras) DrawCamera(list, *camera, storage);
     return list;
 }
 

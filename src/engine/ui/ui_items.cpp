@@ -1,8 +1,10 @@
 #include "engine/ui/ui_items.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/ui/ui.h"
+#include "engine/world/system.h"
 #include "engine/world/world.h"
 
 namespace wl {
@@ -60,18 +62,45 @@ void AddTree(Object& object, const UiContext& context, std::vector<UiItem>& item
     }
 }
 
-void AddSortedTree(const SortedTree& tree, std::vector<UiItem>& items) {
+/// What one subtree with a sort order gathers before its parts are put in order.
+struct Gathered {
     std::vector<UiItem> unsorted;
     std::vector<SortedTree> sorted;
-    AddTree(*tree.root, tree.context, unsorted, sorted);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.order < b.order; });
+};
 
-    auto next = sorted.begin();
-    for (; next != sorted.end() && next->order < 0; ++next) AddSortedTree(*next, items);
-    items.insert(items.end(), unsorted.begin(), unsorted.end());
-    for (; next != sorted.end(); ++next) AddSortedTree(*next, items);
-}
+/// The storage of the last collection, one `Gathered` for each depth of sorted subtrees.
+class UiItemStore : public System {
+public:
+    std::vector<UiItem>& Collect() {
+        m_items.clear();
+        AddSortedTree({&World::Root(), {.clip = UiRect::Around(Ui::ViewSize())}, 0}, 0);
+        return m_items;
+    }
+
+private:
+    void AddSortedTree(const SortedTree& tree, std::size_t depth) {
+        if (depth == m_gathered.size()) m_gathered.push_back(std::make_unique<Gathered>());
+        Gathered& gathered = *m_gathered[depth];
+        gathered.unsorted.clear();
+        gathered.sorted.clear();
+        AddTree(*tree.root, tree.context, gathered.unsorted, gathered.sorted);
+        // Insertion keeps trees of one order as they come, without the room that a stable sort asks for.
+        std::vector<SortedTree>& sorted = gathered.sorted;
+        for (auto next = sorted.begin(); next != sorted.end(); ++next) {
+            std::rotate(std::upper_bound(sorted.begin(), next, *next,
+                                         [](const auto& a, const auto& b) { return a.order < b.order; }),
+                        next, next + 1);
+        }
+
+        std::size_t next = 0;
+        for (; next < sorted.size() && sorted[next].order < 0; ++next) AddSortedTree(sorted[next], depth + 1);
+        m_items.insert(m_items.end(), gathered.unsorted.begin(), gathered.unsorted.end());
+        for (; next < sorted.size(); ++next) AddSortedTree(sorted[next], depth + 1);
+    }
+
+    std::vector<UiItem> m_items;
+    std::vector<std::unique_ptr<Gathered>> m_gathered;
+};
 
 }  // namespace
 
@@ -79,14 +108,10 @@ UiRect UiItem::VisibleRect() const {
     return FrameOf(Obj()).Bounds(widget ? widget->LocalRect() : hitArea->LocalRect()).Overlap(context.clip);
 }
 
-std::vector<UiItem> CollectUiItems() {
-    std::vector<UiItem> items;
-    AddSortedTree({&World::Root(), {.clip = UiRect::Around(Ui::ViewSize())}, 0}, items);
-    return items;
-}
+const std::vector<UiItem>& CollectUiItems() { return GetSystem<UiItemStore>().Collect(); }
 
 Ref<HitArea> HitAreaAt(const Vec2& point) {
-    const std::vector<UiItem> items = CollectUiItems();
+    const std::vector<UiItem>& items = CollectUiItems();
     const auto hit = std::find_if(items.rbegin(), items.rend(), [&](const UiItem& item) {
         if (!item.hitArea) return false;
         const UiRect visible = item.VisibleRect();

@@ -28,8 +28,9 @@ struct UiItem {
     UiRect VisibleRect() const;
 };
 
-/// Everything in the scene that is shown or takes taps, bottom first.
-std::vector<UiItem> CollectUiItems();
+/// Everything in the scene that is shown or takes taps, bottom first. The list holds until the next call, and
+/// keeps its storage from one call to the next, so that painting a page again asks the heap for nothing.
+const std::vector<UiItem>& CollectUiItems();
 
 /// The topmost hit area at a point of the world.
 Ref<HitArea> HitAreaAt(const Vec2& point);

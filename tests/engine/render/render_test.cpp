@@ -1,5 +1,10 @@
+#include <cstdlib>
+
+#include <malloc.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
+#include "engine/render/heap_count.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_effect.h"
 #include "engine/render/mesh_renderer.h"
@@ -299,6 +304,62 @@ TEST_F(RenderTest, OnlyLocalParticlesGoWithTheirEmitterAndAllShareADrawCall) {
     EXPECT_EQ(PixelAt(30, 0), ToPixel(kRed));
     EXPECT_EQ(PixelAt(15, 0), ToPixel(kBlack));
     EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+// Drawing runs every frame, and a block asked of the heap each time costs time and, once freed, leaves
+// holes that the heap does not give back.
+TEST_F(RenderTest, AFrameLikeTheLastAsksTheHeapForNothing) {
+    Mesh jointed;
+    AddSquare(jointed, {}, kRed);
+    AddSquare(jointed, {10, 0, 0}, kGreen, 1);
+    MeshRenderer& body = AddUnlit(std::make_shared<Mesh>(jointed), {}, {.transparency = Transparency::Alpha});
+    body.SetParts({&World::Create("Arm", {20, 0, 0})});
+    AddUnlit(Square(kBlue), {-20, 20, 0});
+    AddUnlit(Square(kGreen), {20, -20, 0}, {.color = {1, 1, 1, 0.5f}});
+    World::Create("Sparks").Add<ParticleEmitter>(
+        ParticleDef{.stamp = Stamp::Disc, .size = 2, .rate = 30, .loop = true, .speed = 5});
+    World::Create("Ring", {0, -30, 0}).Add<Decal>();
+    const TexturePtr frame = Texture::Create(Image(2, 2, ToPixel(kRed)));
+    AddCamera({"UI"}, 1);
+    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+        for (float x = -50; x < 50; x += 10)
+            quads.push_back(Quad::Upright({x, 40}, {x + 8, 48}, kWhite, frame.get()));
+        quads.push_back(Quad::Upright({-60, -48}, {0, -40}, kWhite));
+        quads.back().clipMin.x = -45;
+    });
+
+    // Only the drawing is counted, with the mesh moving so that the picture changes each time.
+    const auto blocksOfDrawing = [&](int frames) {
+        long blocks = 0;
+        for (int i = 0; i < frames; ++i) {
+            body.Obj().SetPosition({i % 7, 0, 0});
+            Step();
+            const HeapCount count;
+            Renderer::DrawOffscreen();
+            blocks += count.Blocks();
+        }
+        return blocks;
+    };
+    ASSERT_GT(blocksOfDrawing(1), 0) << "the first frame makes its storage";
+    blocksOfDrawing(60);
+    EXPECT_EQ(blocksOfDrawing(30), 0);
+    EXPECT_EQ(Renderer::DrawCalls(), 8) << "every kind of drawing is in the picture";
+}
+
+// Were the heap to take large blocks in, as it does once one of its own mappings is freed, a picture's
+// pixels freed under a block that stays would be held for good.
+TEST_F(RenderTest, LargeBlocksKeepMappingsOfTheirOwnOnceDrawingHasBegun) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps a heap of its own";
+#endif
+    AddUnlit(Square(kRed));
+    ASSERT_TRUE(Renderer::DrawOffscreen());
+    void* volatile freed = std::malloc(std::size_t{8} << 20);
+    std::free(freed);
+    const std::size_t mapped = mallinfo2().hblks;
+    void* volatile picture = std::malloc(std::size_t{1} << 20);
+    EXPECT_EQ(mallinfo2().hblks, mapped + 1);
+    std::free(picture);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/heap_count.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_library.h"
+#include "engine/world/clock.h"
 #include "support/ui_test.h"
 
 namespace wl {
@@ -188,6 +190,29 @@ TEST_F(WidgetDrawing, PartsOfAPageAreCutFromItsFileAtEverySize) {
     SpriteSheet damaged(file, side);
     EXPECT_EQ(damaged.Cut(*damaged.TextureFor(1), {0, 0}, {2, 2}).pixels, Image(2, 2).pixels);
     EXPECT_TRUE(TakeError("missing or damaged"));
+}
+
+TEST_F(WidgetDrawing, PaintingAPageAgainAsksTheHeapForNothing) {
+    m_root.Add<Sprite>(SpriteDef{.name = kSolidSprite, .size = Ui::kDesignSize, .color = kBlack});
+    Object& panel = m_root.AddChild("Panel");
+    panel.Add<Widget>(WidgetDef{.size = {600, 400}, .clip = true});
+    panel.AddChild("Caption").Add<Label>(LabelDef{.text = "Ready", .size = {300, 80}});
+    for (const int order : {2, -1, 1}) {
+        Object& layer = panel.AddChild("Layer");
+        layer.Add<SortOrder>(order);
+        layer.AddChild("Fill").Add<Sprite>(SpriteDef{.name = kSolidSprite, .size = {100, 100}});
+    }
+    const auto blocksOfPainting = [&] {
+        panel.SetPosition({static_cast<float>(Clock::FrameCount() % 5), 0, 0});
+        Step();
+        const HeapCount count;
+        Renderer::DrawOffscreen();
+        return count.Blocks();
+    };
+    for (int i = 0; i < 10; ++i) blocksOfPainting();
+    long blocks = 0;
+    for (int i = 0; i < 10; ++i) blocks += blocksOfPainting();
+    EXPECT_EQ(blocks, 0);
 }
 
 TEST_F(WidgetDrawing, APictureFillsItsBoxUprightOnceItHasATexture) {
