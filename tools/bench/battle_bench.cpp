@@ -3,6 +3,8 @@
 #include "base/files.h"
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/summoner_controller.h"
+#include "bench/guard.h"
+#include "bench/quick_run.h"
 #include "content/content.h"
 #include "engine/world/engine.h"
 #include "engine/world/random.h"
@@ -31,7 +33,7 @@ public:
         for (const ETeam team : {ETeam::Red, ETeam::Blue})
             m_summoners.push_back(SummonerController::Create(team));
         EntityManager::Instance().AIStart();
-        for (int frame = 0; frame < 5 * kFps; ++frame) Advance();
+        for (int frame = 0; frame < bench::Scaled(5, 1) * kFps; ++frame) Advance();
         TakeBytesSent();
     }
 
@@ -77,7 +79,9 @@ void FrameOfAHundredFightingEntities(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(FrameOfAHundredFightingEntities)->Unit(benchmark::kMillisecond)->Iterations(30 * kFps);
+WL_BENCHMARK(FrameOfAHundredFightingEntities)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Scaled(30 * kFps, 1));
 
 /// The budget is 15 kB a second.
 void TrafficOfAThirtyEntityFight(benchmark::State& state) {
@@ -89,7 +93,9 @@ void TrafficOfAThirtyEntityFight(benchmark::State& state) {
     }
     state.counters["bytes_per_game_second"] = bytes * kFps / static_cast<double>(state.iterations());
 }
-BENCHMARK(TrafficOfAThirtyEntityFight)->Unit(benchmark::kMillisecond)->Iterations(60 * kFps);
+WL_BENCHMARK(TrafficOfAThirtyEntityFight)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Scaled(60 * kFps, 1));
 
 }  // namespace
 }  // namespace wl
