@@ -26,7 +26,6 @@ fuzz: packages
 	@scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)
 
 bench: build-release
-	cmake --build --preset release -j $(JOBS) --target wildlanes-bench
 	build/release/bin/wildlanes-bench
 
 balance: build-release
