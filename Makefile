@@ -38,7 +38,7 @@ check-format: packages
 	@clang-format --dry-run -Werror $(SOURCES)
 
 tidy: build-release
-	run-clang-tidy -quiet -j $(JOBS) -p build/release '$(CURDIR)/(src|tools)/'
+	@scripts/tidy.sh $(JOBS)
 
 packages:
 	@scripts/install_packages.sh
