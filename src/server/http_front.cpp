@@ -311,15 +311,20 @@ auto RunOn(asio::thread_pool& pool, Work work) {
 
 class HttpFront::Listener {
 public:
-    Listener(HttpFrontDef def, WebApi& api)
+    explicit Listener(HttpFrontDef def)
         : m_def(std::move(def)),
-          m_api(api),
           m_connections(m_def.maxConnections != 0 ? m_def.maxConnections : DescriptorsForConnections()),
           m_work(asio::make_work_guard(m_io)),
           m_acceptor(asio::make_strand(m_io)),
           m_pool(kApiThreads) {
         FindSiteFolders();
         Bind();
+    }
+
+    int Port() const { return m_acceptor.local_endpoint().port(); }
+
+    void Serve(WebApi& api) {
+        m_api = &api;
         asio::co_spawn(m_acceptor.get_executor(), Accept(), asio::detached);
         for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
     }
@@ -523,7 +528,7 @@ private:
     std::optional<std::string> AnswerAtTheStore(const std::string& path, const std::string& session,
                                                 const std::string& body) {
         try {
-            return m_api.Answer(path, session, body);
+            return m_api->Answer(path, session, body);
         } catch (const std::exception& error) {
             // Without the path, which may hold a sign-in identity.
             m_def.log(fmt::format("a request failed: {}", error.what()));
@@ -565,7 +570,7 @@ private:
     }
 
     HttpFrontDef m_def;
-    WebApi& m_api;
+    WebApi* m_api = nullptr;
     std::vector<std::filesystem::path> m_siteFolders;
     // In the order of their dependence: the routines left in the context hold connections of the roll.
     Connections m_connections;
@@ -576,8 +581,11 @@ private:
     std::vector<std::jthread> m_threads;
 };
 
-HttpFront::HttpFront(HttpFrontDef def, WebApi& api)
-    : m_listener(std::make_unique<Listener>(std::move(def), api)) {}
+HttpFront::HttpFront(HttpFrontDef def) : m_listener(std::make_unique<Listener>(std::move(def))) {}
+
+int HttpFront::Port() const { return m_listener->Port(); }
+
+void HttpFront::Serve(WebApi& api) { m_listener->Serve(api); }
 
 HttpFront::~HttpFront() = default;
 
