@@ -3,7 +3,7 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test sanitize soak fuzz bench balance format check-format tidy packages clean
+.PHONY: run build test sanitize tsan soak fuzz bench balance format check-format tidy packages clean
 
 run: build
 	@scripts/run.sh $(PLAYER)
@@ -15,6 +15,9 @@ test: build-release
 
 sanitize: build-sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+tsan: build-tsan
+	ctest --preset tsan -j $(JOBS)
 
 soak: build-release
 	ctest --preset soak -j $(JOBS)
