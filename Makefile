@@ -3,7 +3,7 @@ FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test sanitize soak fuzz bench balance format check-format tidy packages clean
+.PHONY: run build test sanitize tsan soak fuzz bench balance format check-format tidy packages clean
 
 run: build
 	@scripts/run.sh $(PLAYER)
@@ -16,6 +16,9 @@ test: build-release
 sanitize: build-sanitize
 	ctest --preset sanitize -j $(JOBS)
 
+tsan: build-tsan
+	ctest --preset tsan -j $(JOBS)
+
 soak: build-release
 	ctest --preset soak -j $(JOBS)
 
@@ -26,7 +29,6 @@ fuzz: packages
 	@scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)
 
 bench: build-release
-	cmake --build --preset release -j $(JOBS) --target wildlanes-bench
 	build/release/bin/wildlanes-bench
 
 balance: build-release
@@ -39,7 +41,7 @@ check-format: packages
 	@clang-format --dry-run -Werror $(SOURCES)
 
 tidy: build-release
-	run-clang-tidy -quiet -j $(JOBS) -p build/release '$(CURDIR)/(src|tools)/'
+	@scripts/tidy.sh $(JOBS)
 
 packages:
 	@scripts/install_packages.sh

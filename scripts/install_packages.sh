@@ -21,7 +21,20 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   as_root=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt and dpkg speak a line for every package: that goes to a log, shown only when a step fails.
+mkdir -p build
+log=build/packages.log
+: >"$log"
+step() {
+  echo "$1"
+  shift
+  if ! "$@" >>"$log" 2>&1; then
+    tail -n 20 "$log" >&2
+    echo "Failed; the whole log is in $log" >&2
+    exit 1
+  fi
+}
+step "Updating the package lists" "${as_root[@]}" apt-get update -q
+step "Installing ${missing[*]}" "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+rm -f "$log"

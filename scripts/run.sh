@@ -6,9 +6,15 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/wildlanes"
 
 if ! (exec 3<>/dev/tcp/127.0.0.1/16080) 2>/dev/null; then
   mkdir -p "$data"
-  exec 3< <(exec "$bin/wildlanes-server" 2>"$data/server.log")
+  # A job of this shell, so that it can be waited for however the game ends; its first line, through a
+  # pipe of its own, says that it is ready.
+  ready="$(mktemp -u)"
+  mkfifo "$ready"
+  "$bin/wildlanes-server" >"$ready" 2>"$data/server.log" &
   server=$!
-  trap 'kill "$server" 2>/dev/null && wait "$server"' EXIT
+  exec 3<"$ready"
+  rm "$ready"
+  trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
   if ! read -r _ <&3; then
     cat "$data/server.log" >&2
     exit 1

@@ -25,34 +25,35 @@ GameServer::GameServer(GameServerDef def)
     if (!def.oldestAppVersion) def.oldestAppVersion = [] { return std::stoi(kAppVersion); };
     if (!def.seed) def.seed = std::random_device()();
 
-    // A number that is free for UDP may still be taken for TCP.
-    for (int attempt = 1; !m_front; ++attempt) {
+    // TCP and UDP share the number. The system gives a free one for TCP, which is the busier of the two;
+    // in the rare case that UDP has it taken, the server tries another.
+    for (int attempt = 1; !m_relay; ++attempt) {
         try {
             Listen(def);
         } catch (const std::runtime_error&) {
-            m_api.reset();
+            m_front.reset();
             if (def.port != 0 || attempt == kFreePortAttempts) throw;
         }
     }
+    m_api = std::make_unique<WebApi>(
+        WebApiDef{TORVA::TBL::BuiltTablesFolder(), def.now, def.oldestAppVersion, *def.seed}, *m_db,
+        *m_relay);
+    m_front->Serve(*m_api);
 }
 
 GameServer::~GameServer() = default;
 
 void GameServer::Listen(const GameServerDef& def) {
-    m_relay = std::make_unique<Relay>(
-        RelayDef{.address = def.address, .port = def.port, .hashToken = HashSecret, .log = def.log});
-    m_api = std::make_unique<WebApi>(
-        WebApiDef{TORVA::TBL::BuiltTablesFolder(), def.now, def.oldestAppVersion, *def.seed}, *m_db,
-        *m_relay);
-
     HttpFrontDef front{.address = def.address,
-                       .port = Port(),
+                       .port = def.port,
                        .maxConnections = def.maxConnections,
                        .requestBytes = def.requestBytes,
                        .log = def.log};
     if (def.siteOverrides) front.siteFolders.push_back(*def.siteOverrides);
     front.siteFolders.push_back(AssetFolder() / "site");
-    m_front = std::make_unique<HttpFront>(std::move(front), *m_api);
+    m_front = std::make_unique<HttpFront>(std::move(front));
+    m_relay = std::make_unique<Relay>(
+        RelayDef{.address = def.address, .port = m_front->Port(), .hashToken = HashSecret, .log = def.log});
 }
 
 int GameServer::Port() const { return m_relay->Port(); }

@@ -118,9 +118,8 @@ void Expire(const std::shared_ptr<Connection>& connection, asio::steady_timer::t
 
 class HttpFront::Listener {
 public:
-    Listener(HttpFrontDef def, WebApi& api)
+    explicit Listener(HttpFrontDef def)
         : m_def(std::move(def)),
-          m_api(api),
           m_site(m_def.siteFolders, m_def.log),
           m_roll({.connections = ConnectionCap(m_def.maxConnections), .requestBytes = m_def.requestBytes}),
           m_work(asio::make_work_guard(m_io)),
@@ -128,6 +127,12 @@ public:
           m_store(kStoreThreads),
           m_bulkWork(asio::make_work_guard(m_bulkIo)) {
         Bind();
+    }
+
+    int Port() const { return m_acceptor.local_endpoint().port(); }
+
+    void Start(WebApi& api) {
+        m_api = &api;
         asio::co_spawn(m_acceptor.get_executor(), Accept(),
                        LogFailure(m_def.log, "the front stopped taking connections on an error"));
         for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
@@ -351,7 +356,7 @@ private:
 
     std::optional<std::string> AnswerAtTheStore(const ApiCall& call) {
         try {
-            return m_api.Answer(call.path, call.session, call.body);
+            return m_api->Answer(call.path, call.session, call.body);
         } catch (const std::exception& error) {
             // Without the path, which may hold a sign-in identity.
             m_def.log(fmt::format("a request failed: {}", error.what()));
@@ -360,7 +365,7 @@ private:
     }
 
     HttpFrontDef m_def;
-    WebApi& m_api;
+    WebApi* m_api = nullptr;
     SiteFiles m_site;
     // In the order of their dependence: the routines left in the context hold slots of the roll.
     ConnectionRoll m_roll;
@@ -374,8 +379,11 @@ private:
     std::vector<std::jthread> m_threads;
 };
 
-HttpFront::HttpFront(HttpFrontDef def, WebApi& api)
-    : m_listener(std::make_unique<Listener>(std::move(def), api)) {}
+HttpFront::HttpFront(HttpFrontDef def) : m_listener(std::make_unique<Listener>(std::move(def))) {}
+
+int HttpFront::Port() const { return m_listener->Port(); }
+
+void HttpFront::Serve(WebApi& api) { m_listener->Start(api); }
 
 HttpFront::~HttpFront() = default;
 

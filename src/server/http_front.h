@@ -22,7 +22,7 @@ inline constexpr std::chrono::seconds kRequestTime{5};
 
 struct HttpFrontDef {
     std::string address;
-    int port = 0;
+    int port = 0;  ///< 0 takes a free one from the system.
     /// A file is served from the first folder that has it.
     std::vector<std::filesystem::path> siteFolders;
     /// Open connections beyond which the oldest idle one is closed for a new one; never more than the
@@ -39,9 +39,14 @@ struct HttpFrontDef {
 /// anyone else.
 class HttpFront {
 public:
-    /// Throws `std::runtime_error` when the port cannot be bound.
-    HttpFront(HttpFrontDef def, WebApi& api);
+    /// Holds its port from here on, and throws `std::runtime_error` when it cannot be bound. Connections
+    /// that come before `Serve` wait for it.
+    explicit HttpFront(HttpFrontDef def);
     ~HttpFront();
+
+    int Port() const;
+    /// Once only.
+    void Serve(WebApi& api);
 
 private:
     class Listener;

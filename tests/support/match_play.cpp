@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/battlefield/layout.h"
+#include "core/common/com_type.h"
 
 namespace wl {
 
@@ -75,5 +76,14 @@ std::vector<SeenEntity> CreaturesOf(Player& player, ETeam team) {
 }
 
 float PlayTime(Player& player) { return player.Ask("battle")["time"]; }
+
+bool IsDecided(Player& player) {
+    constexpr int kBaseKey = 5302;
+    const auto battle = player.Ask("battle");
+    if (battle["time"].get<float>() >= ComType::GAME_STEP_FINISH) return true;
+    int standing = 0;
+    for (const auto& entity : battle["entities"]) standing += entity["key"] == kBaseKey && entity["hp"] > 0;
+    return standing < 2;
+}
 
 }  // namespace wl

@@ -40,5 +40,7 @@ std::vector<SeenEntity> EntitiesOn(Player& player);
 /// A side's units and minions.
 std::vector<SeenEntity> CreaturesOf(Player& player, ETeam team);
 float PlayTime(Player& player);
+/// Whether a base has fallen or the time is up: from then on the match takes no plays.
+bool IsDecided(Player& player);
 
 }  // namespace wl

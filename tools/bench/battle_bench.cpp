@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/summoner_controller.h"
+#include "bench/guard.h"
 #include "bench/quick_run.h"
 #include "content/content.h"
 #include "core/ui/ui_manager.h"
@@ -45,7 +46,7 @@ public:
         }
         m_summoners.push_back(SummonerController::Create(ETeam::Blue));
         EntityManager::Instance().AIStart();
-        for (int frame = 0; frame < 5 * kFps; ++frame) Advance();
+        for (int frame = 0; frame < bench::Scaled(5, 1) * kFps; ++frame) Advance();
         TakeBytesSent();
     }
 
@@ -147,7 +148,9 @@ void FrameOfAHundredFightingEntities(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(FrameOfAHundredFightingEntities)->Unit(benchmark::kMillisecond)->Iterations(30 * kFps);
+WL_BENCHMARK(FrameOfAHundredFightingEntities)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Scaled(30 * kFps, 1));
 
 /// The budget is 15 kB a second.
 void TrafficOfAThirtyEntityFight(benchmark::State& state) {
@@ -159,7 +162,9 @@ void TrafficOfAThirtyEntityFight(benchmark::State& state) {
     }
     state.counters["bytes_per_game_second"] = bytes * kFps / static_cast<double>(state.iterations());
 }
-BENCHMARK(TrafficOfAThirtyEntityFight)->Unit(benchmark::kMillisecond)->Iterations(60 * kFps);
+WL_BENCHMARK(TrafficOfAThirtyEntityFight)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Scaled(60 * kFps, 1));
 
 /// Twenty thousand calls a second from the guest for ten seconds, against the same fight without them:
 /// emoticons, heartbeats or plays that his hand cannot pay for. The relay passes on only a guest's budget of
@@ -190,7 +195,7 @@ void EmoticonFloodAgainstTheMaster(benchmark::State& state) {
         if (!bench::QuickRun() && grew) state.SkipWithError("the flood made the master grow");
     }
 }
-BENCHMARK(EmoticonFloodAgainstTheMaster)->Unit(benchmark::kMillisecond)->Iterations(1);
+WL_BENCHMARK(EmoticonFloodAgainstTheMaster)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace wl

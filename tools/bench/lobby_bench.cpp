@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
+#include "bench/guard.h"
+#include "bench/quick_run.h"
 #include "drive/driver.h"
 #include "engine/render/renderer.h"
 #include "engine/world/engine.h"
@@ -21,7 +23,8 @@ class LobbyVisit : public Player {
 public:
     LobbyVisit() {
         Log::SetSink([](Log::Level, std::string_view) {});
-        for (int i = 0; i < 100; ++i) TestPlayer(m_server.Port(), "Rival" + std::to_string(i));
+        for (int i = 0; i < bench::Scaled(100, 10); ++i)
+            TestPlayer(m_server.Port(), "Rival" + std::to_string(i));
         InstallGame(Settings::ForServer(m_server.Address()));
         SignIn(*this, "Ann");
     }
@@ -59,10 +62,18 @@ void LobbyFrame(benchmark::State& state, const char* tab) {
     for (auto _ : state) Engine::Current().Step(1.0 / 30, Renderer::DrawOffscreen);
     state.counters["draw_calls"] = Renderer::DrawCalls();
 }
-BENCHMARK_CAPTURE(LobbyFrame, deck, "OnClickLobby")->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK_CAPTURE(LobbyFrame, shop, "OnClickShop")->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK_CAPTURE(LobbyFrame, ranking, "OnClickRanking")->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK_CAPTURE(LobbyFrame, missions, "OnClickMission")->Unit(benchmark::kMillisecond)->Iterations(60);
+WL_BENCHMARK_CAPTURE(LobbyFrame, deck, "OnClickLobby")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Scaled(60, 1));
+WL_BENCHMARK_CAPTURE(LobbyFrame, shop, "OnClickShop")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Scaled(60, 1));
+WL_BENCHMARK_CAPTURE(LobbyFrame, ranking, "OnClickRanking")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Scaled(60, 1));
+WL_BENCHMARK_CAPTURE(LobbyFrame, missions, "OnClickMission")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::Scaled(60, 1));
 
 /// The longest frame while the hundred rows arrive, are built and slide in. The budget is 50 ms.
 void LongestFrameOfBuildingTheRanking(benchmark::State& state) {
@@ -80,7 +91,10 @@ void LongestFrameOfBuildingTheRanking(benchmark::State& state) {
     }
     state.counters["worst_ms"] = worst;
 }
-BENCHMARK(LongestFrameOfBuildingTheRanking)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+WL_BENCHMARK(LongestFrameOfBuildingTheRanking)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(bench::Scaled(5, 1));
 
 }  // namespace
 }  // namespace wl

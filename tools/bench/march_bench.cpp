@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "base/files.h"
+#include "bench/guard.h"
+#include "bench/quick_run.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_area.h"
 #include "engine/nav/path_agent.h"
@@ -67,7 +69,7 @@ void FrameOfAHundredMarchingAgents(benchmark::State& state) {
     }
     for (auto _ : state) engine.Step(1.0 / 30);
 }
-BENCHMARK(FrameOfAHundredMarchingAgents)->Unit(benchmark::kMillisecond);
+WL_BENCHMARK(FrameOfAHundredMarchingAgents)->Unit(benchmark::kMillisecond);
 
 /// The frame in which an obstacle comes or goes.
 void FrameThatRebuildsThePaths(benchmark::State& state) {
@@ -80,7 +82,7 @@ void FrameThatRebuildsThePaths(benchmark::State& state) {
         engine.Step(1.0 / 30);
     }
 }
-BENCHMARK(FrameThatRebuildsThePaths)->Unit(benchmark::kMillisecond);
+WL_BENCHMARK(FrameThatRebuildsThePaths)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wl

@@ -16,6 +16,8 @@
 #include "battle/entity/summoner_controller.h"
 #include "battle_scene/hud/battle_hud.h"
 #include "battle_scene/result/page_battle_result.h"
+#include "bench/guard.h"
+#include "bench/quick_run.h"
 #include "bot/league/bot_ai.h"
 #include "core/common/com_type.h"
 #include "core/framework/scene_base.h"
@@ -90,15 +92,16 @@ void WholeBotMatchUndrawn(benchmark::State& state) {
     BotMatch match;
     BotMatch::HandOverToABot();
     const auto bases = World::FindComponents<BaseTowerController>();
+    const int seconds = bench::Scaled(static_cast<int>(ComType::GAME_STEP_FINISH), 10);
     for (auto _ : state) {
-        for (int frame = 0; frame < ComType::GAME_STEP_FINISH * kFramesPerSecond; ++frame) {
+        for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
             for (const auto& base : bases) base->m_nHP = base->m_nMaxHP;
             match.Step();
         }
     }
-    state.counters["times_real_time"] = {ComType::GAME_STEP_FINISH, benchmark::Counter::kIsRate};
+    state.counters["times_real_time"] = {static_cast<double>(seconds), benchmark::Counter::kIsRate};
 }
-BENCHMARK(WholeBotMatchUndrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(WholeBotMatchUndrawn)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 std::vector<SummonerController*> BothSides() {
     return {EntityManager::Instance().MyController.Get(), World::FindComponent<BotAI>()->botSummoner.Get()};
@@ -139,7 +142,9 @@ void FrameOfACrowdedBattle(benchmark::State& state) {
     }
     state.counters["most_draw_calls"] = mostCalls;
 }
-BENCHMARK(FrameOfACrowdedBattle)->Iterations(8 * kFramesPerSecond)->Unit(benchmark::kMillisecond);
+WL_BENCHMARK(FrameOfACrowdedBattle)
+    ->Iterations(bench::Scaled(8 * kFramesPerSecond, 1))
+    ->Unit(benchmark::kMillisecond);
 
 /// The crowded battle drawn at 1280 x 720 as a window draws it, frame by frame over eight seconds: the goal
 /// is a p50 of 16.7 ms and a p99 of 33 ms at most. Then each side plays, one at a time and a second apart,
@@ -152,11 +157,13 @@ void DrawnFrameOfACrowdedBattle(benchmark::State& state) {
     CrowdTheField(1001, 1015);
     for (int i = 0; i < kFramesPerSecond; ++i) match.DrawnStep();
 
+    std::vector<int> newCards{1016, 1017, 1018, 1019, 1020, 102, 106, 110};
+    newCards.resize(bench::Scaled(newCards.size(), std::size_t{1}));
     std::vector<double> frames;
     double firstPlay = 0;
     for ([[maybe_unused]] auto _ : state) {
-        for (int i = 0; i < 8 * kFramesPerSecond; ++i) frames.push_back(match.DrawnStep());
-        for (const int key : {1016, 1017, 1018, 1019, 1020, 102, 106, 110}) {
+        for (int i = 0; i < bench::Scaled(8, 1) * kFramesPerSecond; ++i) frames.push_back(match.DrawnStep());
+        for (const int key : newCards) {
             for (SummonerController* side : BothSides()) {
                 side->SpawnCard(key, 1, CrowdPlace(*side, key));
                 for (int i = 0; i < kFramesPerSecond; ++i) {
@@ -171,7 +178,7 @@ void DrawnFrameOfACrowdedBattle(benchmark::State& state) {
     state.counters["first_play_ms"] = firstPlay;
     state.counters["draw_calls"] = Renderer::DrawCalls();
 }
-BENCHMARK(DrawnFrameOfACrowdedBattle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(DrawnFrameOfACrowdedBattle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 double ResidentMegabytes() {
     long pages = 0, resident = 0;
@@ -257,7 +264,7 @@ void SixDrawnBotMatches(benchmark::State& state) {
     state.counters["p50_ms"] = Percentile(frames, 50);
     state.counters["p99_ms"] = Percentile(frames, 99);
 }
-BENCHMARK(SixDrawnBotMatches)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(SixDrawnBotMatches)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wl

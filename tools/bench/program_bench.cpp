@@ -14,8 +14,10 @@
 #include <unistd.h>
 
 #include "base/files.h"
+#include "bench/guard.h"
 #include "bench/quick_run.h"
 #include "support/child_process.h"
+#include "support/match_play.h"
 #include "support/player.h"
 #include "support/server_process.h"
 #include "support/sign_in.h"
@@ -145,7 +147,10 @@ void FirstPictureOfTheGame(benchmark::State& state) {
     state.counters["best_ms"] = times.front();
     state.counters["median_ms"] = times[times.size() / 2];
 }
-BENCHMARK(FirstPictureOfTheGame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+WL_BENCHMARK(FirstPictureOfTheGame)
+    ->Iterations(bench::Scaled(5, 1))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// A profile that has been through the first run. Gives where a start's last page is tapped to enter the
 /// lobby.
@@ -181,18 +186,19 @@ void LobbyLeftIdle(benchmark::State& state) {
             return state.SkipWithError("xdotool failed");
     }
     if (!game.HasOpenedTheLobby()) return state.SkipWithError("the lobby did not open");
-    std::this_thread::sleep_for(5s);
+    std::this_thread::sleep_for(bench::Scaled(5s, 1s));
     const int pid = game.Pid();
+    const std::chrono::seconds measured = bench::Scaled(10s, 1s);
     double cores = 0;
     for ([[maybe_unused]] auto _ : state) {
         const double before = CpuSeconds(pid);
-        std::this_thread::sleep_for(10s);
-        cores = (CpuSeconds(pid) - before) / 10;
+        std::this_thread::sleep_for(measured);
+        cores = (CpuSeconds(pid) - before) / static_cast<double>(measured.count());
     }
     state.counters["cores"] = cores;
     state.counters["peak_MB"] = PeakMegabytes(pid);
 }
-BENCHMARK(LobbyLeftIdle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(LobbyLeftIdle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// The windowed game's first screen on a new profile, the terms over the title, left for ten seconds. The
 /// goal is under a third of a core, as in the lobby: its animations are drawn at the display's rate and no
@@ -209,10 +215,11 @@ void FirstScreenLeftIdle(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) cores = CoresUsedOver(pid, bench::Scaled(10s, 1s));
     state.counters["cores"] = cores;
 }
-BENCHMARK(FirstScreenLeftIdle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(FirstScreenLeftIdle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// The game's peak memory over a whole mission in which every unit card is played and a picture is drawn
-/// each second, through the driver, which is the game without its window. The goal is 300 MB.
+/// The game's peak memory over a whole mission in which unit cards are played until the match is decided and
+/// a picture is drawn each second, through the driver, which is the game without its window. The goal is
+/// 300 MB.
 void PeakMemoryOverAMatch(benchmark::State& state) {
     const ServerProcess server;
     const TempFolder profile;
@@ -228,21 +235,23 @@ void PeakMemoryOverAMatch(benchmark::State& state) {
         player.Tap("UIMissionSlot/OnClickSlot");
         player.WaitFor("UIBattleMainMission");
         const std::string shot = (profile.Path() / "shot.png").string();
+        const int secondsPerShot = bench::Scaled(1, 5);
         for (; seconds < 330 && !player.Sees("PageMissionResult"); ++seconds) {
-            if (seconds % 3 == 0 && seconds < 120) {
+            if (seconds % 3 == 0 && seconds < 120 && !IsDecided(player)) {
                 player.Do("play 1 " + std::to_string(1001 + seconds / 3 % 20) + " 1 " +
                           std::to_string(seconds % 7 - 3) + " 6");
             }
             player.Do("wait 1");
-            player.Do("shot " + shot);
+            if (seconds % secondsPerShot == 0) player.Do("shot " + shot);
         }
+        if (!player.Sees("PageMissionResult")) return state.SkipWithError("the mission did not end");
         for (const int pid : ChildrenNamed("wildlanes-drive")) peak = std::max(peak, PeakMegabytes(pid));
         player.Quit();
     }
     state.counters["peak_MB"] = peak;
     state.counters["match_seconds"] = seconds;
 }
-BENCHMARK(PeakMemoryOverAMatch)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(PeakMemoryOverAMatch)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wl

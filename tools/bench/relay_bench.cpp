@@ -7,6 +7,8 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include "bench/guard.h"
+#include "bench/quick_run.h"
 #include "protocol/transport.h"
 #include "support/server_process.h"
 
@@ -16,8 +18,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMatches = 200;
-constexpr auto kDuration = 20s;
+const int kMatches = bench::Scaled(200, 10);
+const std::chrono::seconds kDuration = bench::Scaled<std::chrono::seconds>(20s, 2s);
 constexpr auto kFrame = 33'333us;
 // A fight of this size, with these rates, makes the 11 kB/s that a real one was measured at.
 constexpr int kEntities = 30;
@@ -174,7 +176,7 @@ void RelayUnderTwoHundredMatches(benchmark::State& state) {
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100] / 1000.0;
     state.counters["server_MB"] = PeakMegabytesOfServer();
 }
-BENCHMARK(RelayUnderTwoHundredMatches)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(RelayUnderTwoHundredMatches)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wl

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "base/files.h"
+#include "bench/guard.h"
+#include "bench/quick_run.h"
 #include "content/models/creatures/creatures.h"
 #include "content/models/kit/creature.h"
 #include "engine/anim/animator.h"
@@ -74,7 +76,7 @@ void FrameOfSixtyCreatures(benchmark::State& state) {
     for (auto _ : state) engine.Step(1.0 / 30, Renderer::DrawOffscreen);
     state.counters["draw_calls"] = Renderer::DrawCalls();
 }
-BENCHMARK(FrameOfSixtyCreatures)
+WL_BENCHMARK(FrameOfSixtyCreatures)
     ->ArgName("particles")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
@@ -91,7 +93,7 @@ void PaintingAPortrait(benchmark::State& state) {
 
     for (auto _ : state) MakePortrait(mesh, {.width = kPortraitSize.x, .height = kPortraitSize.y})->Pixels();
 }
-BENCHMARK(PaintingAPortrait)->Unit(benchmark::kMillisecond)->UseRealTime();
+WL_BENCHMARK(PaintingAPortrait)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace wl

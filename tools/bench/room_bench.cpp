@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "base/files.h"
+#include "bench/guard.h"
+#include "bench/quick_run.h"
 #include "engine/room/net_behaviour.h"
 #include "engine/world/clock.h"
 #include "engine/world/engine.h"
@@ -57,7 +59,12 @@ void RoomFrame(benchmark::State& state) {
     for (const wire::Message& message : guest.TakeReceived()) bytes += wire::Encode(message).size();
     state.counters["payload"] = bytes / Clock::Time();
 }
-BENCHMARK(RoomFrame)->ArgName("players")->Arg(1)->Arg(2)->Iterations(9000)->UseRealTime();
+WL_BENCHMARK(RoomFrame)
+    ->ArgName("players")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(bench::Scaled(9000, 30))
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace wl

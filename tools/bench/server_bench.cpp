@@ -17,6 +17,8 @@
 #include <sys/resource.h>
 
 #include "base/files.h"
+#include "bench/guard.h"
+#include "bench/quick_run.h"
 #include "net/records/friends.h"
 #include "net/records/mission.h"
 #include "net/records/post.h"
@@ -35,9 +37,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kAccounts = 10'000;
+const int kAccounts = bench::Scaled(10'000, 160);
 constexpr int kClients = 16;
-constexpr int kRequestsPerClient = 1000;
+const int kRequestsPerClient = bench::Scaled(1000, 10);
 
 /// The players of each client. Each has an account with a name and some points on the server's disk.
 std::vector<std::vector<TestPlayer>> Populate(server::GameServer& server) {
@@ -148,12 +150,14 @@ void ServeSixteenClients(benchmark::State& state, int slow) {
 
 /// The goal is 2,000 requests a second with a p99 below 25 ms, every write synced.
 void ServerUnderSixteenClients(benchmark::State& state) { ServeSixteenClients(state, 0); }
-BENCHMARK(ServerUnderSixteenClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(ServerUnderSixteenClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// The same beside a thousand connections that stall or trickle: as many requests a second, and under 10 ms
 /// more on the p99.
-void ServerBesideAThousandSlowConnections(benchmark::State& state) { ServeSixteenClients(state, 1000); }
-BENCHMARK(ServerBesideAThousandSlowConnections)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+void ServerBesideAThousandSlowConnections(benchmark::State& state) {
+    ServeSixteenClients(state, bench::Scaled(1000, 100));
+}
+WL_BENCHMARK(ServerBesideAThousandSlowConnections)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // A process's peak memory, in megabytes.
 double PeakMegabytes(int pid) {
@@ -316,13 +320,13 @@ void ServeBesideACrowd(benchmark::State& state, CrowdKind kind, int count) {
 void ServerBesideTwoThousandHeldBodies(benchmark::State& state) {
     ServeBesideACrowd(state, CrowdKind::Holding, 2'000);
 }
-BENCHMARK(ServerBesideTwoThousandHeldBodies)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(ServerBesideTwoThousandHeldBodies)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 /// A flood of uploads makes others wait no longer than as many silent connections do, in the same run.
 void ServerBesideTwentyThousandUploads(benchmark::State& state) {
     ServeBesideACrowd(state, CrowdKind::Uploading, 20'000);
 }
-BENCHMARK(ServerBesideTwentyThousandUploads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+WL_BENCHMARK(ServerBesideTwentyThousandUploads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wl

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "base/files.h"
+#include "bench/guard.h"
+#include "bench/quick_run.h"
 #include "engine/world/engine.h"
 #include "engine/world/world.h"
 
@@ -23,7 +25,7 @@ void FrameOfAThousandComponents(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) World::Create("ticker").Add<Ticker>();
     for (auto _ : state) engine.Step(1.0 / 30);
 }
-BENCHMARK(FrameOfAThousandComponents)->Unit(benchmark::kMillisecond);
+WL_BENCHMARK(FrameOfAThousandComponents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wl

@@ -15,6 +15,14 @@ constexpr float kSilence = 0.001f;
 
 class AudioTest : public EngineTest {
 protected:
+    /// Before the sound library first starts, which reads these once in a process: only ALSA, with no
+    /// devices, so that no test tries the machine's sound server or card.
+    static void SetUpTestSuite() {
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+        unsetenv("ALSOFT_LOGLEVEL");
+    }
+
     struct Peaks {
         float left = 0;
         float right = 0;
@@ -43,11 +51,7 @@ protected:
     }
 };
 
-// First in the file, since the library reads these variables only once in a process.
 TEST_F(AudioTest, WithoutASoundCardItRunsSilentAndSaysSoOnlyInTheLog) {
-    setenv("ALSOFT_DRIVERS", "alsa", 1);
-    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
-    unsetenv("ALSOFT_LOGLEVEL");
     Restart({.sound = true});
 
     testing::internal::CaptureStderr();

@@ -1,0 +1,20 @@
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/quick_run.h"
+
+// In a quick run, the benchmarks that choose their own number of iterations stop after the first: any time
+// is then enough.
+int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string quick = "--benchmark_min_time=0.000000001";
+    if (wl::bench::QuickRun()) arguments.insert(arguments.begin() + 1, quick.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
