@@ -130,8 +130,10 @@ public:
         Bind();
         asio::co_spawn(m_acceptor.get_executor(), Accept(),
                        LogFailure(m_def.log, "the front stopped taking connections on an error"));
-        for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
-        for (int i = 0; i < kBulkThreads; ++i) m_threads.emplace_back([this] { m_bulkIo.run(); });
+        for (int i = 0; i < kNetworkThreads; ++i)
+            m_threads.emplace_back([this] { RunLogging(m_io, m_def.log, "a network handler failed"); });
+        for (int i = 0; i < kBulkThreads; ++i)
+            m_threads.emplace_back([this] { RunLogging(m_bulkIo, m_def.log, "a network handler failed"); });
     }
 
     ~Listener() {
@@ -182,14 +184,25 @@ private:
                 co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
                 continue;
             }
-            socket.set_option(tcp::no_delay(true), error);
-            socket.non_blocking(true, error);
-            auto connection = std::make_shared<Connection>(std::move(socket));
-            std::optional<ConnectionRoll::Slot> slot = m_roll.Open(CloserOf(connection));
-            if (!slot) continue;
-            Serve(std::move(connection), std::move(*slot), std::make_unique<RequestReader>(kLimits),
-                  std::chrono::steady_clock::now() + kRequestTime);
+            // What fails for one connection, such as memory in a flood, drops it alone: the others are
+            // still accepted.
+            try {
+                Take(std::move(socket));
+            } catch (...) {
+                LogFailed(m_def.log, "a connection was dropped on an error", std::current_exception());
+            }
         }
+    }
+
+    void Take(tcp::socket socket) {
+        beast::error_code error;
+        socket.set_option(tcp::no_delay(true), error);
+        socket.non_blocking(true, error);
+        auto connection = std::make_shared<Connection>(std::move(socket));
+        std::optional<ConnectionRoll::Slot> slot = m_roll.Open(CloserOf(connection));
+        if (!slot) return;
+        Serve(std::move(connection), std::move(*slot), std::make_unique<RequestReader>(kLimits),
+              std::chrono::steady_clock::now() + kRequestTime);
     }
 
     // What the roll calls to close a connection, on the connection's own strand: its routine may be running
@@ -352,9 +365,9 @@ private:
     std::optional<std::string> AnswerAtTheStore(const ApiCall& call) {
         try {
             return m_api.Answer(call.path, call.session, call.body);
-        } catch (const std::exception& error) {
+        } catch (...) {
             // Without the path, which may hold a sign-in identity.
-            m_def.log(fmt::format("a request failed: {}", error.what()));
+            LogFailed(m_def.log, "a request failed", std::current_exception());
             return std::nullopt;
         }
     }
