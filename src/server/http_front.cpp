@@ -273,14 +273,18 @@ private:
             co_await socket.async_wait(tcp::socket::wait_read,
                                        asio::redirect_error(asio::use_awaitable, error));
             if (error) co_return;
-            const Read read = ReadSome(socket, *reader, slot, step);
-            if (read == Read::Failed) co_return;
-            if (read == Read::OverBudget) {
+            const size_t count = ReadCount(socket, *reader);
+            if (co_await HoldWaiting(slot, reader->Holding() + count, deadline) !=
+                ConnectionRoll::Held::Yes) {
                 overBudget = true;
                 break;
             }
-            // Lets the connections closed to make room end first, and give their bytes back.
-            if (read == Read::Later) co_await asio::post(socket.get_executor(), asio::use_awaitable);
+            if (!ReadSome(socket, *reader, count, step)) co_return;
+            // A body may take more room than its bytes, as its string grows.
+            if (co_await HoldWaiting(slot, reader->Holding(), deadline) != ConnectionRoll::Held::Yes) {
+                overBudget = true;
+                break;
+            }
         }
         if (step == Step::Gone || !slot.Busy()) co_return;
 
@@ -292,7 +296,7 @@ private:
         } else if (refused) {
             response = reader->TakeRefusal();
         } else {
-            response = co_await Answer(reader->Get(), &slot);
+            response = co_await Answer(reader->Get(), slot, deadline);
             CompressFor(reader->Get(), response);
         }
         // What a refused request held is let go before the answer: a client that sends on is dropped.
@@ -308,29 +312,40 @@ private:
         if (!error && refused) co_await Linger(connection);
     }
 
-    enum class Read { Parsed, Later, OverBudget, Failed };
-
-    // Reads what has come, within the request's bound and the budget, and parses it.
-    static Read ReadSome(tcp::socket& socket, RequestReader& reader, ConnectionRoll::Slot& slot,
-                         RequestReader::Step& step) {
+    // What to read of what has come: never past the request's bound.
+    static size_t ReadCount(tcp::socket& socket, const RequestReader& reader) {
         beast::error_code error;
         const size_t waiting = socket.available(error);
-        const size_t count = reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, kReadSize));
-        const ConnectionRoll::Held room = slot.HoldAtLeast(reader.Holding() + count);
-        if (room == ConnectionRoll::Held::Later) return Read::Later;
-        if (room == ConnectionRoll::Held::No) return Read::OverBudget;
+        return reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, kReadSize));
+    }
+
+    // Reads up to `count` bytes, for which there is room, and parses them. False when the socket failed.
+    static bool ReadSome(tcp::socket& socket, RequestReader& reader, size_t count,
+                         RequestReader::Step& step) {
+        beast::error_code error;
         const size_t read = socket.read_some(reader.Space(count), error);
-        if (error == asio::error::would_block || error == asio::error::try_again) return Read::Parsed;
+        if (error == asio::error::would_block || error == asio::error::try_again) return true;
         if (error == asio::error::eof) {
             step = reader.Ended();
         } else if (error) {
-            return Read::Failed;
+            return false;
         } else {
             step = reader.Took(read);
         }
-        // A body may take more room than its bytes, as its string grows.
-        return slot.HoldAtLeast(reader.Holding()) == ConnectionRoll::Held::Yes ? Read::Parsed
-                                                                               : Read::OverBudget;
+        return true;
+    }
+
+    // Holds `bytes` in all for the request. When the budget is full of connections closed to make room, it
+    // waits for them to end and give their bytes back, until the request's deadline: the same for reading a
+    // request as for what decoding it takes. `No` past the deadline too.
+    static asio::awaitable<ConnectionRoll::Held> HoldWaiting(ConnectionRoll::Slot& slot, size_t bytes,
+                                                             Deadline deadline) {
+        for (;;) {
+            const ConnectionRoll::Held held = slot.HoldAtLeast(bytes);
+            if (held != ConnectionRoll::Held::Later) co_return held;
+            if (std::chrono::steady_clock::now() >= deadline) co_return ConnectionRoll::Held::No;
+            co_await asio::post(co_await asio::this_coro::executor, asio::use_awaitable);
+        }
     }
 
     // Lets the client read an early answer instead of a reset, for a moment and a few bytes.
@@ -347,14 +362,17 @@ private:
         }
     }
 
-    asio::awaitable<Response> Answer(const Request& request, ConnectionRoll::Slot* slot) {
+    asio::awaitable<Response> Answer(const Request& request, ConnectionRoll::Slot& slot, Deadline deadline) {
         if (request.method() != http::verb::post) co_return SiteAnswer(m_site, request);
         std::variant<ApiCall, Response> call = ApiCallOf(request, kLimits.body);
         if (Response* refusal = std::get_if<Response>(&call)) co_return std::move(*refusal);
         ApiCall& apiCall = std::get<ApiCall>(call);
         // An inflated body is held beside the one that came.
-        if (IsEncoded(request) && slot->Hold(apiCall.body.size()) != ConnectionRoll::Held::Yes)
-            co_return EmptyAnswer(http::status::service_unavailable, request.version());
+        if (IsEncoded(request)) {
+            const size_t holding = slot.Holding() + apiCall.body.size();
+            if (co_await HoldWaiting(slot, holding, deadline) != ConnectionRoll::Held::Yes)
+                co_return EmptyAnswer(http::status::service_unavailable, request.version());
+        }
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
         auto atTheStore = [this, apiCall = std::move(apiCall)] { return AnswerAtTheStore(apiCall); };
         auto answering = RunOnThreads<std::optional<std::string>>(m_store, std::move(atTheStore));
