@@ -348,18 +348,34 @@ private:
         }
     }
 
-    // Lets the client read an early answer instead of a reset, for a moment and a few bytes.
+    // Lets the client read an early answer instead of a reset, for a moment and a few bytes. It waits
+    // holding no buffer, as a read does, so that a lingering connection costs no more than a silent one.
     static asio::awaitable<void> Linger(std::shared_ptr<Connection> connection) {
         beast::error_code error;
         connection->socket.shutdown(tcp::socket::shutdown_send, error);
         Expire(connection, std::chrono::steady_clock::now() + kLingerTime);
-        std::array<char, 4096> dropped{};
         for (size_t left = kLingerBytes; !error && left > 0;) {
-            const size_t read = co_await connection->socket.async_read_some(
-                asio::buffer(dropped.data(), std::min(left, dropped.size())),
-                asio::redirect_error(asio::use_awaitable, error));
-            left -= read;
+            co_await connection->socket.async_wait(tcp::socket::wait_read,
+                                                   asio::redirect_error(asio::use_awaitable, error));
+            if (!error) left -= Drop(connection->socket, left, error);
         }
+    }
+
+    // Reads and drops what has come, up to `most` bytes, into a buffer on the thread's own stack.
+    static size_t Drop(tcp::socket& socket, size_t most, beast::error_code& error) {
+        std::array<char, 4096> dropped{};
+        size_t read = 0;
+        while (read < most) {
+            const size_t count =
+                socket.read_some(asio::buffer(dropped.data(), std::min(most - read, dropped.size())), error);
+            if (error == asio::error::would_block || error == asio::error::try_again) {
+                error = {};
+                break;
+            }
+            if (error) break;
+            read += count;
+        }
+        return read;
     }
 
     asio::awaitable<Response> Answer(const Request& request, ConnectionRoll::Slot& slot, Deadline deadline) {

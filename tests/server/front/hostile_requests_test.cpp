@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "server/game_server.h"
 #include "server/http_front.h"
+#include "support/server_process.h"
 #include "support/stalled_connections.h"
 
 namespace wl::server {
@@ -130,6 +131,39 @@ TEST(HostileConnections, BodiesHeldAcrossTheBudgetCloseTheOldestAndHoldNoMore) {
     // (9.5 to 15 MB in all, measured; 35 MB without a budget).
     if (kMemoryIsMeasurable) {
         EXPECT_LT(memory.Rise(), 2 * kBudget + 2 * kMegabyte);
+    }
+}
+
+// What a process holds now, in bytes.
+size_t ResidentBytes(int pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+// The cost of a connection that the budget does not count, as the server's notes state it.
+constexpr size_t kConnectionCost = 4 * 1024;
+
+TEST(HostileConnections, AConnectionCostsNoMoreOutsideTheBudgetWhileItLingers) {
+    constexpr int kCount = 2'000;
+    // Each in a fresh server, which has freed nothing yet that a crowd could reuse.
+    for (const Stall stall : {Stall::Silent, Stall::Refused}) {
+        SCOPED_TRACE(stall == Stall::Silent ? "silent" : "lingering after a refusal");
+        ServerProcess server;
+        ASSERT_TRUE(PageAnswered(server.Port()));
+        const size_t before = ResidentBytes(server.Process().Pid());
+        const auto opened = std::chrono::steady_clock::now();
+        const StalledConnections crowd(server.Port(), stall, kCount);
+        ASSERT_TRUE(PageAnswered(server.Port()));
+        const size_t each = (ResidentBytes(server.Process().Pid()) - before) / kCount;
+        // A refused connection lingers for a second.
+        ASSERT_LT(std::chrono::steady_clock::now() - opened, std::chrono::seconds(1))
+            << "measured after the first had gone";
+        if (kMemoryIsMeasurable) {
+            EXPECT_LT(each, kConnectionCost);
+        }
     }
 }
 
