@@ -135,8 +135,10 @@ public:
         m_api = &api;
         asio::co_spawn(m_acceptor.get_executor(), Accept(),
                        LogFailure(m_def.log, "the front stopped taking connections on an error"));
-        for (int i = 0; i < kNetworkThreads; ++i) m_threads.emplace_back([this] { m_io.run(); });
-        for (int i = 0; i < kBulkThreads; ++i) m_threads.emplace_back([this] { m_bulkIo.run(); });
+        for (int i = 0; i < kNetworkThreads; ++i)
+            m_threads.emplace_back([this] { RunLogging(m_io, m_def.log, "a network handler failed"); });
+        for (int i = 0; i < kBulkThreads; ++i)
+            m_threads.emplace_back([this] { RunLogging(m_bulkIo, m_def.log, "a network handler failed"); });
     }
 
     ~Listener() {
@@ -187,14 +189,25 @@ private:
                 co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
                 continue;
             }
-            socket.set_option(tcp::no_delay(true), error);
-            socket.non_blocking(true, error);
-            auto connection = std::make_shared<Connection>(std::move(socket));
-            std::optional<ConnectionRoll::Slot> slot = m_roll.Open(CloserOf(connection));
-            if (!slot) continue;
-            Serve(std::move(connection), std::move(*slot), std::make_unique<RequestReader>(kLimits),
-                  std::chrono::steady_clock::now() + kRequestTime);
+            // What fails for one connection, such as memory in a flood, drops it alone: the others are
+            // still accepted.
+            try {
+                Take(std::move(socket));
+            } catch (...) {
+                LogFailed(m_def.log, "a connection was dropped on an error", std::current_exception());
+            }
         }
+    }
+
+    void Take(tcp::socket socket) {
+        beast::error_code error;
+        socket.set_option(tcp::no_delay(true), error);
+        socket.non_blocking(true, error);
+        auto connection = std::make_shared<Connection>(std::move(socket));
+        std::optional<ConnectionRoll::Slot> slot = m_roll.Open(CloserOf(connection));
+        if (!slot) return;
+        Serve(std::move(connection), std::move(*slot), std::make_unique<RequestReader>(kLimits),
+              std::chrono::steady_clock::now() + kRequestTime);
     }
 
     // What the roll calls to close a connection, on the connection's own strand: its routine may be running
@@ -265,14 +278,18 @@ private:
             co_await socket.async_wait(tcp::socket::wait_read,
                                        asio::redirect_error(asio::use_awaitable, error));
             if (error) co_return;
-            const Read read = ReadSome(socket, *reader, slot, step);
-            if (read == Read::Failed) co_return;
-            if (read == Read::OverBudget) {
+            const size_t count = ReadCount(socket, *reader);
+            if (co_await HoldWaiting(slot, reader->Holding() + count, deadline) !=
+                ConnectionRoll::Held::Yes) {
                 overBudget = true;
                 break;
             }
-            // Lets the connections closed to make room end first, and give their bytes back.
-            if (read == Read::Later) co_await asio::post(socket.get_executor(), asio::use_awaitable);
+            if (!ReadSome(socket, *reader, count, step)) co_return;
+            // A body may take more room than its bytes, as its string grows.
+            if (co_await HoldWaiting(slot, reader->Holding(), deadline) != ConnectionRoll::Held::Yes) {
+                overBudget = true;
+                break;
+            }
         }
         if (step == Step::Gone || !slot.Busy()) co_return;
 
@@ -284,7 +301,7 @@ private:
         } else if (refused) {
             response = reader->TakeRefusal();
         } else {
-            response = co_await Answer(reader->Get(), &slot);
+            response = co_await Answer(reader->Get(), slot, deadline);
             CompressFor(reader->Get(), response);
         }
         // What a refused request held is let go before the answer: a client that sends on is dropped.
@@ -300,53 +317,83 @@ private:
         if (!error && refused) co_await Linger(connection);
     }
 
-    enum class Read { Parsed, Later, OverBudget, Failed };
-
-    // Reads what has come, within the request's bound and the budget, and parses it.
-    static Read ReadSome(tcp::socket& socket, RequestReader& reader, ConnectionRoll::Slot& slot,
-                         RequestReader::Step& step) {
+    // What to read of what has come: never past the request's bound.
+    static size_t ReadCount(tcp::socket& socket, const RequestReader& reader) {
         beast::error_code error;
         const size_t waiting = socket.available(error);
-        const size_t count = reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, kReadSize));
-        const ConnectionRoll::Held room = slot.HoldAtLeast(reader.Holding() + count);
-        if (room == ConnectionRoll::Held::Later) return Read::Later;
-        if (room == ConnectionRoll::Held::No) return Read::OverBudget;
+        return reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, kReadSize));
+    }
+
+    // Reads up to `count` bytes, for which there is room, and parses them. False when the socket failed.
+    static bool ReadSome(tcp::socket& socket, RequestReader& reader, size_t count,
+                         RequestReader::Step& step) {
+        beast::error_code error;
         const size_t read = socket.read_some(reader.Space(count), error);
-        if (error == asio::error::would_block || error == asio::error::try_again) return Read::Parsed;
+        if (error == asio::error::would_block || error == asio::error::try_again) return true;
         if (error == asio::error::eof) {
             step = reader.Ended();
         } else if (error) {
-            return Read::Failed;
+            return false;
         } else {
             step = reader.Took(read);
         }
-        // A body may take more room than its bytes, as its string grows.
-        return slot.HoldAtLeast(reader.Holding()) == ConnectionRoll::Held::Yes ? Read::Parsed
-                                                                               : Read::OverBudget;
+        return true;
     }
 
-    // Lets the client read an early answer instead of a reset, for a moment and a few bytes.
+    // Holds `bytes` in all for the request. When the budget is full of connections closed to make room, it
+    // waits for them to end and give their bytes back, until the request's deadline: the same for reading a
+    // request as for what decoding it takes. `No` past the deadline too.
+    static asio::awaitable<ConnectionRoll::Held> HoldWaiting(ConnectionRoll::Slot& slot, size_t bytes,
+                                                             Deadline deadline) {
+        for (;;) {
+            const ConnectionRoll::Held held = slot.HoldAtLeast(bytes);
+            if (held != ConnectionRoll::Held::Later) co_return held;
+            if (std::chrono::steady_clock::now() >= deadline) co_return ConnectionRoll::Held::No;
+            co_await asio::post(co_await asio::this_coro::executor, asio::use_awaitable);
+        }
+    }
+
+    // Lets the client read an early answer instead of a reset, for a moment and a few bytes. It waits
+    // holding no buffer, as a read does, so that a lingering connection costs no more than a silent one.
     static asio::awaitable<void> Linger(std::shared_ptr<Connection> connection) {
         beast::error_code error;
         connection->socket.shutdown(tcp::socket::shutdown_send, error);
         Expire(connection, std::chrono::steady_clock::now() + kLingerTime);
-        std::array<char, 4096> dropped{};
         for (size_t left = kLingerBytes; !error && left > 0;) {
-            const size_t read = co_await connection->socket.async_read_some(
-                asio::buffer(dropped.data(), std::min(left, dropped.size())),
-                asio::redirect_error(asio::use_awaitable, error));
-            left -= read;
+            co_await connection->socket.async_wait(tcp::socket::wait_read,
+                                                   asio::redirect_error(asio::use_awaitable, error));
+            if (!error) left -= Drop(connection->socket, left, error);
         }
     }
 
-    asio::awaitable<Response> Answer(const Request& request, ConnectionRoll::Slot* slot) {
+    // Reads and drops what has come, up to `most` bytes, into a buffer on the thread's own stack.
+    static size_t Drop(tcp::socket& socket, size_t most, beast::error_code& error) {
+        std::array<char, 4096> dropped{};
+        size_t read = 0;
+        while (read < most) {
+            const size_t count =
+                socket.read_some(asio::buffer(dropped.data(), std::min(most - read, dropped.size())), error);
+            if (error == asio::error::would_block || error == asio::error::try_again) {
+                error = {};
+                break;
+            }
+            if (error) break;
+            read += count;
+        }
+        return read;
+    }
+
+    asio::awaitable<Response> Answer(const Request& request, ConnectionRoll::Slot& slot, Deadline deadline) {
         if (request.method() != http::verb::post) co_return SiteAnswer(m_site, request);
         std::variant<ApiCall, Response> call = ApiCallOf(request, kLimits.body);
         if (Response* refusal = std::get_if<Response>(&call)) co_return std::move(*refusal);
         ApiCall& apiCall = std::get<ApiCall>(call);
         // An inflated body is held beside the one that came.
-        if (IsEncoded(request) && slot->Hold(apiCall.body.size()) != ConnectionRoll::Held::Yes)
-            co_return EmptyAnswer(http::status::service_unavailable, request.version());
+        if (IsEncoded(request)) {
+            const size_t holding = slot.Holding() + apiCall.body.size();
+            if (co_await HoldWaiting(slot, holding, deadline) != ConnectionRoll::Held::Yes)
+                co_return EmptyAnswer(http::status::service_unavailable, request.version());
+        }
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
         auto atTheStore = [this, apiCall = std::move(apiCall)] { return AnswerAtTheStore(apiCall); };
         auto answering = RunOnThreads<std::optional<std::string>>(m_store, std::move(atTheStore));
@@ -357,9 +404,9 @@ private:
     std::optional<std::string> AnswerAtTheStore(const ApiCall& call) {
         try {
             return m_api->Answer(call.path, call.session, call.body);
-        } catch (const std::exception& error) {
+        } catch (...) {
             // Without the path, which may hold a sign-in identity.
-            m_def.log(fmt::format("a request failed: {}", error.what()));
+            LogFailed(m_def.log, "a request failed", std::current_exception());
             return std::nullopt;
         }
     }

@@ -67,6 +67,8 @@ std::string_view FirstBytes(Stall stall) {
             return "GET /chat.html HTTP/1.1\r\nHost: 127.0.0.1\r\nPadding: ";
         case Stall::Silent:
             return "";
+        case Stall::Refused:
+            return "GET /chat.html HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n";
     }
     return {};
 }

@@ -16,6 +16,7 @@ enum class Stall {
     MostOfABody,  ///< the whole head, then 60 of the 64 kB of the body it announced
     Trickle,      ///< a long head, a byte every fifth of a second
     Silent,       ///< nothing at all after the connection opens
+    Refused,      ///< a head refused at once, whose answer it neither reads nor closes on
 };
 
 /// Connections to a loopback port that all hold on in one way, as phones on a bad line or a hostile script

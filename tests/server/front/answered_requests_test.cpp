@@ -1,14 +1,20 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <exception>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
@@ -100,6 +106,72 @@ TEST(AnsweredRequests, AFloodThatClosesConnectionsAnswersEveryRequestThatReached
     }
     EXPECT_EQ(answered, gate.Entered()) << "requests carried out without an answer";
     EXPECT_LT(answered, kRounds * kEachRound) << "the flood closed no connection";
+}
+
+// The store's clock throws whatever is set, once, inside the request's transaction.
+class ThrowingClock {
+public:
+    std::function<UnixTime()> Clock() {
+        return [this] {
+            if (std::exception_ptr failure = Take()) std::rethrow_exception(failure);
+            return std::time(nullptr);
+        };
+    }
+    void ThrowNext(std::exception_ptr failure) {
+        const std::lock_guard lock(m_mutex);
+        m_failure = std::move(failure);
+    }
+
+private:
+    std::exception_ptr Take() {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_failure, nullptr);
+    }
+
+    std::mutex m_mutex;
+    std::exception_ptr m_failure;
+};
+
+struct Lines {
+    std::function<void(std::string_view)> Log() {
+        return [this](std::string_view line) {
+            const std::lock_guard lock(mutex);
+            lines.emplace_back(line);
+        };
+    }
+    std::vector<std::string> Taken() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(lines, {});
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+TEST(AnsweredRequests, WhateverIsThrownAtTheStoreFailsThatRequestAloneAndIsLoggedOnce) {
+    struct Case {
+        const char* what;
+        std::exception_ptr failure;
+        std::string_view logged;
+    };
+    const Case cases[] = {
+        {"a standard exception", std::make_exception_ptr(std::runtime_error("disk gone")), "disk gone"},
+        {"anything else", std::make_exception_ptr(42), "an exception of an unknown type"},
+    };
+    const TempFolder data;
+    ThrowingClock clock;
+    Lines log;
+    const GameServer server(
+        {.dataFolder = data.Path(), .durable = false, .now = clock.Clock(), .log = log.Log()});
+    for (const Case& thrown : cases) {
+        SCOPED_TRACE(thrown.what);
+        clock.ThrowNext(thrown.failure);
+        EXPECT_EQ(SentRequest(server.Port(), MatchLogRequest()).StatusLine(), "HTTP/1.1 500 In");
+        EXPECT_EQ(SentRequest(server.Port(), MatchLogRequest()).StatusLine(), kAnswered);
+        const std::vector<std::string> lines = log.Taken();
+        ASSERT_EQ(lines.size(), 1U) << fmt::format("{}", fmt::join(lines, " | "));
+        EXPECT_NE(lines.front().find(thrown.logged), std::string::npos) << lines.front();
+    }
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <zlib.h>
 
 #include "base/files.h"
 #include "server/game_server.h"
 #include "server/http_front.h"
+#include "support/server_process.h"
 #include "support/stalled_connections.h"
 
 namespace wl::server {
@@ -130,6 +132,73 @@ TEST(HostileConnections, BodiesHeldAcrossTheBudgetCloseTheOldestAndHoldNoMore) {
     if (kMemoryIsMeasurable) {
         EXPECT_LT(memory.Rise(), 2 * kBudget + 2 * kMegabyte);
     }
+}
+
+// What a process holds now, in bytes.
+size_t ResidentBytes(int pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+// The cost of a connection that the budget does not count, as the server's notes state it.
+constexpr size_t kConnectionCost = 4 * 1024;
+
+TEST(HostileConnections, AConnectionCostsNoMoreOutsideTheBudgetWhileItLingers) {
+    constexpr int kCount = 2'000;
+    // Each in a fresh server, which has freed nothing yet that a crowd could reuse.
+    for (const Stall stall : {Stall::Silent, Stall::Refused}) {
+        SCOPED_TRACE(stall == Stall::Silent ? "silent" : "lingering after a refusal");
+        ServerProcess server;
+        ASSERT_TRUE(PageAnswered(server.Port()));
+        const size_t before = ResidentBytes(server.Process().Pid());
+        const auto opened = std::chrono::steady_clock::now();
+        const StalledConnections crowd(server.Port(), stall, kCount);
+        ASSERT_TRUE(PageAnswered(server.Port()));
+        const size_t each = (ResidentBytes(server.Process().Pid()) - before) / kCount;
+        // A refused connection lingers for a second.
+        ASSERT_LT(std::chrono::steady_clock::now() - opened, std::chrono::seconds(1))
+            << "measured after the first had gone";
+        if (kMemoryIsMeasurable) {
+            EXPECT_LT(each, kConnectionCost);
+        }
+    }
+}
+
+// `text` compressed whole, as gzip.
+std::string Gzipped(std::string_view text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST(HostileConnections, AnInflatedBodyWaitsForTheRoomOfThoseClosedForItAsReadingDoes) {
+    // Room for one body held to most of its 64 kB and a small request, but not for what that request
+    // inflates to as well: the holder is closed for it, and its bytes count until it has gone.
+    constexpr size_t kBudget = 130 * 1024;
+    const TempFolder data;
+    const GameServer server({.dataFolder = data.Path(), .requestBytes = kBudget, .durable = false});
+    StalledConnections holder(server.Port(), Stall::MostOfABody, 1);
+    // The holder's bytes have been read by the time this is answered.
+    ASSERT_TRUE(PageAnswered(server.Port()));
+    const std::string body = Gzipped("{\"limit\":10}" + std::string(60 * 1024, ' '));
+    const std::string request = fmt::format(
+        "POST {}rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "Content-Encoding: gzip\r\nContent-Length: {}\r\n\r\n{}",
+        kApiBase, body.size(), body);
+    EXPECT_EQ(SentRequest(server.Port(), request).StatusLine(), "HTTP/1.1 200 OK");
+    const auto closed = holder.WaitForCloses(std::chrono::milliseconds(kRequestTime) / 2);
+    EXPECT_TRUE(closed.front()) << "the holder was kept: the budget was never full";
 }
 
 }  // namespace
