@@ -95,17 +95,21 @@ TEST(AnsweredRequests, AFloodThatClosesConnectionsAnswersEveryRequestThatReached
         {.dataFolder = data.Path(), .maxConnections = 4, .durable = false, .now = gate.Clock()});
     const std::string request = MatchLogRequest();
     // Sent faster than the server takes them in, so that it often closes one that has just read its request.
-    constexpr int kRounds = 20;
+    // How often depends on the machine's load, so the rounds go on until some were closed.
+    constexpr int kLeastRounds = 20;
+    constexpr int kMostRounds = 400;
     constexpr int kEachRound = 40;
     int answered = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    int sent = 0;
+    for (int round = 0; round < kMostRounds && (round < kLeastRounds || answered == sent); ++round) {
         std::vector<std::unique_ptr<SentRequest>> flood;
         for (int i = 0; i < kEachRound; ++i)
             flood.push_back(std::make_unique<SentRequest>(server.Port(), request));
-        for (const auto& sent : flood) answered += sent->StatusLine() == kAnswered;
+        for (const auto& each : flood) answered += each->StatusLine() == kAnswered;
+        sent += kEachRound;
     }
     EXPECT_EQ(answered, gate.Entered()) << "requests carried out without an answer";
-    EXPECT_LT(answered, kRounds * kEachRound) << "the flood closed no connection";
+    EXPECT_LT(answered, sent) << "the flood closed no connection";
 }
 
 // The store's clock throws whatever is set, once, inside the request's transaction.
