@@ -599,6 +599,34 @@ TEST_F(Hostile, APlayThatTheGuestsHandCannotMakeIsRefused) {
     }
 }
 
+/// Leaving buys nothing: whoever takes the seat again goes on with the side's hand, as it was spent.
+TEST_F(Hostile, AGuestWhoLeavesAndComesBackKeepsHisSpentHand) {
+    RoomPeer& guest = StartAgainstGuest();
+    RunFor(1);
+    const std::size_t fielded = Creatures(kRed).size();
+    guest.Call(Summoner(kRed).ViewID, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
+    Step();
+    ASSERT_EQ(Creatures(kRed).size(), fielded + 1) << "a fair play was refused";
+    guest.Leave();
+    Step(2);
+
+    RoomPeer again(m_relay->Port());
+    ASSERT_TRUE(again.JoinRoom(kRoomName));
+    const int seat = again.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {kRed});
+    Step();
+    ASSERT_EQ(Summoner(kRed).ViewID, seat) << "the returning guest has no summoner";
+    // A fresh hand would have six points and the sloth ready.
+    again.Call(seat, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
+    Step();
+    EXPECT_EQ(Creatures(kRed).size(), fielded + 1) << "the new summoner was dealt a fresh hand";
+    EXPECT_TRUE(Logged(kDear));
+    // The side's hand went on charging meanwhile, and plays again once it has the points.
+    RunFor(3 * 5);
+    again.Call(seat, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
+    Step();
+    EXPECT_EQ(Creatures(kRed).size(), fielded + 2) << "the returning guest's fair play was refused";
+}
+
 /// The master decides the match, so all that is asked here is that the client lives through it, also once
 /// it has taken over what he left behind.
 class HostileMaster : public Hostile, public testing::WithParamInterface<unsigned> {
