@@ -77,6 +77,7 @@ SummonerController::SummonerController() {
     Handle("RpcStartGame", Sender::Master, &Self::RpcStartGame);
     Handle("RpcGameStep", Sender::Master, &Self::RpcGameStep);
     Handle("RpcFinishGame", Sender::Master, &Self::RpcFinishGame);
+    Handle("RpcCardLevel", Sender::Master, &Self::RpcCardLevel);
 }
 
 Ref<SummonerController> SummonerController::Create(ETeam eTeam) {
@@ -270,6 +271,21 @@ void SummonerController::RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel) {
     if (!table_card_deck::Data::GetItem(nKey)) return;
     if (!IsInHand(*this, [&](HandKeeper& keeper) { return keeper.TakeUpgrade(nKey, nLevel); })) return;
     for (const auto& cEntity : EntityManager::Instance().FindControllerListByKey(eTeam, nKey)) {
+        cEntity->SetLevel(nLevel);
+    }
+}
+
+void SummonerController::TellCardLevel(int nKey, int nLevel) {
+    if (IsMaster() && !IsMine()) CallOthers("RpcCardLevel", nKey, nLevel);
+}
+
+// His client raised the card before the master judged the level-up, and paid for it. The master's level
+// is the one that his plays are held to, so the card goes back to it, and he gets back what he paid.
+void SummonerController::RpcCardLevel(int nKey, int nLevel) {
+    if (!Accept(IsLevel(nLevel), "RpcCardLevel") || !IsMine()) return;
+    const Ref<BattleHud> hud = BattleHud::OnScreen();
+    if (!hud || !hud->LowerCardLevel(nKey, nLevel)) return;
+    for (const auto& cEntity : EntityManager::Instance().FindControllerListByKey(TeamType, nKey)) {
         cEntity->SetLevel(nLevel);
     }
 }

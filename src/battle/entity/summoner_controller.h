@@ -40,6 +40,9 @@ public:
     void SendStartGame();
     void SendGameStep(ETimeStep eStep);
     void FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTopTower, ETeam eBotTower);
+    /// Tells the other player the level that a card of his has here, once a level-up of it was refused,
+    /// so that his hand comes back to the one that the master holds him to.
+    void TellCardLevel(int nKey, int nLevel);
 
     int GetOwner() const { return Owner(); }
     /// The side that the room gives a player by his number: its first, who made it, plays Blue, and whoever
@@ -63,6 +66,7 @@ private:
     void RpcGameStep(ETimeStep eStep);
     void RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu);
     void RpcPause(bool bPause);
+    void RpcCardLevel(int nKey, int nLevel);
 
     /// Why another player may not have this summoner; empty when he may.
     std::string_view SeatFault() const;

@@ -199,10 +199,14 @@ bool HandKeeper::TakeUpgrade(int nKey, int nLevel) {
     const int nIndex = hand.Find(nKey);
     if (nIndex < 0) return Refuse(kCall, "the card is not in his deck");
     const BattleCard& cCard = hand.Card(nIndex);
-    if (nLevel != cCard.nLevel + 1) return Refuse(kCall, "the level is not the card's next one");
-    if (!CardHand::CanRaise(cCard.nLevel, cCard.nMaxLevel))
-        return Refuse(kCall, "the card is at its highest level");
-    if (!hand.IsAffordable(cCard.nUpgradeCost, kLeeway)) return Refuse(kCall, "he cannot pay for the level");
+    // His client has raised the card already, and would play it at a level that it does not have here.
+    const auto refuse = [&](const std::string& strWhy) {
+        m_Summoner->TellCardLevel(nKey, cCard.nLevel);
+        return Refuse(kCall, strWhy);
+    };
+    if (nLevel != cCard.nLevel + 1) return refuse("the level is not the card's next one");
+    if (!CardHand::CanRaise(cCard.nLevel, cCard.nMaxLevel)) return refuse("the card is at its highest level");
+    if (!hand.IsAffordable(cCard.nUpgradeCost, kLeeway)) return refuse("he cannot pay for the level");
     hand.Upgrade(nIndex);
     return true;
 }

@@ -57,6 +57,7 @@ const RemoteCall kCalls[] = {
     {"RpcStartGame", Sender::Master, {}},
     {"RpcGameStep", Sender::Master, {ETimeStep::SuddenDeath}},
     {"RpcFinishGame", Sender::Master, {kRed, kRed, kRed, kRed}},
+    {"RpcCardLevel", Sender::Master, {kSloth, 0}},
     {"RpcSpawnMinion", Sender::Owner, {kRed, 2, 0, Points{kSpot}}},
     {"RpcSpawnCard", Sender::Owner, {kRed, kFox, 0, kSpot}},
     {"RpcUpgradeUnit", Sender::Owner, {kRed, kSloth, 3}},
