@@ -10,6 +10,7 @@
 
 #include "battle/entity/base_tower_controller.h"
 #include "battle/entity/entity_manager.h"
+#include "battle/entity/tower_controller.h"
 #include "battle_scene/hand/hand_keeper.h"
 #include "battle_scene/hud/battle_hud.h"
 #include "content/content.h"
@@ -598,6 +599,33 @@ TEST_F(Hostile, APlayThatTheGuestsHandCannotMakeIsRefused) {
          {kOtherLevel, kOtherDeck, kOutside, kOffLanes, kNotNext, kAtTop, kCooling, kDear, kDearLevel}) {
         EXPECT_EQ(CountLogged(why), 1) << why;
     }
+}
+
+/// His area grows with the lane towers that he holds, and keeps a lost tower's patch for as long as the
+/// news of the loss may take to reach him and his play to come back.
+TEST_F(Hostile, AGuestPlaysInThePatchOfATowerOnlyWhileHeHoldsIt) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    const Vec3 topPatch{3, Field::kGroundY, -4};
+    const auto taken = [&](int key) {
+        const std::size_t before = Creatures(kRed).size();
+        guest.Call(own, "RpcSpawnCard", {kRed, key, 0, topPatch});
+        Step();
+        return Creatures(kRed).size() > before;
+    };
+    Entities().TowerTop->ChangeTeam(kBlue);
+    Step();
+    EXPECT_FALSE(taken(kFox)) << "played by a tower of the other side";
+    Entities().TowerTop->ChangeTeam(kRed);
+    Step();
+    EXPECT_TRUE(taken(kFox)) << "refused by his own tower";
+    Entities().TowerTop->ChangeTeam(kBlue);
+    RunFor(HandKeeper::kAreaGraceSeconds - 0.5);
+    EXPECT_TRUE(taken(kDragonfly)) << "refused before he could have heard of the loss";
+    RunFor(1.5);
+    ASSERT_FALSE(Logged(kCooling) || Logged(kDear));
+    EXPECT_FALSE(taken(kFox)) << "the patch stayed his";
+    EXPECT_EQ(CountLogged(kOutside), 1);
 }
 
 /// Leaving buys nothing: whoever takes the seat again goes on with the side's hand, as it was spent.
