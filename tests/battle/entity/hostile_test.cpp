@@ -348,13 +348,14 @@ void FloodEmoticons(Guest& guest) {
     guest.peer.CallMany(guest.summoner, "RpcPlayEmoticon", flood);
 }
 
-/// Between the fall of a base and the result: fresh units at the top tower, waves and upgrades.
+/// Between the fall of a base and the result: units, waves and upgrades that his hand would make, so that
+/// only the fall refuses them. By then his points are full and the fox, raised at his second turn, is ready.
 void PlayAfterTheFall(Guest& guest) {
     if (!guest.fallen) return;
-    const Vec3 tower = Field::kTopTower + Vec3(0, 0, -1);
-    guest.peer.Call(guest.summoner, "RpcSpawnCard", {kRed, kFox, 3, tower});
-    guest.peer.Call(guest.summoner, "RpcSpawnMinion", {kRed, 2, 3, Points{tower, tower}});
-    guest.peer.Call(guest.summoner, "RpcUpgradeUnit", {kRed, kSloth, 3});
+    guest.peer.Call(guest.summoner, "RpcSpawnCard", {kRed, kFox, 1, kHome});
+    guest.peer.Call(guest.summoner, "RpcSpawnMinion",
+                    {kRed, 2, 0, EntityManager::Instance().GetMinionStarts(kRed, false)});
+    guest.peer.Call(guest.summoner, "RpcUpgradeUnit", {kRed, kSloth, 1});
 }
 
 /// Every half second each play that his hand never allows, and after each of his fair turns a flood of what
