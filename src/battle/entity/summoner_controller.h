@@ -67,6 +67,7 @@ private:
     void RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu);
     void RpcPause(bool bPause);
     void RpcCardLevel(int nKey, int nLevel);
+    void OnLateFrame() override;
 
     /// Why another player may not have this summoner; empty when he may.
     std::string_view SeatFault() const;
@@ -84,8 +85,9 @@ private:
     float m_fHBTime = 0;                          ///< Since the last one arrived.
     bool m_bEarlyLogged = false;                  ///< A play has been refused before the start.
     bool m_bLateLogged = false;                   ///< One has been refused once the match was decided.
-    std::uint64_t m_nEmoticonFrame = UINT64_MAX;  ///< The frame of the last emoticon shown.
-    bool m_bEmoticonsLogged = false;              ///< One has been refused in a frame that had one.
+    std::uint64_t m_nEmoticonFrame = UINT64_MAX;  ///< The frame of the last emoticon heard.
+    int m_nEmoticonKey = 0;           ///< The last one heard this frame, shown at its end; 0 for none.
+    bool m_bEmoticonsLogged = false;  ///< One has been replaced in a frame that had one.
 };
 
 }  // namespace wl

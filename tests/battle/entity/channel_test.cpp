@@ -300,8 +300,8 @@ TEST_F(Channel, APauseShowsTheWaitPopupOnlyToThePlayerWhoPaused) {
     }
 }
 
-// A side has one bubble, and the next replaces it at once.
-TEST_F(Channel, ASideShowsOneEmoticonAFrameAndTheRestAreRefused) {
+// A side has one bubble, and the next replaces it at once: of a frame's emoticons the last is seen.
+TEST_F(Channel, ASideShowsTheLastEmoticonOfAFrame) {
     RoomPeer& guest = StartAgainstGuest();
     UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
     Step();
@@ -313,14 +313,14 @@ TEST_F(Channel, ASideShowsOneEmoticonAFrameAndTheRestAreRefused) {
     };
     for (const int first : {5001, 5002}) {
         std::vector<NetValues> flood;
-        for (int i = 0; i < 500; ++i) flood.push_back({kRed, first + i % 2});
+        for (int i = 0; i < 500; ++i) flood.push_back({kRed, first + 1 - i % 2});
         guest.CallMany(Summoner(kRed).ViewID, "RpcPlayEmoticon", flood);
         Step();
         EXPECT_EQ(anchor.ChildCount(), 1);
         EXPECT_THAT(shown(),
                     testing::ElementsAre("Bubble", "Bubble_Tail", fmt::format("Emoticon_{}_S_1", first)));
     }
-    EXPECT_EQ(CountLogged("Ignoring the emoticons of Red beyond one a frame"), 1);
+    EXPECT_EQ(CountLogged("Showing only the last emoticon of Red in a frame"), 1);
 }
 
 // The guest's client raises a card before the master judges the level-up. When the master refuses it, it

@@ -340,7 +340,7 @@ void SayEverything(Guest& guest) {
 /// As though he had left the game, mostly, which would blind the master to the match.
 void Pause(Guest& guest) { guest.peer.Call(guest.summoner, "RpcPause", {guest.frame % 10 == 4}); }
 
-/// Twenty thousand a second, after the one a frame that he may show.
+/// Twenty thousand a second, before the one a frame that is shown.
 void FloodEmoticons(Guest& guest) {
     constexpr int kEmoticonsPerSecond = 20'000;
     std::vector<NetValues> flood;
@@ -407,7 +407,7 @@ const Attack kAttacks[] = {
 
 /// One match, seen by the master: the same plays at the same frames, with or without an attack. Both times
 /// the guest also does what an honest one does: a heartbeat each second, and an emoticon each frame, the
-/// most that his side may show.
+/// last of the frame, which is the one that his side shows.
 class HostileGuest : public Hostile, public testing::WithParamInterface<Attack> {
 protected:
     struct Run {
@@ -429,8 +429,9 @@ protected:
             const float second = static_cast<float>(frame) / static_cast<float>(m_fps);
             if (frame % (5 * m_fps) == 0 && second < 15) PlayBothSides(guest);
             if (frame % m_fps == 0) peer.Call(guest.summoner, "RpcHeartBeat");
-            peer.Call(guest.summoner, "RpcPlayEmoticon", {kRed, 5001});
             if (attack) Strike(*attack, guest);
+            // The last of the frame, which is the one shown.
+            peer.Call(guest.summoner, "RpcPlayEmoticon", {kRed, 5001});
             Step();
             peer.Inbox().clear();
             if ((frame + 1) % m_fps == 0) run.seconds.push_back(Census());
