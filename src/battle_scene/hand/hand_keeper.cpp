@@ -154,18 +154,20 @@ bool HandKeeper::IsInArea(const Vec3& vPos) {
 bool HandKeeper::TakeCard(int nKey, int nLevel, const Vec3& vPos) {
     constexpr std::string_view kCall = "RpcSpawnCard";
     if (!IsKeeping()) return true;
-    if (!HasRoomFor(kCall, SummonerController::CreaturesOf(nKey))) return false;
-    if (g_bFreeHands) return true;
     CardHand& hand = Hand();
     const int nIndex = hand.Find(nKey);
-    if (nIndex < 1) return Refuse(kCall, "the card is not in his deck");
-    const BattleCard& cCard = hand.Card(nIndex);
-    if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
-    if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
-    if (hand.IsCooling(nIndex, Side().dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
-    const bool bUnit = cCard.eCardType == EDeckCardType::Unit;
-    if (bUnit ? !IsInArea(vPos) : !IsOnField(vPos)) return Refuse(kCall, "the point is outside his area");
-    hand.Play(nIndex, Side().dTime);
+    if (!g_bFreeHands) {
+        if (nIndex < 1) return Refuse(kCall, "the card is not in his deck");
+        const BattleCard& cCard = hand.Card(nIndex);
+        if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
+        if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
+        if (hand.IsCooling(nIndex, Side().dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
+        const bool bUnit = cCard.eCardType == EDeckCardType::Unit;
+        if (bUnit ? !IsInArea(vPos) : !IsOnField(vPos)) return Refuse(kCall, "the point is outside his area");
+    }
+    // Last, so that only a play that goes ahead takes room.
+    if (!HasRoomFor(kCall, SummonerController::CreaturesOf(nKey))) return false;
+    if (!g_bFreeHands) hand.Play(nIndex, Side().dTime);
     return true;
 }
 
@@ -173,22 +175,25 @@ bool HandKeeper::TakeWave(int nLevel, const std::vector<Vec3>& listPos) {
     constexpr std::string_view kCall = "RpcSpawnMinion";
     constexpr int kMinionCard = 0;
     if (!IsKeeping()) return true;
-    if (!HasRoomFor(kCall, static_cast<int>(listPos.size()))) return false;
-    if (g_bFreeHands) return true;
     CardHand& hand = Hand();
-    const BattleCard& cCard = hand.Card(kMinionCard);
-    if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
-    if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
-    if (hand.IsCooling(kMinionCard, Side().dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
-    // The middle lane's start only once it is open here; he may not have heard of it yet.
-    const std::vector<Vec3> listStart = EntityManager::Instance().GetMinionStarts(m_Summoner->TeamType, true);
-    const std::size_t nLanes = listPos.size();
-    const bool bLanes =
-        (nLanes == 2 || (nLanes == 3 && IsMiddleOpen())) && nLanes <= listStart.size() &&
-        std::equal(listPos.begin(), listPos.end(), listStart.begin(),
-                   [](const Vec3& a, const Vec3& b) { return glm::distance(a, b) <= kSamePoint; });
-    if (!bLanes) return Refuse(kCall, "the wave does not start at his lanes");
-    hand.Play(kMinionCard, Side().dTime);
+    if (!g_bFreeHands) {
+        const BattleCard& cCard = hand.Card(kMinionCard);
+        if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
+        if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
+        if (hand.IsCooling(kMinionCard, Side().dTime, kLeeway))
+            return Refuse(kCall, "the card is cooling down");
+        // The middle lane's start only once it is open here; he may not have heard of it yet.
+        const std::vector<Vec3> listStart =
+            EntityManager::Instance().GetMinionStarts(m_Summoner->TeamType, true);
+        const std::size_t nLanes = listPos.size();
+        const bool bLanes =
+            (nLanes == 2 || (nLanes == 3 && IsMiddleOpen())) && nLanes <= listStart.size() &&
+            std::equal(listPos.begin(), listPos.end(), listStart.begin(),
+                       [](const Vec3& a, const Vec3& b) { return glm::distance(a, b) <= kSamePoint; });
+        if (!bLanes) return Refuse(kCall, "the wave does not start at his lanes");
+    }
+    if (!HasRoomFor(kCall, static_cast<int>(listPos.size()))) return false;
+    if (!g_bFreeHands) hand.Play(kMinionCard, Side().dTime);
     return true;
 }
 

@@ -603,6 +603,22 @@ TEST_F(Hostile, APlayThatTheGuestsHandCannotMakeIsRefused) {
     }
 }
 
+/// Refused plays take no room: a flood of them in one frame leaves his fair play and wave their places.
+TEST_F(Hostile, RefusedPlaysTakeNoRoomFromTheCreatureCap) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    const Points lanes = Entities().GetMinionStarts(kRed, false);
+    std::vector<NetValues> refused(HandKeeper::kMostCreatures, NetValues{kRed, 1013, 0, kHome});
+    guest.CallMany(own, "RpcSpawnCard", refused);
+    guest.CallMany(own, "RpcSpawnMinion",
+                   std::vector<NetValues>(HandKeeper::kMostCreatures, {kRed, 2, 0, Points{kHome, kHome}}));
+    guest.Call(own, "RpcSpawnCard", {kRed, kFox, 0, kHome});
+    guest.Call(own, "RpcSpawnMinion", {kRed, 2, 0, lanes});
+    Step(2);
+    EXPECT_EQ(Creatures(kRed).size(), 3u) << "a fair play or wave found no room";
+    EXPECT_FALSE(Logged("it would field more than"));
+}
+
 /// His area grows with the lane towers that he holds, and keeps a lost tower's patch for as long as the
 /// news of the loss may take to reach him and his play to come back.
 TEST_F(Hostile, AGuestPlaysInThePatchOfATowerOnlyWhileHeHoldsIt) {
