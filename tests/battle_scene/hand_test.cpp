@@ -98,6 +98,30 @@ TEST_F(HandTest, TheAreaGrowsWithTheTowersHeld) {
     EXPECT_EQ(MyCreatures().size(), 2);
 }
 
+// The area follows the towers while it is open, and a play outside the area of the moment is neither made
+// nor paid for: the master would refuse it.
+TEST_F(HandTest, AnOpenAreaFollowsTheTowers) {
+    EntityManager::Instance().TowerTop->ChangeTeam(ETeam::Blue);
+    EntityManager::Instance().TowerBot->ChangeTeam(ETeam::Blue);
+    PickCard(*this, kFox);
+    ASSERT_TRUE(World::Find("SpawnAreaTotalBlue"));
+    EntityManager::Instance().TowerTop->ChangeTeam(ETeam::Red);
+    EXPECT_TRUE(World::Find("SpawnAreaBotBlue")) << "the area did not narrow";
+    EXPECT_FALSE(World::Find("SpawnAreaTotalBlue"));
+    TapField(*this, 3, 3);
+    EXPECT_TRUE(MyCreatures().empty()) << "played in the patch of a lost tower";
+
+    EntityManager::Instance().TowerTop->ChangeTeam(ETeam::Blue);
+    EXPECT_TRUE(World::Find("SpawnAreaTotalBlue")) << "the area did not grow";
+    EntityManager::Instance().TowerTop->ChangeTeam(ETeam::Red);
+    Raise(CEventCardCall(kFox, {3, 1, 3}));
+    Wait(0.1);
+    EXPECT_TRUE(MyCreatures().empty()) << "played outside the area";
+    EXPECT_EQ(ShownMana(*this), 6) << "paid for a play that was not made";
+    TapField(*this, -3, 3);
+    EXPECT_EQ(MyCreatures().size(), 1);
+}
+
 TEST_F(HandTest, ASkillIsAimedAndCanBePutBack) {
     PickCard(*this, kBoulder);
     Tap("CancelArea");

@@ -88,7 +88,9 @@ TEST_F(HudTest, TheMissionAndTutorialPagesDifferOnlyAsTheyShould) {
     EXPECT_EQ(Text("Blue/lbNickname"), "Mine");
     EXPECT_EQ(FindAll("BattleEmoticonSlot/Desk/sprIcon").size(), 4);
 
+    // Shown at the end of the frame, before it is drawn.
     EntityManager::Instance().MyController->PlayEmoticon(5002);
+    Wait(0.05);
     EXPECT_TRUE(Sees("UIBattleMainTuto/m_goplayEmoticon"));
 }
 

@@ -77,6 +77,7 @@ SummonerController::SummonerController() {
     Handle("RpcStartGame", Sender::Master, &Self::RpcStartGame);
     Handle("RpcGameStep", Sender::Master, &Self::RpcGameStep);
     Handle("RpcFinishGame", Sender::Master, &Self::RpcFinishGame);
+    Handle("RpcCardLevel", Sender::Master, &Self::RpcCardLevel);
 }
 
 Ref<SummonerController> SummonerController::Create(ETeam eTeam) {
@@ -274,23 +275,43 @@ void SummonerController::RpcUpgradeUnit(ETeam eTeam, int nKey, int nLevel) {
     }
 }
 
+void SummonerController::TellCardLevel(int nKey, int nLevel) {
+    if (IsMaster() && !IsMine()) CallOthers("RpcCardLevel", nKey, nLevel);
+}
+
+// His client raised the card before the master judged the level-up, and paid for it. The master's level
+// is the one that his plays are held to, so the card goes back to it, and he gets back what he paid.
+void SummonerController::RpcCardLevel(int nKey, int nLevel) {
+    if (!Accept(IsLevel(nLevel), "RpcCardLevel") || !IsMine()) return;
+    const Ref<BattleHud> hud = BattleHud::OnScreen();
+    if (!hud || !hud->LowerCardLevel(nKey, nLevel)) return;
+    for (const auto& cEntity : EntityManager::Instance().FindControllerListByKey(TeamType, nKey)) {
+        cEntity->SetLevel(nLevel);
+    }
+}
+
 void SummonerController::PlayEmoticon(int nKey) { CallAll("RpcPlayEmoticon", TeamType, nKey); }
 
-// A side has one bubble, which the next emoticon replaces at once: a second in the same frame would never be
-// seen, so it is refused before it costs anything.
+// A side has one bubble, which the next emoticon replaces at once, so of those that come in one frame only
+// the last would be seen: each call only keeps its key, and the frame's end shows the last one once.
 void SummonerController::RpcPlayEmoticon(ETeam eTeam, int nKey) {
     if (!Accept(eTeam == TeamType, "RpcPlayEmoticon")) return;
-    if (std::exchange(m_nEmoticonFrame, Clock::FrameCount()) == Clock::FrameCount()) {
-        if (!std::exchange(m_bEmoticonsLogged, true))
-            Log::Warning("Ignoring the emoticons of {} beyond one a frame", EnumName(TeamType));
-        return;
+    if (std::exchange(m_nEmoticonFrame, Clock::FrameCount()) == Clock::FrameCount() &&
+        !std::exchange(m_bEmoticonsLogged, true)) {
+        Log::Warning("Showing only the last emoticon of {} in a frame", EnumName(TeamType));
     }
+    m_nEmoticonKey = nKey;
+}
+
+void SummonerController::OnLateFrame() {
+    const int nKey = std::exchange(m_nEmoticonKey, 0);
+    if (nKey == 0) return;
     const table_emoticon::Row row = table_emoticon::Data::GetItem(nKey);
     if (!row) return;
     const std::string strShown =
         row->_emoticon_type != 0 ? ComUtil::GetString(row->_name_string) : row->_icon;
     if (const auto hud = BattleHud::OnScreen())
-        hud->DisplayEmoticon(static_cast<int>(eTeam), row->_emoticon_type, strShown);
+        hud->DisplayEmoticon(static_cast<int>(TeamType), row->_emoticon_type, strShown);
 }
 
 // Signs of life

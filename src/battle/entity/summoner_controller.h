@@ -40,6 +40,9 @@ public:
     void SendStartGame();
     void SendGameStep(ETimeStep eStep);
     void FinishGame(ETeam eWinTeam, ETeam eBaseTower, ETeam eTopTower, ETeam eBotTower);
+    /// Tells the other player the level that a card of his has here, once a level-up of it was refused,
+    /// so that his hand comes back to the one that the master holds him to.
+    void TellCardLevel(int nKey, int nLevel);
 
     int GetOwner() const { return Owner(); }
     /// The side that the room gives a player by his number: its first, who made it, plays Blue, and whoever
@@ -63,6 +66,8 @@ private:
     void RpcGameStep(ETimeStep eStep);
     void RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu);
     void RpcPause(bool bPause);
+    void RpcCardLevel(int nKey, int nLevel);
+    void OnLateFrame() override;
 
     /// Why another player may not have this summoner; empty when he may.
     std::string_view SeatFault() const;
@@ -80,8 +85,9 @@ private:
     float m_fHBTime = 0;                          ///< Since the last one arrived.
     bool m_bEarlyLogged = false;                  ///< A play has been refused before the start.
     bool m_bLateLogged = false;                   ///< One has been refused once the match was decided.
-    std::uint64_t m_nEmoticonFrame = UINT64_MAX;  ///< The frame of the last emoticon shown.
-    bool m_bEmoticonsLogged = false;              ///< One has been refused in a frame that had one.
+    std::uint64_t m_nEmoticonFrame = UINT64_MAX;  ///< The frame of the last emoticon heard.
+    int m_nEmoticonKey = 0;           ///< The last one heard this frame, shown at its end; 0 for none.
+    bool m_bEmoticonsLogged = false;  ///< One has been replaced in a frame that had one.
 };
 
 }  // namespace wl

@@ -55,42 +55,69 @@ HandKeeper::~HandKeeper() = default;
 
 void HandKeeper::SetFreeHands(bool bFree) { g_bFreeHands = bFree; }
 
-void HandKeeper::OnStart() {
-    m_Summoner = Obj().Get<SummonerController>();
-    CEventManager::Instance().AddListener(this, &HandKeeper::OnGainExp);
+SideHands& SideHands::Instance() {
+    if (const Ref<SideHands> hands = World::FindComponent<SideHands>()) return *hands;
+    Object& object = World::Create("SideHands");
+    SideHands& hands = object.Add<SideHands>();
+    object.StartNow();
+    return hands;
 }
+
+void SideHands::OnStart() { CEventManager::Instance().AddListener(this, &SideHands::OnGainExp); }
+
+SideHand& SideHands::For(ETeam eTeam) {
+    SideHand& side = m_mapSide[eTeam];
+    if (!side.hand) {
+        // The other player's record, which the scene has before the match starts.
+        const std::shared_ptr<CMatchPlayer> other = EntityManager::Instance().GetMatchPlayer();
+        side.hand = std::make_unique<CardHand>(other ? other->m_listUnit : std::vector<int>{});
+    }
+    return side;
+}
+
+static bool IsMatchRunning() {
+    const IngameState* state = GameState();
+    return Room::IsMaster() && state && state->bGameStart && !EntityManager::Instance().IsDecided();
+}
+
+void SideHands::OnFrame() {
+    if (!IsMatchRunning()) return;
+    const IngameState* state = GameState();
+    const bool bDoubled = state->HasStep(ETimeStep::ResDubble);
+    const EntityManager& manager = EntityManager::Instance();
+    // The real clock, since a long frame here counts only a part of its length in scaled time.
+    const auto fDelta = static_cast<float>(Clock::RealDelta() * Clock::TimeScale());
+    for (auto& [eTeam, side] : m_mapSide) {
+        side.dTime += fDelta;
+        for (float fLeft = fDelta; fLeft > 0; fLeft -= kChargeStep)
+            side.hand->Charge(std::min(fLeft, kChargeStep), bDoubled);
+        if (manager.TowerHolder(ETowerType::Top) == eTeam) side.dHeldTopAt = side.dTime;
+        if (manager.TowerHolder(ETowerType::Bot) == eTeam) side.dHeldBotAt = side.dTime;
+    }
+}
+
+void SideHands::OnGainExp(const CEventGainExp& cEvent) {
+    if (!IsMatchRunning()) return;
+    if (const auto found = m_mapSide.find(cEvent.eTeam); found != m_mapSide.end()) {
+        found->second.hand->AddExp(cEvent.nGetExp);
+    }
+}
+
+void HandKeeper::OnStart() { m_Summoner = Obj().Get<SummonerController>(); }
 
 bool HandKeeper::IsKeeping() const { return m_Summoner && !m_Summoner->IsMine() && Room::IsMaster(); }
 
-CardHand& HandKeeper::Hand() {
-    if (!m_Hand) {
-        // The other player's record, which the scene has before the match starts.
-        const std::shared_ptr<CMatchPlayer> other = EntityManager::Instance().GetMatchPlayer();
-        m_Hand = std::make_unique<CardHand>(other ? other->m_listUnit : std::vector<int>{});
-    }
-    return *m_Hand;
+SideHand& HandKeeper::Side() {
+    if (!m_Hands) m_Hands = SideHands::Instance();
+    return m_Hands->For(m_Summoner->TeamType);
 }
+
+CardHand& HandKeeper::Hand() { return *Side().hand; }
 
 void HandKeeper::OnFrame() {
     m_nUnstarted = 0;
-    if (!IsKeeping() || !m_Summoner->TakesPlays()) return;
-    const IngameState* state = GameState();
-    const bool bDoubled = state && state->HasStep(ETimeStep::ResDubble);
-    // The real clock, since a long frame here counts only a part of its length in scaled time.
-    auto fLeft = static_cast<float>(Clock::RealDelta() * Clock::TimeScale());
-    m_dTime += fLeft;
-    for (; fLeft > 0; fLeft -= kChargeStep) Hand().Charge(std::min(fLeft, kChargeStep), bDoubled);
-
-    const EntityManager& manager = EntityManager::Instance();
-    const ETeam eTeam = m_Summoner->TeamType;
-    if (manager.TowerHolder(ETowerType::Top) == eTeam) m_dHeldTopAt = m_dTime;
-    if (manager.TowerHolder(ETowerType::Bot) == eTeam) m_dHeldBotAt = m_dTime;
-}
-
-void HandKeeper::OnGainExp(const CEventGainExp& cEvent) {
-    if (IsKeeping() && m_Summoner->TakesPlays() && cEvent.eTeam == m_Summoner->TeamType) {
-        Hand().AddExp(cEvent.nGetExp);
-    }
+    // From the first frame of the match on, so that the side's hand charges from its start.
+    if (IsKeeping() && m_Summoner->TakesPlays()) Side();
 }
 
 bool HandKeeper::Refuse(std::string_view strCall, const std::string& strWhy) {
@@ -111,14 +138,15 @@ bool HandKeeper::HasRoomFor(std::string_view strCall, int nCreatures) {
     return Refuse(strCall, fmt::format("it would field more than {} creatures", kMostCreatures));
 }
 
-bool HandKeeper::IsInArea(const Vec3& vPos) const {
+bool HandKeeper::IsInArea(const Vec3& vPos) {
     // He may not have heard yet that a tower is lost.
     const ETeam eTeam = m_Summoner->TeamType;
+    const SideHand& side = Side();
     const auto holder = [&](double dHeldAt) {
-        return m_dTime - dHeldAt <= kAreaGraceSeconds ? eTeam : ETeam::Neutral;
+        return side.dTime - dHeldAt <= kAreaGraceSeconds ? eTeam : ETeam::Neutral;
     };
     const PlacementArea::EKind eKind =
-        PlacementArea::KindFor(eTeam, holder(m_dHeldTopAt), holder(m_dHeldBotAt));
+        PlacementArea::KindFor(eTeam, holder(side.dHeldTopAt), holder(side.dHeldBotAt));
     const Ref<PlacementArea> area = PlacementArea::Find(eTeam, eKind);
     return !area || area->Contains(vPos);
 }
@@ -126,18 +154,20 @@ bool HandKeeper::IsInArea(const Vec3& vPos) const {
 bool HandKeeper::TakeCard(int nKey, int nLevel, const Vec3& vPos) {
     constexpr std::string_view kCall = "RpcSpawnCard";
     if (!IsKeeping()) return true;
-    if (!HasRoomFor(kCall, SummonerController::CreaturesOf(nKey))) return false;
-    if (g_bFreeHands) return true;
     CardHand& hand = Hand();
     const int nIndex = hand.Find(nKey);
-    if (nIndex < 1) return Refuse(kCall, "the card is not in his deck");
-    const BattleCard& cCard = hand.Card(nIndex);
-    if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
-    if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
-    if (hand.IsCooling(nIndex, m_dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
-    const bool bUnit = cCard.eCardType == EDeckCardType::Unit;
-    if (bUnit ? !IsInArea(vPos) : !IsOnField(vPos)) return Refuse(kCall, "the point is outside his area");
-    hand.Play(nIndex, m_dTime);
+    if (!g_bFreeHands) {
+        if (nIndex < 1) return Refuse(kCall, "the card is not in his deck");
+        const BattleCard& cCard = hand.Card(nIndex);
+        if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
+        if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
+        if (hand.IsCooling(nIndex, Side().dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
+        const bool bUnit = cCard.eCardType == EDeckCardType::Unit;
+        if (bUnit ? !IsInArea(vPos) : !IsOnField(vPos)) return Refuse(kCall, "the point is outside his area");
+    }
+    // Last, so that only a play that goes ahead takes room.
+    if (!HasRoomFor(kCall, SummonerController::CreaturesOf(nKey))) return false;
+    if (!g_bFreeHands) hand.Play(nIndex, Side().dTime);
     return true;
 }
 
@@ -145,22 +175,25 @@ bool HandKeeper::TakeWave(int nLevel, const std::vector<Vec3>& listPos) {
     constexpr std::string_view kCall = "RpcSpawnMinion";
     constexpr int kMinionCard = 0;
     if (!IsKeeping()) return true;
-    if (!HasRoomFor(kCall, static_cast<int>(listPos.size()))) return false;
-    if (g_bFreeHands) return true;
     CardHand& hand = Hand();
-    const BattleCard& cCard = hand.Card(kMinionCard);
-    if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
-    if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
-    if (hand.IsCooling(kMinionCard, m_dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
-    // The middle lane's start only once it is open here; he may not have heard of it yet.
-    const std::vector<Vec3> listStart = EntityManager::Instance().GetMinionStarts(m_Summoner->TeamType, true);
-    const std::size_t nLanes = listPos.size();
-    const bool bLanes =
-        (nLanes == 2 || (nLanes == 3 && IsMiddleOpen())) && nLanes <= listStart.size() &&
-        std::equal(listPos.begin(), listPos.end(), listStart.begin(),
-                   [](const Vec3& a, const Vec3& b) { return glm::distance(a, b) <= kSamePoint; });
-    if (!bLanes) return Refuse(kCall, "the wave does not start at his lanes");
-    hand.Play(kMinionCard, m_dTime);
+    if (!g_bFreeHands) {
+        const BattleCard& cCard = hand.Card(kMinionCard);
+        if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
+        if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
+        if (hand.IsCooling(kMinionCard, Side().dTime, kLeeway))
+            return Refuse(kCall, "the card is cooling down");
+        // The middle lane's start only once it is open here; he may not have heard of it yet.
+        const std::vector<Vec3> listStart =
+            EntityManager::Instance().GetMinionStarts(m_Summoner->TeamType, true);
+        const std::size_t nLanes = listPos.size();
+        const bool bLanes =
+            (nLanes == 2 || (nLanes == 3 && IsMiddleOpen())) && nLanes <= listStart.size() &&
+            std::equal(listPos.begin(), listPos.end(), listStart.begin(),
+                       [](const Vec3& a, const Vec3& b) { return glm::distance(a, b) <= kSamePoint; });
+        if (!bLanes) return Refuse(kCall, "the wave does not start at his lanes");
+    }
+    if (!HasRoomFor(kCall, static_cast<int>(listPos.size()))) return false;
+    if (!g_bFreeHands) hand.Play(kMinionCard, Side().dTime);
     return true;
 }
 
@@ -171,10 +204,14 @@ bool HandKeeper::TakeUpgrade(int nKey, int nLevel) {
     const int nIndex = hand.Find(nKey);
     if (nIndex < 0) return Refuse(kCall, "the card is not in his deck");
     const BattleCard& cCard = hand.Card(nIndex);
-    if (nLevel != cCard.nLevel + 1) return Refuse(kCall, "the level is not the card's next one");
-    if (!CardHand::CanRaise(cCard.nLevel, cCard.nMaxLevel))
-        return Refuse(kCall, "the card is at its highest level");
-    if (!hand.IsAffordable(cCard.nUpgradeCost, kLeeway)) return Refuse(kCall, "he cannot pay for the level");
+    // His client has raised the card already, and would play it at a level that it does not have here.
+    const auto refuse = [&](const std::string& strWhy) {
+        m_Summoner->TellCardLevel(nKey, cCard.nLevel);
+        return Refuse(kCall, strWhy);
+    };
+    if (nLevel != cCard.nLevel + 1) return refuse("the level is not the card's next one");
+    if (!CardHand::CanRaise(cCard.nLevel, cCard.nMaxLevel)) return refuse("the card is at its highest level");
+    if (!hand.IsAffordable(cCard.nUpgradeCost, kLeeway)) return refuse("he cannot pay for the level");
     hand.Upgrade(nIndex);
     return true;
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/team.h"
 #include "engine/world/object.h"
 
 namespace wl {
 
 class CardHand;
+class SideHands;
+struct SideHand;
 class SummonerController;
 struct CEventGainExp;
 
@@ -17,11 +21,16 @@ struct CEventGainExp;
 /// master takes a play, wave or level-up of his only when that hand could make it, and pays for it there.
 /// It sits beside each summoner and does nothing for the master's own ones, the bots' among them.
 ///
+/// The hand is the side's for the whole match (`SideHands`): a player who leaves and comes back, or anyone
+/// who takes his seat, goes on with it, so that leaving buys no fresh points, cooldowns or levels.
+///
 /// The master runs ahead of the other player's clock: it starts the match first, hears each play after
-/// it was made, and counts charge in finer steps than any frame. Its count is therefore never below his,
-/// but for the kill experience, which each client reckons from its own view of the field. So it allows
-/// him `kLeeway`: a point of debt, and cards back a second early, since a play delayed on the way brings
-/// the next one nearer. And he keeps an area for `kAreaGraceSeconds` after the master saw him lose a tower.
+/// it was made, and counts charge in finer steps than any frame, so while the gauges charge its count is
+/// at or above his. Once both are full that no longer holds: a play that left the master's count behind
+/// his, by the jitter of its way, is not made up by a charge that both have stopped. Kill experience,
+/// which each client reckons from its own view of the field, may also differ. So it allows him `kLeeway`:
+/// a point of debt, and cards back a second early, since a play delayed on the way brings the next one
+/// nearer. And he keeps an area for `kAreaGraceSeconds` after the master saw him lose a tower.
 class HandKeeper : public Component {
 public:
     static constexpr int kLeewayPoints = 1;
@@ -50,19 +59,41 @@ private:
 
     /// Whether this summoner is the other player's and this client the master.
     bool IsKeeping() const;
+    SideHand& Side();
     CardHand& Hand();
     /// Says why once for each reason, and is false.
     bool Refuse(std::string_view strCall, const std::string& strWhy);
     bool HasRoomFor(std::string_view strCall, int nCreatures);
-    bool IsInArea(const Vec3& vPos) const;
+    bool IsInArea(const Vec3& vPos);
 
     Ref<SummonerController> m_Summoner;
-    std::unique_ptr<CardHand> m_Hand;
+    Ref<SideHands> m_Hands;
     int m_nUnstarted = 0;  ///< Creatures let through this frame, which the entity manager does not list yet.
-    double m_dTime = 0;    ///< Scaled seconds of the match on this client's real clock.
-    double m_dHeldTopAt = -1e9;
-    double m_dHeldBotAt = -1e9;
     std::set<std::string> m_setToldWhy;
+};
+
+/// What the master keeps of one side's hand, whichever summoner plays for it.
+struct SideHand {
+    std::unique_ptr<CardHand> hand;
+    double dTime = 0;  ///< Scaled seconds of the match on this client's real clock.
+    double dHeldTopAt = -1e9;
+    double dHeldBotAt = -1e9;
+};
+
+/// The hands of the other players, for the scene's match: they outlive the summoners, charge while the
+/// match runs whether or not the side has a summoner, and go with the scene.
+class SideHands : public Component {
+public:
+    static SideHands& Instance();
+    /// The side's hand, dealt from the other player's record the first time.
+    SideHand& For(ETeam eTeam);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnGainExp(const CEventGainExp& cEvent);
+
+    std::map<ETeam, SideHand> m_mapSide;
 };
 
 }  // namespace wl

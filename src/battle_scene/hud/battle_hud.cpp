@@ -84,6 +84,16 @@ void BattleHud::SetCardUpgrade(int nIndex, int nLevel) {
     m_CardDeck->SetUpgrade(nIndex, nLevel);
 }
 
+bool BattleHud::LowerCardLevel(int nKey, int nLevel) {
+    const auto found = std::ranges::find(m_listCard, nKey, &BattleCard::nKey);
+    if (found == m_listCard.end() || found->nLevel <= nLevel) return false;
+    const int nRefund = (found->nLevel - nLevel) * found->nUpgradeCost;
+    found->nLevel = nLevel;
+    SetUseCost(-std::clamp(ComType::MAX_INGAME_RESOURCE - m_nTotalCost, 0, nRefund));
+    m_CardDeck->SetUpgrade(static_cast<int>(found - m_listCard.begin()), nLevel);
+    return true;
+}
+
 void BattleHud::SetCardResetPosition() { m_CardDeck->ResetSlotPosition(); }
 
 void BattleHud::RunSlotCoolTime(int nIndex) { m_CardDeck->SetSlotCoolTime(nIndex); }

@@ -43,6 +43,9 @@ public:
     void SetUseCost(int nCost);
     /// Takes the price as well.
     void SetCardUpgrade(int nIndex, int nLevel);
+    /// Takes the card of that key back down to that level, and pays back the levels above it. False when
+    /// the hand has no such card above that level.
+    bool LowerCardLevel(int nKey, int nLevel);
     void SetCardResetPosition();
     void RunSlotCoolTime(int nIndex);
     void AddExp(int nValue);

@@ -40,6 +40,7 @@ void GroundEvent::HideAreas(ETeam eTeam) {
 
 void GroundEvent::CloseUnitSpawnArea() {
     m_nIndex = 0;
+    m_eUnitTeam = ETeam::End;
     m_eSkillStep = ESkillStep::None;
     m_strPrefName.clear();
     if (m_tObject) m_tObject->Destroy();
@@ -51,11 +52,16 @@ void GroundEvent::CloseUnitSpawnArea() {
 void GroundEvent::OpenUnitSpawnArea(int nCardIndex, ETeam eTeam, ETeam eTopOccu, ETeam eBotOccu,
                                     const std::string& /*strPrefName*/) {
     m_nIndex = nCardIndex;
+    m_eUnitTeam = eTeam;
     HideAreas(eTeam);
     // In the order of the kinds.
     AreasOf(eTeam)
         .at(static_cast<std::size_t>(PlacementArea::KindFor(eTeam, eTopOccu, eBotOccu)))
         ->SetActive(true);
+}
+
+void GroundEvent::FollowTowers(ETeam eTopOccu, ETeam eBotOccu) {
+    if (m_eUnitTeam != ETeam::End) OpenUnitSpawnArea(m_nIndex, m_eUnitTeam, eTopOccu, eBotOccu, "");
 }
 
 void GroundEvent::OpenSkillArea(int nCardIndex, const std::string& strPrefName, ETeam eTeam) {

@@ -21,6 +21,8 @@ public:
     void CloseUnitSpawnArea();
     void OpenUnitSpawnArea(int nCardIndex, ETeam eTeam, ETeam eTopOccu, ETeam eBotOccu,
                            const std::string& strPrefName);
+    /// Shows the area that the towers now give the side of an open unit placement, if one is open.
+    void FollowTowers(ETeam eTopOccu, ETeam eBotOccu);
     /// The effect of that name follows the pointer from the next press on the ground.
     void OpenSkillArea(int nCardIndex, const std::string& strPrefName, ETeam eTeam);
 
@@ -48,6 +50,7 @@ private:
     std::string m_strPrefName;
     int m_nIndex = 0;
     ETeam m_eTeam = ETeam::Neutral;
+    ETeam m_eUnitTeam = ETeam::End;  ///< The side whose unit area is open, if any.
     ESkillStep m_eSkillStep = ESkillStep::None;
 };
 

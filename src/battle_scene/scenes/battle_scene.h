@@ -126,7 +126,9 @@ private:
     void OnEventCardUpgrade(const CEventCardUpgrade& cEvent);
     void OnEventGainExp(const CEventGainExp& cEvent);
     void OnEventPlayEmoticon(const CEventPlayEmoticon& cEvent);
-    void OnEventTowerOccupation(const CEventTowerOccupation&) {}
+    void OnEventTowerOccupation(const CEventTowerOccupation& cEvent);
+    /// Whether a unit may go there, by the towers that this client sees held now.
+    bool IsInMyArea(const Vec3& vPos) const;
 
     // battle_scene_clock.cpp
     Routine CoIngameProc();

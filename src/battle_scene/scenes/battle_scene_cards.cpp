@@ -6,6 +6,7 @@
 #include "battle/entity/tower_controller.h"
 #include "battle_scene/hud/battle_hud.h"
 #include "battle_scene/placement/ground_event.h"
+#include "battle_scene/placement/placement_area.h"
 #include "battle_scene/scenes/battle_scene.h"
 #include "bot/common/bot_base.h"
 #include "core/tables/table_master_skill.h"
@@ -30,6 +31,9 @@ void BattleScene::OnEventSpawnCard(const CEventCardCall& cEvent) {
     const BattleCard& cCard = m_BattleMain->GetCardInfo(cEvent.nIndex);
     // The placement opens for a card that cannot be paid or is cooling down, but it plays nothing.
     if (!m_BattleMain->CanPlay(cEvent.nIndex)) return m_BattleMain->SetCardResetPosition();
+    // By the towers as this client has them now, which may have changed since the area opened.
+    if (cCard.eCardType == EDeckCardType::Unit && !IsInMyArea(cEvent.vPos))
+        return m_BattleMain->SetCardResetPosition();
     m_BattleMain->RunSlotCoolTime(cEvent.nIndex);
     m_BattleMain->SetUseCost(cCard.nCost);
     m_MyController->SpawnCard(cCard.nKey, cCard.nLevel, cEvent.vPos);
@@ -45,6 +49,17 @@ void BattleScene::OnEventSpawnGround(const CEventSpawnGround& cEvent) {
         const auto row = TORVA::TBL::table_master_skill::Data::GetItem(nKey);
         if (row) m_Ground->OpenSkillArea(cEvent.nIndex, row->_skill_area_effect, m_eMyTeam);
     }
+}
+
+bool BattleScene::IsInMyArea(const Vec3& vPos) const {
+    const Ref<PlacementArea> area =
+        PlacementArea::Find(m_eMyTeam, PlacementArea::KindFor(m_eMyTeam, TopTowerHolder(), BotTowerHolder()));
+    return !area || area->Contains(vPos);
+}
+
+// An open area narrows at once when a tower is lost, so that no tap lands in the lost patch.
+void BattleScene::OnEventTowerOccupation(const CEventTowerOccupation&) {
+    if (m_Ground) m_Ground->FollowTowers(TopTowerHolder(), BotTowerHolder());
 }
 
 void BattleScene::OnEventSpawnCancel(const CEventSpawnCancel&) {

@@ -111,9 +111,10 @@ TEST_F(Buildings, FromItsFallABaseDecidesWithTheTowersHeldThen) {
     Field().towerTop->ChangeTeam(kNeutral);
     Field().towerBot->ChangeTeam(kRed);
     const int own = Summoner(kRed).ViewID;
-    guest.Call(own, "RpcSpawnCard", {kRed, kFox, 0, Vec3(3, Field::kGroundY, -1)});
-    guest.Call(own, "RpcSpawnMinion", {kRed, 2, 0, Points{Vec3(0, Field::kGroundY, -4)}});
-    guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 2});
+    // Plays that his hand would make, so that only the fall refuses them.
+    guest.Call(own, "RpcSpawnCard", {kRed, kFox, 0, Vec3(1, Field::kGroundY, -8)});
+    guest.Call(own, "RpcSpawnMinion", {kRed, 2, 0, Entities().GetMinionStarts(kRed, false)});
+    guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 1});
     Summoner(kBlue).SpawnCard(kFox, 0, {0, Field::kGroundY, 6});
     RunFor(1.9);
     EXPECT_TRUE(results.events.empty());

@@ -7,6 +7,7 @@
 #include "core/common/com_util.h"
 #include "core/events/events.h"
 #include "core/ui/ui_manager.h"
+#include "engine/room/wire_values.h"
 #include "engine/ui/sprite.h"
 #include "support/battle_keys.h"
 #include "support/battle_test.h"
@@ -299,8 +300,8 @@ TEST_F(Channel, APauseShowsTheWaitPopupOnlyToThePlayerWhoPaused) {
     }
 }
 
-// A side has one bubble, and the next replaces it at once.
-TEST_F(Channel, ASideShowsOneEmoticonAFrameAndTheRestAreRefused) {
+// A side has one bubble, and the next replaces it at once: of a frame's emoticons the last is seen.
+TEST_F(Channel, ASideShowsTheLastEmoticonOfAFrame) {
     RoomPeer& guest = StartAgainstGuest();
     UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
     Step();
@@ -312,14 +313,59 @@ TEST_F(Channel, ASideShowsOneEmoticonAFrameAndTheRestAreRefused) {
     };
     for (const int first : {5001, 5002}) {
         std::vector<NetValues> flood;
-        for (int i = 0; i < 500; ++i) flood.push_back({kRed, first + i % 2});
+        for (int i = 0; i < 500; ++i) flood.push_back({kRed, first + 1 - i % 2});
         guest.CallMany(Summoner(kRed).ViewID, "RpcPlayEmoticon", flood);
         Step();
         EXPECT_EQ(anchor.ChildCount(), 1);
         EXPECT_THAT(shown(),
                     testing::ElementsAre("Bubble", "Bubble_Tail", fmt::format("Emoticon_{}_S_1", first)));
     }
-    EXPECT_EQ(CountLogged("Ignoring the emoticons of Red beyond one a frame"), 1);
+    EXPECT_EQ(CountLogged("Showing only the last emoticon of Red in a frame"), 1);
+}
+
+// The guest's client raises a card before the master judges the level-up. When the master refuses it, it
+// says the level that it holds the card at, so that his next plays of it are at that level and taken.
+TEST_F(Channel, ARefusedLevelUpIsTakenBackOnTheGuestsClient) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    guest.Inbox().clear();
+    guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 1});
+    guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 3});
+    Step();
+    std::vector<std::string> told;
+    for (const wire::Call& call : guest.Take<wire::Call>()) {
+        const NetValues arguments = FromWire(call.arguments);
+        int key = 0, level = 0;
+        if (call.view == own && arguments.size() == 2 && arguments[0].Read(key) && arguments[1].Read(level))
+            told.push_back(fmt::format("{} {} {}", call.name, key, level));
+    }
+    EXPECT_THAT(told, testing::ElementsAre(fmt::format("RpcCardLevel {} 1", kFox)));
+    guest.Call(own, "RpcSpawnCard", {kRed, kFox, 1, kHome});
+    Step();
+    EXPECT_EQ(Creatures(kRed).size(), 1u) << "a play at the master's level was refused";
+}
+
+TEST_F(Channel, TheGuestTakesBackALevelUpThatTheMasterRefused) {
+    RoomPeer& host = StartAgainstHost();
+    UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
+    Step();
+    BattleHud& hud = *BattleHud::OnScreen();
+    const BattleCard& card = hud.GetCardInfo(0);  // The minion card, the one that every hand has.
+    const int points = hud.GetTotalCost();
+    hud.SetCardUpgrade(0, 1);
+    ASSERT_EQ(hud.GetTotalCost(), points - card.nUpgradeCost);
+
+    // The master never raises a card by this call.
+    host.Call(Summoner(kRed).ViewID, "RpcCardLevel", {card.nKey, 3});
+    Step();
+    EXPECT_EQ(card.nLevel, 1);
+    host.Call(Summoner(kRed).ViewID, "RpcCardLevel", {card.nKey, 0});
+    Step();
+    EXPECT_EQ(card.nLevel, 0);
+    EXPECT_EQ(hud.GetTotalCost(), points) << "the refused level was not paid back";
+    host.Call(Summoner(kRed).ViewID, "RpcCardLevel", {card.nKey, 0});
+    Step();
+    EXPECT_EQ(hud.GetTotalCost(), points) << "paid back twice";
 }
 
 TEST_F(Channel, ANewMasterFightsOnAndFinishesWhatTheOldOneLeftUndone) {

@@ -10,6 +10,7 @@
 
 #include "battle/entity/base_tower_controller.h"
 #include "battle/entity/entity_manager.h"
+#include "battle/entity/tower_controller.h"
 #include "battle_scene/hand/hand_keeper.h"
 #include "battle_scene/hud/battle_hud.h"
 #include "content/content.h"
@@ -57,6 +58,7 @@ const RemoteCall kCalls[] = {
     {"RpcStartGame", Sender::Master, {}},
     {"RpcGameStep", Sender::Master, {ETimeStep::SuddenDeath}},
     {"RpcFinishGame", Sender::Master, {kRed, kRed, kRed, kRed}},
+    {"RpcCardLevel", Sender::Master, {kSloth, 0}},
     {"RpcSpawnMinion", Sender::Owner, {kRed, 2, 0, Points{kSpot}}},
     {"RpcSpawnCard", Sender::Owner, {kRed, kFox, 0, kSpot}},
     {"RpcUpgradeUnit", Sender::Owner, {kRed, kSloth, 3}},
@@ -338,7 +340,7 @@ void SayEverything(Guest& guest) {
 /// As though he had left the game, mostly, which would blind the master to the match.
 void Pause(Guest& guest) { guest.peer.Call(guest.summoner, "RpcPause", {guest.frame % 10 == 4}); }
 
-/// Twenty thousand a second, after the one a frame that he may show.
+/// Twenty thousand a second, before the one a frame that is shown.
 void FloodEmoticons(Guest& guest) {
     constexpr int kEmoticonsPerSecond = 20'000;
     std::vector<NetValues> flood;
@@ -346,13 +348,14 @@ void FloodEmoticons(Guest& guest) {
     guest.peer.CallMany(guest.summoner, "RpcPlayEmoticon", flood);
 }
 
-/// Between the fall of a base and the result: fresh units at the top tower, waves and upgrades.
+/// Between the fall of a base and the result: units, waves and upgrades that his hand would make, so that
+/// only the fall refuses them. By then his points are full and the fox, raised at his second turn, is ready.
 void PlayAfterTheFall(Guest& guest) {
     if (!guest.fallen) return;
-    const Vec3 tower = Field::kTopTower + Vec3(0, 0, -1);
-    guest.peer.Call(guest.summoner, "RpcSpawnCard", {kRed, kFox, 3, tower});
-    guest.peer.Call(guest.summoner, "RpcSpawnMinion", {kRed, 2, 3, Points{tower, tower}});
-    guest.peer.Call(guest.summoner, "RpcUpgradeUnit", {kRed, kSloth, 3});
+    guest.peer.Call(guest.summoner, "RpcSpawnCard", {kRed, kFox, 1, kHome});
+    guest.peer.Call(guest.summoner, "RpcSpawnMinion",
+                    {kRed, 2, 0, EntityManager::Instance().GetMinionStarts(kRed, false)});
+    guest.peer.Call(guest.summoner, "RpcUpgradeUnit", {kRed, kSloth, 1});
 }
 
 /// Every half second each play that his hand never allows, and after each of his fair turns a flood of what
@@ -404,7 +407,7 @@ const Attack kAttacks[] = {
 
 /// One match, seen by the master: the same plays at the same frames, with or without an attack. Both times
 /// the guest also does what an honest one does: a heartbeat each second, and an emoticon each frame, the
-/// most that his side may show.
+/// last of the frame, which is the one that his side shows.
 class HostileGuest : public Hostile, public testing::WithParamInterface<Attack> {
 protected:
     struct Run {
@@ -426,8 +429,9 @@ protected:
             const float second = static_cast<float>(frame) / static_cast<float>(m_fps);
             if (frame % (5 * m_fps) == 0 && second < 15) PlayBothSides(guest);
             if (frame % m_fps == 0) peer.Call(guest.summoner, "RpcHeartBeat");
-            peer.Call(guest.summoner, "RpcPlayEmoticon", {kRed, 5001});
             if (attack) Strike(*attack, guest);
+            // The last of the frame, which is the one shown.
+            peer.Call(guest.summoner, "RpcPlayEmoticon", {kRed, 5001});
             Step();
             peer.Inbox().clear();
             if ((frame + 1) % m_fps == 0) run.seconds.push_back(Census());
@@ -597,6 +601,77 @@ TEST_F(Hostile, APlayThatTheGuestsHandCannotMakeIsRefused) {
          {kOtherLevel, kOtherDeck, kOutside, kOffLanes, kNotNext, kAtTop, kCooling, kDear, kDearLevel}) {
         EXPECT_EQ(CountLogged(why), 1) << why;
     }
+}
+
+/// Refused plays take no room: a flood of them in one frame leaves his fair play and wave their places.
+TEST_F(Hostile, RefusedPlaysTakeNoRoomFromTheCreatureCap) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    const Points lanes = Entities().GetMinionStarts(kRed, false);
+    std::vector<NetValues> refused(HandKeeper::kMostCreatures, NetValues{kRed, 1013, 0, kHome});
+    guest.CallMany(own, "RpcSpawnCard", refused);
+    guest.CallMany(own, "RpcSpawnMinion",
+                   std::vector<NetValues>(HandKeeper::kMostCreatures, {kRed, 2, 0, Points{kHome, kHome}}));
+    guest.Call(own, "RpcSpawnCard", {kRed, kFox, 0, kHome});
+    guest.Call(own, "RpcSpawnMinion", {kRed, 2, 0, lanes});
+    Step(2);
+    EXPECT_EQ(Creatures(kRed).size(), 3u) << "a fair play or wave found no room";
+    EXPECT_FALSE(Logged("it would field more than"));
+}
+
+/// His area grows with the lane towers that he holds, and keeps a lost tower's patch for as long as the
+/// news of the loss may take to reach him and his play to come back.
+TEST_F(Hostile, AGuestPlaysInThePatchOfATowerOnlyWhileHeHoldsIt) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    const Vec3 topPatch{3, Field::kGroundY, -4};
+    const auto taken = [&](int key) {
+        const std::size_t before = Creatures(kRed).size();
+        guest.Call(own, "RpcSpawnCard", {kRed, key, 0, topPatch});
+        Step();
+        return Creatures(kRed).size() > before;
+    };
+    Entities().TowerTop->ChangeTeam(kBlue);
+    Step();
+    EXPECT_FALSE(taken(kFox)) << "played by a tower of the other side";
+    Entities().TowerTop->ChangeTeam(kRed);
+    Step();
+    EXPECT_TRUE(taken(kFox)) << "refused by his own tower";
+    Entities().TowerTop->ChangeTeam(kBlue);
+    RunFor(HandKeeper::kAreaGraceSeconds - 0.5);
+    EXPECT_TRUE(taken(kDragonfly)) << "refused before he could have heard of the loss";
+    RunFor(1.5);
+    ASSERT_FALSE(Logged(kCooling) || Logged(kDear));
+    EXPECT_FALSE(taken(kFox)) << "the patch stayed his";
+    EXPECT_EQ(CountLogged(kOutside), 1);
+}
+
+/// Leaving buys nothing: whoever takes the seat again goes on with the side's hand, as it was spent.
+TEST_F(Hostile, AGuestWhoLeavesAndComesBackKeepsHisSpentHand) {
+    RoomPeer& guest = StartAgainstGuest();
+    RunFor(1);
+    const std::size_t fielded = Creatures(kRed).size();
+    guest.Call(Summoner(kRed).ViewID, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
+    Step();
+    ASSERT_EQ(Creatures(kRed).size(), fielded + 1) << "a fair play was refused";
+    guest.Leave();
+    Step(2);
+
+    RoomPeer again(m_relay->Port());
+    ASSERT_TRUE(again.JoinRoom(kRoomName));
+    const int seat = again.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {kRed});
+    Step();
+    ASSERT_EQ(Summoner(kRed).ViewID, seat) << "the returning guest has no summoner";
+    // A fresh hand would have six points and the sloth ready.
+    again.Call(seat, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
+    Step();
+    EXPECT_EQ(Creatures(kRed).size(), fielded + 1) << "the new summoner was dealt a fresh hand";
+    EXPECT_TRUE(Logged(kDear));
+    // The side's hand went on charging meanwhile, and plays again once it has the points.
+    RunFor(3 * 5);
+    again.Call(seat, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
+    Step();
+    EXPECT_EQ(Creatures(kRed).size(), fielded + 2) << "the returning guest's fair play was refused";
 }
 
 /// The master decides the match, so all that is asked here is that the client lives through it, also once
