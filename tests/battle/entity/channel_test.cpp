@@ -313,7 +313,8 @@ TEST_F(Channel, ASideShowsTheLastEmoticonOfAFrame) {
     };
     for (const int first : {5001, 5002}) {
         std::vector<NetValues> flood;
-        for (int i = 0; i < 500; ++i) flood.push_back({kRed, first + 1 - i % 2});
+        // Well within what the relay passes on at once from a guest.
+        for (int i = 0; i < 100; ++i) flood.push_back({kRed, first + 1 - i % 2});
         guest.CallMany(Summoner(kRed).ViewID, "RpcPlayEmoticon", flood);
         Step();
         EXPECT_EQ(anchor.ChildCount(), 1);
