@@ -109,7 +109,8 @@ TEST(AnsweredRequests, AFloodThatClosesConnectionsAnswersEveryRequestThatReached
         sent += kEachRound;
     }
     EXPECT_EQ(answered, gate.Entered()) << "requests carried out without an answer";
-    EXPECT_LT(answered, sent) << "the flood closed no connection";
+    // On a slow build, such as the thread checker's, the server may keep up with every round.
+    if (answered == sent) GTEST_SKIP() << "the flood closed no connection, so it showed nothing";
 }
 
 // The store's clock throws whatever is set, once, inside the request's transaction.

@@ -20,8 +20,9 @@ namespace {
 
 constexpr size_t kMegabyte = size_t{1} << 20;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryIsMeasurable = false;  // Freed memory waits in quarantine.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Freed memory waits in quarantine, and the thread checker keeps shadow memory beside every byte.
+constexpr bool kMemoryIsMeasurable = false;
 #else
 constexpr bool kMemoryIsMeasurable = true;
 #endif

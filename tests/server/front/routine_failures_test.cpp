@@ -75,19 +75,22 @@ TEST(RoutineFailures, WhatWorkOnTheStoreThreadsThrowsIsThrownInTheRoutineThatWai
                                         std::make_exception_ptr(std::length_error("too long"))};
     const std::string expected[] = {"answered", "thrown in the routine: an exception of an unknown type",
                                     "thrown in the routine: too long"};
+    // The context outlives the store's thread, which may still be waking it as its last answer is read.
+    asio::io_context io;
     asio::thread_pool store(1);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        asio::io_context io;
+        io.restart();
         std::future<std::string> said = asio::co_spawn(io, AskTheStore(store, cases[i]), asio::use_future);
         io.run();
         ASSERT_EQ(said.wait_for(std::chrono::seconds(0)), std::future_status::ready);
         EXPECT_EQ(said.get(), expected[i]);
     }
     // The store's thread is still there for more.
-    asio::io_context io;
+    io.restart();
     std::future<std::string> said = asio::co_spawn(io, AskTheStore(store, nullptr), asio::use_future);
     io.run();
     EXPECT_EQ(said.get(), "answered");
+    store.join();
 }
 
 }  // namespace
