@@ -181,7 +181,21 @@ TEST_F(FriendsFlow, AFriendInTheTutorialOrAMissionIsInABattleUntilHeLeavesIt) {
     bob.Do("scene Game_mission 1");
     bob.WaitFor("UIBattleMainMission");
     EXPECT_THAT(challenge(), HasSubstr("Bob is in a battle"));
+    // Free units at the bot's gate end the mission in a few seconds.
+    for (int i = 0; i < 8; ++i) bob.Do(fmt::format("play 1 1001 3 {} -8.5", i % 2 ? 2 : -2));
+    bob.WaitFor("PageMissionResult", 60);
+    EXPECT_THAT(challenge(), HasSubstr("Bob is in a battle")) << "reading the mission's result";
+    bob.WaitFor("OnClickGoLobby");
+    bob.Tap("OnClickGoLobby");
+    bob.WaitFor("PageMain");
+    Invite(bob);
+    Press("OnClickMatchCancle");
+    WaitForScene("Lobby", 1);
+    bob.Tap("PopupMessage/OnClickOK");
+    bob.WaitUntil([&] { return bob.Sees("PageMain") && !bob.Sees("PopupFriend"); }, 5);
 
+    bob.Do("scene Game_mission 1");
+    bob.WaitFor("UIBattleMainMission");
     // The server hears that his game has died once its connections fall silent, in a few seconds.
     bob.Kill();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
