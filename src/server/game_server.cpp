@@ -52,8 +52,9 @@ void GameServer::Listen(const GameServerDef& def) {
     if (def.siteOverrides) front.siteFolders.push_back(*def.siteOverrides);
     front.siteFolders.push_back(AssetFolder() / "site");
     m_front = std::make_unique<HttpFront>(std::move(front));
-    m_relay = std::make_unique<Relay>(
-        RelayDef{.address = def.address, .port = m_front->Port(), .hashToken = HashSecret, .log = def.log});
+    RelayDef relay{.address = def.address, .port = m_front->Port(), .hashToken = HashSecret, .log = def.log};
+    if (def.roomSilenceLimit) relay.silenceLimit = *def.roomSilenceLimit;
+    m_relay = std::make_unique<Relay>(std::move(relay));
 }
 
 int GameServer::Port() const { return m_relay->Port(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,9 @@ struct GameServerDef {
     /// Bytes that the HTTP requests on all connections may hold together, beyond which the oldest idle
     /// connection that holds some is closed.
     size_t requestBytes = size_t{64} << 20;
+    /// How long a room or push client may stay silent before it is taken for gone; the relay's own by
+    /// default.
+    std::optional<std::chrono::milliseconds> roomSilenceLimit;
     /// Whether a write is synced to the disk before it is answered.
     bool durable = true;
     /// Of the draws for the pools; random by default.

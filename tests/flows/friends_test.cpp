@@ -1,7 +1,6 @@
 #include "net/api/friends.h"
 
 #include <chrono>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -24,6 +23,11 @@ using testing::HasSubstr;
 
 class FriendsFlow : public LobbyFlow {
 protected:
+    /// A game that dies is soon seen to be gone.
+    static constexpr std::chrono::milliseconds kSilenceLimit{1500};
+
+    FriendsFlow() : LobbyFlow(TestServerDef{.roomSilenceLimit = kSilenceLimit}) {}
+
     static constexpr int kAccept = 0;
     static constexpr int kDecline = 1;
 
@@ -181,16 +185,25 @@ TEST_F(FriendsFlow, AFriendInTheTutorialOrAMissionIsInABattleUntilHeLeavesIt) {
     bob.Do("scene Game_mission 1");
     bob.WaitFor("UIBattleMainMission");
     EXPECT_THAT(challenge(), HasSubstr("Bob is in a battle"));
+    // Free units at the bot's gate end the mission in a few seconds.
+    for (int i = 0; i < 8; ++i) bob.Do(fmt::format("play 1 1001 3 {} -8.5", i % 2 ? 2 : -2));
+    bob.WaitFor("PageMissionResult", 60);
+    EXPECT_THAT(challenge(), HasSubstr("Bob is in a battle")) << "reading the mission's result";
+    bob.WaitFor("OnClickGoLobby");
+    bob.Tap("OnClickGoLobby");
+    bob.WaitFor("PageMain");
+    Invite(bob);
+    Press("OnClickMatchCancle");
+    WaitForScene("Lobby", 1);
+    bob.Tap("PopupMessage/OnClickOK");
+    bob.WaitUntil([&] { return bob.Sees("PageMain") && !bob.Sees("PopupFriend"); }, 5);
 
-    // The server hears that his game has died once its connections fall silent, in a few seconds.
+    bob.Do("scene Game_mission 1");
+    bob.WaitFor("UIBattleMainMission");
+    // The server hears that his game has died once its room and push connections fall silent.
     bob.Kill();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::string answer = challenge();
-    while (answer.find("in a battle") != std::string::npos && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        answer = challenge();
-    }
-    EXPECT_EQ(answer, "Your friend is not online right now.");
+    ASSERT_TRUE(m_server.WaitForSilentClients(2, 10 * kSilenceLimit));
+    EXPECT_EQ(challenge(), "Your friend is not online right now.");
 }
 
 }  // namespace

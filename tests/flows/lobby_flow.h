@@ -7,6 +7,7 @@ namespace wl {
 /// For the top bar and the popups that it opens.
 class LobbyFlow : public SubPageTest {
 protected:
+    using SubPageTest::SubPageTest;
     static CAccount& Me() { return DataManager::Instance().m_MyInfo; }
 
     using SubPageTest::Press;

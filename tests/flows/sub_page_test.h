@@ -25,7 +25,7 @@ inline void ExpectTextsFit(const std::string& name) {
 /// Ann in the lobby, on a new account.
 class SubPageTest : public GameTest {
 protected:
-    SubPageTest() {
+    explicit SubPageTest(TestServerDef server = {}) : GameTest({}, server) {
         SignIn(*this, "Ann");
         m_sid = DataManager::Instance().m_MyInfo.nSID;
     }

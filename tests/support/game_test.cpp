@@ -4,7 +4,9 @@
 
 namespace wl {
 
-GameTest::GameTest(EngineDef def) : EngineTest(std::move(def)) { Install(); }
+GameTest::GameTest(EngineDef def, TestServerDef server) : WithTestServer(server), EngineTest(std::move(def)) {
+    Install();
+}
 
 void GameTest::Load(std::string_view scene) { Engine::Current().LoadSceneNow(scene); }
 

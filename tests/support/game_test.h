@@ -11,6 +11,7 @@ namespace wl {
 
 /// Comes first among the bases, so that the server outlives the engine.
 struct WithTestServer {
+    explicit WithTestServer(TestServerDef def = {}) : m_server(def) {}
     TestServer m_server;
 };
 
@@ -18,7 +19,7 @@ struct WithTestServer {
 /// A test plays it like any `Player` and can also look inside.
 class GameTest : protected WithTestServer, public EngineTest, public Player {
 protected:
-    explicit GameTest(EngineDef def = {});
+    explicit GameTest(EngineDef def = {}, TestServerDef server = {});
 
     void Load(std::string_view scene);
     /// Quits and starts again on the same profile, with no scene loaded.

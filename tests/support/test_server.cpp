@@ -9,7 +9,7 @@
 
 namespace wl {
 
-TestServer::TestServer() : m_appVersion(std::stoi(kAppVersion)) { Start(); }
+TestServer::TestServer(TestServerDef def) : m_def(def), m_appVersion(std::stoi(kAppVersion)) { Start(); }
 
 TestServer::~TestServer() = default;
 
@@ -24,10 +24,12 @@ void TestServer::Start() {
         server::GameServerDef{.dataFolder = m_data.Path(),
                               .port = m_port,
                               .siteOverrides = m_site.Path(),
+                              .roomSilenceLimit = m_def.roomSilenceLimit,
                               .durable = false,
                               .seed = 1,
                               .now = [this] { return Date(); },
-                              .oldestAppVersion = [this] { return m_appVersion.load(); }});
+                              .oldestAppVersion = [this] { return m_appVersion.load(); },
+                              .log = [this](std::string_view line) { Hear(line); }});
     m_port = m_server->Port();
 }
 
@@ -54,5 +56,19 @@ void TestServer::EditAccount(int64_t sid, const std::function<void(server::Accou
 }
 
 server::Relay& TestServer::Rooms() { return m_server->Rooms(); }
+
+void TestServer::Hear(std::string_view line) {
+    if (line.find("it fell silent") == std::string_view::npos) return;
+    {
+        const std::lock_guard lock(m_heardMutex);
+        ++m_silentClients;
+    }
+    m_heard.notify_all();
+}
+
+bool TestServer::WaitForSilentClients(int count, std::chrono::milliseconds limit) {
+    std::unique_lock lock(m_heardMutex);
+    return m_heard.wait_for(lock, limit, [&] { return m_silentClients >= count; });
+}
 
 }  // namespace wl

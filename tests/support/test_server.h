@@ -1,8 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +21,16 @@ class Relay;
 struct Account;
 }  // namespace server
 
+struct TestServerDef {
+    /// How long the rooms wait for a client that has fallen silent; the server's own by default.
+    std::optional<std::chrono::milliseconds> roomSilenceLimit;
+};
+
 /// The whole real server in this process, on a free loopback port and a fresh data folder.
 /// Declare it before the engine that talks to it. `TestPlayer` plays the other people on it.
 class TestServer {
 public:
-    TestServer();
+    explicit TestServer(TestServerDef def = {});
     ~TestServer();
 
     int Port() const { return m_port; }
@@ -51,9 +60,18 @@ public:
     void EditAccount(int64_t sid, const std::function<void(server::Account&)>& edit);
 
     server::Relay& Rooms();
+    /// Waits in real time, at most `limit`, until the rooms have dropped `count` clients for their silence
+    /// since the server was made. False when they have not.
+    bool WaitForSilentClients(int count, std::chrono::milliseconds limit);
     const std::filesystem::path& DataFolder() const { return m_data.Path(); }
 
 private:
+    void Hear(std::string_view line);
+
+    TestServerDef m_def;
+    std::mutex m_heardMutex;
+    std::condition_variable m_heard;
+    int m_silentClients = 0;
     TempFolder m_data;
     TempFolder m_site;
     int m_port = 0;

@@ -211,9 +211,13 @@ Routine BattleScene::CoShowOutcome(ETeam eWinTeam) {
     if (effect) effect->Destroy();
 }
 
-void BattleScene::LeaveRoom() {
+void BattleScene::HoldRoomUnderResult() {
     m_Ground->CloseUnitSpawnArea();  // Taps on the result page reach the ground too.
     m_ClientMgr->IsDisconnectNoMove = true;
+}
+
+void BattleScene::LeaveRoom() {
+    HoldRoomUnderResult();
     m_ClientMgr->DisconnectTolvan();
 }
 

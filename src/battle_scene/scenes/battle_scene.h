@@ -97,6 +97,9 @@ protected:
     Routine CoShowOutcome(ETeam eWinTeam);
     /// Leaves the room and stays in the scene, for a result page.
     void LeaveRoom();
+    /// Stays in the room under a result page, so that the server still sees a player in a battle; losing
+    /// the connection there keeps the page.
+    void HoldRoomUnderResult();
     /// A result page's way out: to the lobby, once the room has been left.
     void OnFinishGameResultUI();
 

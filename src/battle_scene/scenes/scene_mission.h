@@ -20,6 +20,8 @@ private:
     void GameStart();
     void OnEventFinishGame(const CEventFinishGame& cEvent) override;
     Routine CoOpenResult(CEventFinishGame data);
+    /// The room is left only with the page.
+    void OnCloseResult();
 
     Ref<BotAIMissionBase> botAi;
 };

@@ -297,6 +297,7 @@ void GlDevice::FillVertexBuffer(const std::vector<DrawList::Vertex>& vertices) {
     if (bytes > m_vertexBufferBytes) {
         m_vertexBufferBytes = std::max({bytes, 2 * m_vertexBufferBytes, kLeastVertexBuffer});
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexBufferBytes), nullptr, GL_DYNAMIC_DRAW);
+        ++m_vertexStoresMade;
     }
     if (bytes == 0) return;
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());

@@ -25,6 +25,9 @@ public:
     void DrawOffscreen(const DrawList& list, glm::ivec2 size);
     Image DrawToImage(const DrawList& list, glm::ivec2 size);
 
+    /// How many times the vertex buffer has been given a new store.
+    int VertexStoresMade() const { return m_vertexStoresMade; }
+
 private:
     class Program;
     class Target;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<Target> m_target;
     unsigned m_vertexBuffer = 0;
     std::size_t m_vertexBufferBytes = 0;
+    int m_vertexStoresMade = 0;
     std::map<const Texture*, Uploaded> m_uploaded;
     /// What the target holds.
     DrawList m_held;

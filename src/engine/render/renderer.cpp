@@ -125,6 +125,11 @@ bool Renderer::SavePng(const std::string& path) {
 
 int Renderer::DrawCalls() { return RenderState::Current().lastFrame.DrawCalls(); }
 
+int Renderer::VertexStoresMade() {
+    const GlDevice* device = RenderState::Current().Device();
+    return device ? device->VertexStoresMade() : 0;
+}
+
 int Renderer::CountDrawCalls() {
     DrawList list;
     return ListFrame(list).DrawCalls();

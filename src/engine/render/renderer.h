@@ -26,5 +26,7 @@ bool SavePng(const std::string& path);
 int DrawCalls();
 /// How many the present frame would take. Needs no GL.
 int CountDrawCalls();
+/// How many times the vertex buffer has been given a new store since GL was first used; 0 without GL.
+int VertexStoresMade();
 
 }  // namespace wl::Renderer

@@ -346,6 +346,32 @@ TEST_F(RenderTest, AFrameLikeTheLastAsksTheHeapForNothing) {
     EXPECT_EQ(Renderer::DrawCalls(), 8) << "every kind of drawing is in the picture";
 }
 
+// The driver takes a new store for the vertices from its own heap, which the count above cannot see.
+TEST_F(RenderTest, TheVertexBufferKeepsItsStoreAndGrowsOnlyForMoreVertices) {
+    Mesh many;
+    const auto addSquares = [&](int count) {
+        for (int i = 0; i < count; ++i) AddSquare(many, {static_cast<float>(i % 9) - 4, 0, 0}, kRed);
+    };
+    addSquares(1);
+    MeshRenderer& body = AddUnlit(std::make_shared<Mesh>(many));
+    const auto storesOfDrawing = [&](int frames) {
+        const int before = Renderer::VertexStoresMade();
+        for (int i = 0; i < frames; ++i) {
+            body.Obj().SetPosition({i % 7, 0, 0});
+            Step();
+            Renderer::DrawOffscreen();
+        }
+        return Renderer::VertexStoresMade() - before;
+    };
+    ASSERT_EQ(storesOfDrawing(1), 1);
+    EXPECT_EQ(storesOfDrawing(30), 0) << "frames of the same size";
+
+    addSquares(5000);
+    AddUnlit(std::make_shared<Mesh>(many));
+    EXPECT_EQ(storesOfDrawing(1), 1) << "a frame with many more vertices";
+    EXPECT_EQ(storesOfDrawing(30), 0);
+}
+
 // Were the heap to take large blocks in, as it does once one of its own mappings is freed, a picture's
 // pixels freed under a block that stays would be held for good.
 TEST_F(RenderTest, LargeBlocksKeepMappingsOfTheirOwnOnceDrawingHasBegun) {
