@@ -7,9 +7,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <zlib.h>
 
 #include "base/files.h"
+#include "server/front/body_codings.h"
 #include "server/game_server.h"
 #include "server/http_front.h"
 #include "support/server_process.h"
@@ -168,21 +168,6 @@ TEST(HostileConnections, AConnectionCostsNoMoreOutsideTheBudgetWhileItLingers) {
     }
 }
 
-// `text` compressed whole, as gzip.
-std::string Gzipped(std::string_view text) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, text.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
-
 TEST(HostileConnections, AnInflatedBodyWaitsForTheRoomOfThoseClosedForItAsReadingDoes) {
     // Room for one body held to most of its 64 kB and a small request, but not for what that request
     // inflates to as well: the holder is closed for it, and its bytes count until it has gone.
@@ -192,7 +177,7 @@ TEST(HostileConnections, AnInflatedBodyWaitsForTheRoomOfThoseClosedForItAsReadin
     StalledConnections holder(server.Port(), Stall::MostOfABody, 1);
     // The holder's bytes have been read by the time this is answered.
     ASSERT_TRUE(PageAnswered(server.Port()));
-    const std::string body = Gzipped("{\"limit\":10}" + std::string(60 * 1024, ' '));
+    const std::string body = Gzip("{\"limit\":10}" + std::string(60 * 1024, ' '));
     const std::string request = fmt::format(
         "POST {}rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
         "Content-Encoding: gzip\r\nContent-Length: {}\r\n\r\n{}",
