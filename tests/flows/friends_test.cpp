@@ -171,16 +171,20 @@ TEST_F(FriendsFlow, AFriendInTheTutorialOrAMissionIsInABattleUntilHeLeavesIt) {
         ChooseForFirstFriend(*this, PopupFriend::kBattle);
         return Acknowledge();
     };
+    // Back in the lobby he is invited as ever; the inviter then calls it off.
+    const auto invitationReachesHim = [&] {
+        Invite(bob);
+        Press("OnClickMatchCancle");
+        WaitForScene("Lobby", 1);
+        bob.Tap("PopupMessage/OnClickOK");
+        bob.WaitUntil([&] { return bob.Sees("PageMain") && !bob.Sees("PopupFriend"); }, 5);
+    };
     bob.Do("scene Game_tuto");
     bob.WaitFor("m_Step1");
     EXPECT_THAT(challenge(), HasSubstr("Bob is in a battle")) << "reading the greeting";
     bob.Tap("PopupGameTuto/OnClickSkip");
     bob.WaitFor("PageMain");
-    Invite(bob);
-    Press("OnClickMatchCancle");
-    WaitForScene("Lobby", 1);
-    bob.Tap("PopupMessage/OnClickOK");
-    bob.WaitUntil([&] { return bob.Sees("PageMain") && !bob.Sees("PopupFriend"); }, 5);
+    invitationReachesHim();
 
     bob.Do("scene Game_mission 1");
     bob.WaitFor("UIBattleMainMission");
@@ -192,11 +196,7 @@ TEST_F(FriendsFlow, AFriendInTheTutorialOrAMissionIsInABattleUntilHeLeavesIt) {
     bob.WaitFor("OnClickGoLobby");
     bob.Tap("OnClickGoLobby");
     bob.WaitFor("PageMain");
-    Invite(bob);
-    Press("OnClickMatchCancle");
-    WaitForScene("Lobby", 1);
-    bob.Tap("PopupMessage/OnClickOK");
-    bob.WaitUntil([&] { return bob.Sees("PageMain") && !bob.Sees("PopupFriend"); }, 5);
+    invitationReachesHim();
 
     bob.Do("scene Game_mission 1");
     bob.WaitFor("UIBattleMainMission");
