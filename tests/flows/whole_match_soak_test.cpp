@@ -89,7 +89,7 @@ protected:
         if (bTwo) ExpectAWayHome(*m_bob);
         EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
         // Ann is the master, and holds Bob to his hand: he plays by taps, so she has nothing to refuse.
-        EXPECT_EQ(CountLogged("Refused"), 0);
+        EXPECT_EQ(LinesLogged("Refused"), std::vector<std::string>{});
         if (bTwo) {
             EXPECT_EQ(m_bob->TakeErrors(), std::vector<std::string>{});
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace wl {
 namespace {
@@ -56,6 +57,12 @@ bool EngineTest::Logged(std::string_view text) const {
 
 long EngineTest::CountLogged(std::string_view text) const {
     return std::count_if(m_lines.begin(), m_lines.end(), Holds(text));
+}
+
+std::vector<std::string> EngineTest::LinesLogged(std::string_view text) const {
+    std::vector<std::string> lines;
+    std::ranges::copy_if(m_lines, std::back_inserter(lines), Holds(text));
+    return lines;
 }
 
 }  // namespace wl

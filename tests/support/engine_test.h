@@ -36,6 +36,8 @@ protected:
     bool Logged(std::string_view text) const;
     /// How many lines so far, of any level, hold the text.
     long CountLogged(std::string_view text) const;
+    /// The lines so far, of any level, that hold the text.
+    std::vector<std::string> LinesLogged(std::string_view text) const;
 
     int m_fps = 30;
     TempFolder m_profile;

@@ -139,14 +139,17 @@ bool HandKeeper::HasRoomFor(std::string_view strCall, int nCreatures) {
 }
 
 bool HandKeeper::IsInArea(const Vec3& vPos) {
-    // He may not have heard yet that a tower is lost.
+    // Held now, though this frame's hands may not have seen it yet, or lately: he may not have heard yet that
+    // a tower is lost.
     const ETeam eTeam = m_Summoner->TeamType;
     const SideHand& side = Side();
-    const auto holder = [&](double dHeldAt) {
-        return side.dTime - dHeldAt <= kAreaGraceSeconds ? eTeam : ETeam::Neutral;
+    const EntityManager& manager = EntityManager::Instance();
+    const auto holder = [&](ETowerType eTower, double dHeldAt) {
+        const bool bHeld = manager.TowerHolder(eTower) == eTeam || side.dTime - dHeldAt <= kAreaGraceSeconds;
+        return bHeld ? eTeam : ETeam::Neutral;
     };
-    const PlacementArea::EKind eKind =
-        PlacementArea::KindFor(eTeam, holder(side.dHeldTopAt), holder(side.dHeldBotAt));
+    const PlacementArea::EKind eKind = PlacementArea::KindFor(eTeam, holder(ETowerType::Top, side.dHeldTopAt),
+                                                              holder(ETowerType::Bot, side.dHeldBotAt));
     const Ref<PlacementArea> area = PlacementArea::Find(eTeam, eKind);
     return !area || area->Contains(vPos);
 }

@@ -644,6 +644,9 @@ TEST_F(Hostile, AGuestPlaysInThePatchOfATowerOnlyWhileHeHoldsIt) {
     ASSERT_FALSE(Logged(kCooling) || Logged(kDear));
     EXPECT_FALSE(taken(kFox)) << "the patch stayed his";
     EXPECT_EQ(CountLogged(kOutside), 1);
+    // Won back, and a play there heard in the very next frame, before the master's hands look at the towers.
+    Entities().TowerTop->ChangeTeam(kRed);
+    EXPECT_TRUE(taken(kFox)) << "refused by a tower that he had just won";
 }
 
 /// Leaving buys nothing: whoever takes the seat again goes on with the side's hand, as it was spent.
