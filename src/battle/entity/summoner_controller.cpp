@@ -78,6 +78,7 @@ SummonerController::SummonerController() {
     Handle("RpcGameStep", Sender::Master, &Self::RpcGameStep);
     Handle("RpcFinishGame", Sender::Master, &Self::RpcFinishGame);
     Handle("RpcCardLevel", Sender::Master, &Self::RpcCardLevel);
+    Handle("RpcKillExp", Sender::Master, &Self::RpcKillExp);
 }
 
 Ref<SummonerController> SummonerController::Create(ETeam eTeam) {
@@ -288,6 +289,18 @@ void SummonerController::RpcCardLevel(int nKey, int nLevel) {
     for (const auto& cEntity : EntityManager::Instance().FindControllerListByKey(TeamType, nKey)) {
         cEntity->SetLevel(nLevel);
     }
+}
+
+void SummonerController::TellKillExp(int nExp) {
+    if (IsMaster() && !IsMine()) CallOthers("RpcKillExp", nExp);
+}
+
+// Whether a kill earns experience depends on where it happened, which his client sees a little late: the
+// master's reckoning, which his plays are held to, is the one that counts.
+void SummonerController::RpcKillExp(int nExp) {
+    constexpr int kMostExp = 1000;
+    if (!Accept(nExp >= 0 && nExp <= kMostExp, "RpcKillExp") || !IsMine() || !TakesPlays()) return;
+    if (const Ref<BattleHud> hud = BattleHud::OnScreen()) hud->AddExp(nExp);
 }
 
 void SummonerController::PlayEmoticon(int nKey) { CallAll("RpcPlayEmoticon", TeamType, nKey); }

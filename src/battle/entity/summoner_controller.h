@@ -43,6 +43,8 @@ public:
     /// Tells the other player the level that a card of his has here, once a level-up of it was refused,
     /// so that his hand comes back to the one that the master holds him to.
     void TellCardLevel(int nKey, int nLevel);
+    /// Tells the other player the kill experience that the master reckons for his side.
+    void TellKillExp(int nExp);
 
     int GetOwner() const { return Owner(); }
     /// The side that the room gives a player by his number: its first, who made it, plays Blue, and whoever
@@ -67,6 +69,7 @@ private:
     void RpcFinishGame(ETeam eWinTeam, ETeam eBaseOccu, ETeam eTopOccu, ETeam eBotOccu);
     void RpcPause(bool bPause);
     void RpcCardLevel(int nKey, int nLevel);
+    void RpcKillExp(int nExp);
     void OnLateFrame() override;
 
     /// Why another player may not have this summoner; empty when he may.

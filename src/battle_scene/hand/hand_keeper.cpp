@@ -100,6 +100,9 @@ void SideHands::OnGainExp(const CEventGainExp& cEvent) {
     if (!IsMatchRunning()) return;
     if (const auto found = m_mapSide.find(cEvent.eTeam); found != m_mapSide.end()) {
         found->second.hand->AddExp(cEvent.nGetExp);
+        for (const Ref<SummonerController>& summoner : World::FindComponents<SummonerController>()) {
+            if (summoner->TeamType == cEvent.eTeam) summoner->TellKillExp(cEvent.nGetExp);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "battle_scene/scenes/battle_scene.h"
 #include "bot/common/bot_base.h"
 #include "core/tables/table_master_skill.h"
+#include "engine/room/room.h"
 
 namespace wl {
 
@@ -82,6 +83,8 @@ void BattleScene::OnEventCardUpgrade(const CEventCardUpgrade& cEvent) {
 void BattleScene::OnEventGainExp(const CEventGainExp& cEvent) {
     if (!m_MyController || !IsMatchRunning()) return;
     if (cEvent.eTeam == m_eMyTeam) {
+        // Against another player's master, his word on the experience counts ("RpcKillExp").
+        if (!Room::IsMaster()) return;
         if (m_BattleMain) m_BattleMain->AddExp(cEvent.nGetExp);
     } else if (m_Bot) {
         m_Bot->AddExp(cEvent.nGetExp);

@@ -369,6 +369,37 @@ TEST_F(Channel, TheGuestTakesBackALevelUpThatTheMasterRefused) {
     EXPECT_EQ(hud.GetTotalCost(), points) << "paid back twice";
 }
 
+// Whether a kill earns experience depends on where it was, which each client sees at its own moment: the
+// master's reckoning for the other side goes to that side's client, which counts it and no kill of its own.
+TEST_F(Channel, TheMastersKillExperienceIsWhatTheGuestsGaugeCounts) {
+    RoomPeer& guest = StartAgainstGuest();
+    const int own = Summoner(kRed).ViewID;
+    guest.Inbox().clear();
+    CEventManager::Instance().ExcuteEvent(CEventGainExp(kRed, 40));
+    CEventManager::Instance().ExcuteEvent(CEventGainExp(kBlue, 30));
+    Step();
+    std::vector<std::string> told;
+    for (const wire::Call& call : guest.Take<wire::Call>()) {
+        int exp = 0;
+        const NetValues arguments = FromWire(call.arguments);
+        if (call.name == "RpcKillExp" && arguments.size() == 1 && arguments[0].Read(exp))
+            told.push_back(fmt::format("{} {}", call.view == own ? "his" : "another", exp));
+    }
+    EXPECT_THAT(told, testing::ElementsAre("his 40"));
+}
+
+TEST_F(Channel, TheGuestsGaugeCountsTheKillExperienceThatTheMasterTellsIt) {
+    RoomPeer& host = StartAgainstHost();
+    UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
+    Step();
+    BattleHud& hud = *BattleHud::OnScreen();
+    const int points = hud.GetTotalCost();
+    host.Call(Summoner(kRed).ViewID, "RpcKillExp", {60});
+    host.Call(Summoner(kRed).ViewID, "RpcKillExp", {50});
+    Step();
+    EXPECT_EQ(hud.GetTotalCost(), points + 1);
+}
+
 TEST_F(Channel, ANewMasterFightsOnAndFinishesWhatTheOldOneLeftUndone) {
     RoomPeer& host = StartAgainstHost();
     const auto fox = Receive(host, kRed, kFox, kSpot);

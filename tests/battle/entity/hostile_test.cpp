@@ -65,6 +65,7 @@ const RemoteCall kCalls[] = {
     {"RpcPlayEmoticon", Sender::Owner, {kRed, 1}},
     {"RpcHeartBeat", Sender::Owner, {}},
     {"RpcPause", Sender::Owner, {false}},
+    {"RpcKillExp", Sender::Master, {40}},
 };
 
 /// With one argument too many or too few, and with each in turn of another type or not finite.
