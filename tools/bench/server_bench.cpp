@@ -296,7 +296,8 @@ void ServeBesideACrowd(benchmark::State& state, CrowdKind kind, int count) {
             silent = TimeBeside(ann, server.Port(), CrowdKind::Silent, count, requests, unanswered);
     }
     if (unanswered > 0) state.SkipWithError(fmt::format("{} requests unanswered", unanswered).c_str());
-    if (kind == CrowdKind::Uploading && beside.crowdMegabytesPerSecond <= 0)
+    // A quick run times a few requests only, which may all be answered before the crowd has sent a byte.
+    if (kind == CrowdKind::Uploading && beside.crowdMegabytesPerSecond <= 0 && !bench::QuickRun())
         state.SkipWithError("the crowd sent nothing while the requests were timed");
     state.counters["connections"] = count;
     state.counters["alone_p50_ms"] = Percentile(alone, 50);
