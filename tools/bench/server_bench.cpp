@@ -28,6 +28,7 @@
 #include "server/game_server.h"
 #include "server/store/rows.h"
 #include "support/crowd.h"
+#include "support/port_hold.h"
 #include "support/server_process.h"
 #include "support/stalled_connections.h"
 #include "support/test_player.h"
@@ -120,10 +121,13 @@ private:
 /// write is synced, while `slow` connections are held open by slow clients.
 void ServeSixteenClients(benchmark::State& state, int slow) {
     const TempFolder data;
+    // The players were given the port: it stays this process's across the restart.
+    PortHold hold;
+    const int port = hold.Port();
     std::optional<server::GameServer> server;
-    server.emplace(server::GameServerDef{.dataFolder = data.Path(), .durable = false});
-    const int port = server->Port();
+    server.emplace(server::GameServerDef{.dataFolder = data.Path(), .port = port, .durable = false});
     std::vector<std::vector<TestPlayer>> players = Populate(*server);
+    server.reset();
     server.emplace(server::GameServerDef{.dataFolder = data.Path(), .port = port});
     std::optional<SlowCrowd> crowd;
     if (slow > 0) crowd.emplace(port, slow);
