@@ -14,6 +14,7 @@
 #include "core/tables/table_ai.h"
 #include "core/tables/table_ai_deck.h"
 #include "core/tables/table_card_deck.h"
+#include "core/tables/table_mission.h"
 #include "core/ui/ui_manager.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/slider.h"
@@ -21,6 +22,7 @@
 #include "engine/world/application.h"
 #include "engine/world/templates.h"
 #include "lobby/shop/popup_unit_info.h"
+#include "server/store/rows.h"
 #include "support/battle_test.h"
 
 namespace wl {
@@ -44,6 +46,7 @@ public:
 
     using EngineTest::CountLogged;
     using GameTest::Load;
+    using GameTest::m_server;
     using GameTest::RestartGame;
     using MatchTest::MyCreatures;
     using MatchTest::StartQuietMatch;
@@ -294,6 +297,24 @@ const Damage kDamages[] = {
          t.WaitFor("PageMain");
      },
      {"The template of PageBattleResult has no page class"}},
+    {"AWonMissionWithoutItsResultPageIsStillCleared",
+     [](DamagedContentTest& t) {
+         Templates::Register("UI/Dialog/PageMissionResult", [](Object&) {});
+         const int64_t sid = DataManager::Instance().m_MyInfo.nSID;
+         const int gems = t.m_server.StoredAccount(sid).gem;
+         t.Tap("OnClickMission");
+         t.Wait(0.5);
+         t.Tap("UIMissionSlot/OnClickSlot");
+         t.WaitFor("UIBattleMainMission");
+         EntityManager::Instance().MyController->FinishGame(ETeam::Blue, ETeam::Blue, ETeam::Blue,
+                                                            ETeam::Blue);
+         t.WaitForScene("Lobby", 15);
+         t.WaitFor("PageMain");
+         t.Wait(1);
+         EXPECT_EQ(t.m_server.StoredAccount(sid).gem, gems + table_mission::Data::GetItem(1)->_reward_value);
+         EXPECT_EQ(DataManager::Instance().GetMyInfo().gem, t.m_server.StoredAccount(sid).gem);
+     },
+     {"The template of PageMissionResult has no page class"}},
     {"AnEntityWithoutAHeadPointLosesItsGauge",
      [](DamagedContentTest& t) {
          const auto nGauges = std::make_shared<int>(0);

@@ -9,20 +9,42 @@
 
 namespace wl {
 
-TestServer::TestServer(TestServerDef def) : m_def(def), m_appVersion(std::stoi(kAppVersion)) { Start(); }
+namespace {
+
+constexpr int kFreePortAttempts = 20;
+
+}  // namespace
+
+TestServer::TestServer(TestServerDef def) : m_def(def), m_appVersion(std::stoi(kAppVersion)) {
+    // The kernel's free TCP number may have its UDP twin taken; then another is tried.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Start();
+            return;
+        } catch (const std::runtime_error&) {
+            if (attempt == kFreePortAttempts) throw;
+            m_hold = PortHold();
+        }
+    }
+}
 
 TestServer::~TestServer() = default;
 
-std::string TestServer::Address() const { return "127.0.0.1:" + std::to_string(m_port); }
+std::string TestServer::Address() const { return "127.0.0.1:" + std::to_string(Port()); }
 std::string TestServer::SiteUrl() const { return "http://" + Address() + "/"; }
 std::string TestServer::ApiUrl() const { return "http://" + Address() + std::string(server::kApiBase); }
 
-void TestServer::Stop() { m_server.reset(); }
+void TestServer::Stop() {
+    m_server.reset();
+    m_hold.HoldUdp();
+}
 
 void TestServer::Start() {
+    if (m_server) return;
+    m_hold.ReleaseUdp();
     m_server = std::make_unique<server::GameServer>(
         server::GameServerDef{.dataFolder = m_data.Path(),
-                              .port = m_port,
+                              .port = m_hold.Port(),
                               .siteOverrides = m_site.Path(),
                               .roomSilenceLimit = m_def.roomSilenceLimit,
                               .durable = false,
@@ -30,7 +52,6 @@ void TestServer::Start() {
                               .now = [this] { return Date(); },
                               .oldestAppVersion = [this] { return m_appVersion.load(); },
                               .log = [this](std::string_view line) { Hear(line); }});
-    m_port = m_server->Port();
 }
 
 UnixTime TestServer::Date() const { return m_date != 0 ? m_date.load() : std::time(nullptr); }

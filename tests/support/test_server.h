@@ -12,6 +12,7 @@
 
 #include "base/dates.h"
 #include "base/files.h"
+#include "support/port_hold.h"
 
 namespace wl {
 
@@ -33,14 +34,15 @@ public:
     explicit TestServer(TestServerDef def = {});
     ~TestServer();
 
-    int Port() const { return m_port; }
+    int Port() const { return m_hold.Port(); }
     /// "127.0.0.1:PORT".
     std::string Address() const;
     /// Both end in "/".
     std::string SiteUrl() const;
     std::string ApiUrl() const;
 
-    /// Takes the server down, and brings it back on the same port with the same accounts.
+    /// Takes the server down, and brings it back on the same port with the same accounts. Meanwhile the port
+    /// stays this server's: a client is refused, and nobody else on the machine can take the number.
     void Stop();
     void Start();
 
@@ -74,7 +76,7 @@ private:
     int m_silentClients = 0;
     TempFolder m_data;
     TempFolder m_site;
-    int m_port = 0;
+    PortHold m_hold;
     std::atomic<UnixTime> m_date = 0;
     std::atomic<int> m_appVersion;
     std::unique_ptr<server::GameServer> m_server;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
+#include <mutex>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +17,45 @@ void RunGuarded(benchmark::State& state, Body&& body) {
         body();
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
+    } catch (...) {
+        state.SkipWithError("an exception that is not a std::exception");
     }
 }
+
+/// Carries what a benchmark's own threads throw to the benchmark's thread, where `RunGuarded` sees it:
+/// an exception that leaves a thread ends the whole run. The first one is kept.
+class ThreadFailures {
+public:
+    /// `work` as a thread's body that keeps what it throws here.
+    template <class Work>
+    auto Guard(Work work) {
+        // Invocable with exactly what `work` takes, so that a jthread passes its stop token only to a body
+        // that wants one.
+        return [ this, work = std::move(work) ]<class... Arguments>(
+                   Arguments && ... arguments) mutable -> void requires std::invocable<Work&, Arguments...> {
+            try {
+                work(std::forward<Arguments>(arguments)...);
+            } catch (...) {
+                Keep(std::current_exception());
+            }
+        };
+    }
+
+    /// On the benchmark's thread, once its threads have ended: throws the first failure.
+    void Rethrow() {
+        const std::lock_guard lock(m_mutex);
+        if (m_first) std::rethrow_exception(std::exchange(m_first, nullptr));
+    }
+
+private:
+    void Keep(std::exception_ptr error) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_first) m_first = std::move(error);
+    }
+
+    std::mutex m_mutex;
+    std::exception_ptr m_first;
+};
 
 }  // namespace wl::bench
 

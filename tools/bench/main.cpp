@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,13 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // A run that measured nothing, by a filter that matches no name or a build without benchmarks, has
+    // not passed.
+    if (ran == 0) {
+        std::fputs("no benchmark ran\n", stderr);
+        return 1;
+    }
     return 0;
 }

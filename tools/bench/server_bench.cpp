@@ -28,6 +28,7 @@
 #include "server/game_server.h"
 #include "server/store/rows.h"
 #include "support/crowd.h"
+#include "support/port_hold.h"
 #include "support/server_process.h"
 #include "support/stalled_connections.h"
 #include "support/test_player.h"
@@ -91,8 +92,9 @@ void RunClient(std::vector<TestPlayer>& players, int seed, std::vector<double>& 
 /// are opened again once the server has closed them at their deadline.
 class SlowCrowd {
 public:
-    SlowCrowd(int port, int count)
-        : m_thread([port, count](const std::stop_token& stop) { KeepUp(stop, port, count); }) {}
+    SlowCrowd(int port, int count, bench::ThreadFailures& failures)
+        : m_thread(
+              failures.Guard([port, count](const std::stop_token& stop) { KeepUp(stop, port, count); })) {}
 
 private:
     static void KeepUp(const std::stop_token& stop, int port, int count) {
@@ -120,24 +122,29 @@ private:
 /// write is synced, while `slow` connections are held open by slow clients.
 void ServeSixteenClients(benchmark::State& state, int slow) {
     const TempFolder data;
+    // The players were given the port: it stays this process's across the restart.
+    PortHold hold;
+    const int port = hold.Port();
     std::optional<server::GameServer> server;
-    server.emplace(server::GameServerDef{.dataFolder = data.Path(), .durable = false});
-    const int port = server->Port();
+    server.emplace(server::GameServerDef{.dataFolder = data.Path(), .port = port, .durable = false});
     std::vector<std::vector<TestPlayer>> players = Populate(*server);
+    server.reset();
     server.emplace(server::GameServerDef{.dataFolder = data.Path(), .port = port});
+    bench::ThreadFailures failures;
     std::optional<SlowCrowd> crowd;
-    if (slow > 0) crowd.emplace(port, slow);
+    if (slow > 0) crowd.emplace(port, slow, failures);
 
     std::vector<std::vector<double>> times(kClients);
     std::vector<int> unanswered(kClients);
     for (auto _ : state) {
         std::vector<std::jthread> clients;
         for (int i = 0; i < kClients; ++i) {
-            clients.emplace_back(RunClient, std::ref(players[i]), i, std::ref(times[i]),
+            clients.emplace_back(failures.Guard(RunClient), std::ref(players[i]), i, std::ref(times[i]),
                                  std::ref(unanswered[i]));
         }
     }
     crowd.reset();
+    failures.Rethrow();
     std::vector<double> milliseconds;
     for (const std::vector<double>& client : times)
         milliseconds.insert(milliseconds.end(), client.begin(), client.end());

@@ -16,8 +16,7 @@ constexpr int kCracked = 1;
 
 void BaseTowerController::Initialize() { InitBuilding(kBaseKey, m_TeamType); }
 
-// As for any entity, the gauge is made before its point is looked for. Without the point, its follower has
-// nothing to follow and takes the gauge away at its first frame; the hits after that show on no gauge.
+// As for any entity, the gauge is made before its point is looked for.
 void BaseTowerController::InitHUD() {
     const EUIHUD eHUD = TeamType == ETeam::Red ? EUIHUD::BaseGaugeRed : EUIHUD::BaseGaugeBlue;
     const Ref<Object> gauge = UIManager::Instance().LoadHUD(eHUD);

@@ -136,14 +136,12 @@ void EntityController::AddCreatureStates(std::shared_ptr<AIStateBase> patrol,
 
 // Gauge and level
 
-// As for a base, the gauge is made before its point is looked for. Without the point, the gauge has nothing
-// to follow and takes itself away at its first frame.
+// As for a base, the gauge is made before its point is looked for.
 void EntityController::InitHUD() {
     const Ref<Object> gauge = UIManager::Instance().LoadHUD(EUIHUD::HPGauge);
     if (!gauge) return;
     const Ref<Object> head = ComUtil::FindChildTransform(Obj(), ComType::DM_POINT_HP);
-    if (!head) return;
-    AttachGauge(*gauge, Obj().AddChild("HUDRoot", Obj().ToLocal(head->Position())));
+    AttachGauge(*gauge, head ? Obj().AddChild("HUDRoot", Obj().ToLocal(head->Position())) : Ref<Object>());
     if (!m_HUD_HP) return;
 
     if (TeamType == ETeam::Red) m_HUD_HP->ChangeGaugeSprite("Red_Gage_Bg", "Red_Gage");
@@ -151,10 +149,14 @@ void EntityController::InitHUD() {
     m_HUD_HP->SetSprite(TeamType == ETeam::Neutral ? "None" : LevelBadge(m_nLevel, TeamType), kBadgeStay);
 }
 
+// Without an anchor the gauge has nothing to follow and takes itself away at its first frame: it is nobody's
+// from the start, and the hits before that frame show on no gauge, as those after it.
 void EntityController::AttachGauge(Object& gauge, const Ref<Object>& anchor) {
-    m_HUD_HP = gauge.Get<HUDController>();
+    m_HUD_HP = {};
     const Ref<HUDFollowTarget> follow = gauge.Get<HUDFollowTarget>();
-    if (!m_HUD_HP || !follow) return;
+    if (!anchor || !follow) return;
+    m_HUD_HP = gauge.Get<HUDController>();
+    if (!m_HUD_HP) return;
     follow->m_Target = anchor;
     follow->m_CamUI = Camera::ForLayer("UI");
     follow->m_CamGame = Camera::Main();

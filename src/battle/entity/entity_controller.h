@@ -172,7 +172,7 @@ protected:
     [[nodiscard]] bool InitModel(std::unique_ptr<EntityBase> cEntity);
     /// Adds patrol, chase, attack and die with their transitions. `chase` replaces the plain one.
     void AddCreatureStates(std::shared_ptr<AIStateBase> patrol, std::shared_ptr<AIStateBase> chase = nullptr);
-    /// Adds a gauge made by `UIManager::LoadHUD` that follows the anchor.
+    /// Adds a gauge made by `UIManager::LoadHUD` that follows the anchor; without one, the gauge is not kept.
     void AttachGauge(Object& gauge, const Ref<Object>& anchor);
 
     /// Stops, faces the target and attacks, whatever the timer says.

@@ -309,10 +309,8 @@ void SummonerController::PlayEmoticon(int nKey) { CallAll("RpcPlayEmoticon", Tea
 // the last would be seen: each call only keeps its key, and the frame's end shows the last one once.
 void SummonerController::RpcPlayEmoticon(ETeam eTeam, int nKey) {
     if (!Accept(eTeam == TeamType, "RpcPlayEmoticon")) return;
-    if (std::exchange(m_nEmoticonFrame, Clock::FrameCount()) == Clock::FrameCount() &&
-        !std::exchange(m_bEmoticonsLogged, true)) {
-        Log::Warning("Showing only the last emoticon of {} in a frame", EnumName(TeamType));
-    }
+    if (std::exchange(m_nEmoticonFrame, Clock::FrameCount()) == Clock::FrameCount())
+        Log::WarningOncePerScene("Showing only the last emoticon of {} in a frame", EnumName(TeamType));
     m_nEmoticonKey = nKey;
 }
 

@@ -89,8 +89,7 @@ private:
     bool m_bEarlyLogged = false;                  ///< A play has been refused before the start.
     bool m_bLateLogged = false;                   ///< One has been refused once the match was decided.
     std::uint64_t m_nEmoticonFrame = UINT64_MAX;  ///< The frame of the last emoticon heard.
-    int m_nEmoticonKey = 0;           ///< The last one heard this frame, shown at its end; 0 for none.
-    bool m_bEmoticonsLogged = false;  ///< One has been replaced in a frame that had one.
+    int m_nEmoticonKey = 0;  ///< The last one heard this frame, shown at its end; 0 for none.
 };
 
 }  // namespace wl

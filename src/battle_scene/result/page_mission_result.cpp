@@ -53,13 +53,17 @@ void PageMissionResult::Init(bool bWin, bool bBaseTower, int nLaneTowers, Ref<Ob
     StartRoutine("CoInitAni");
 }
 
+void PageMissionResult::SendClear(bool bBaseTower, int nLaneTowers) {
+    ReqSetMissionComplete({.mission_id = MissionKey(),
+                           .occupation = bBaseTower,
+                           .top_tower = nLaneTowers > 0,
+                           .bottom_tower = nLaneTowers >= 2})
+        .SendRequest();
+}
+
 void PageMissionResult::ReportClear() {
     block_flag = true;
-    ReqSetMissionComplete({.mission_id = MissionKey(),
-                           .occupation = baseTower,
-                           .top_tower = nSubtowerCnt > 0,
-                           .bottom_tower = nSubtowerCnt >= 2})
-        .SendRequest();
+    SendClear(baseTower, nSubtowerCnt);
     m_TxtCoin->SetText("0");
     if (RewardType() == kRewardGold) m_IconCoin->SetSprite("Gp_Icon");
     if (RewardType() == kRewardGem) m_IconCoin->SetSprite("Jewl_Icon");

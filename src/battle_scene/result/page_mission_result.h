@@ -14,6 +14,9 @@ public:
     void Init(bool bWin, bool bBaseTower, int nLaneTowers, Ref<Object> uiEffect, wl::Callback<> onLeave);
 
     void OnResSetMissionComplete(const CResSetMissionComplete& param);
+    /// Tells the server of the present mission's clear, with this match's marks; the page's own report, and
+    /// the one made without the page when it cannot be had.
+    static void SendClear(bool bBaseTower, int nLaneTowers);
 
     Ref<Sprite> BG;
     Ref<Sprite> Complete;

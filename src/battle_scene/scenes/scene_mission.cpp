@@ -3,6 +3,7 @@
 #include "battle_scene/result/page_mission_result.h"
 #include "bot/missions/mission_scripts.h"
 #include "core/events/event_manager.h"
+#include "core/player/data_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/table_mission.h"
 #include "core/ui/ui_manager.h"
@@ -32,6 +33,8 @@ void SceneMission::Initialize() {
 void SceneMission::InitEvent() {
     BattleScene::InitEvent();
     m_EventMgr->AddListener(this, &SceneMission::OnMissionEvent);
+    m_EventMgr->AddListener(this, &SceneMission::OnClearAnswered);
+    m_EventMgr->AddListener(this, &SceneMission::OnClearFailed);
 }
 
 Routine SceneMission::CheckGameBegin() {
@@ -57,18 +60,37 @@ void SceneMission::OnEventFinishGame(const CEventFinishGame& cEvent) {
 
 Routine SceneMission::CoOpenResult(CEventFinishGame data) {
     co_await CoShowOutcome(data.eWinTeam);
+    const bool bWin = data.eWinTeam == MyTeam();
+    const bool bBaseTower = data.eBaseOccu == ETeam::Blue;
     const auto page = m_UIMgr->OpenStackPage<PageMissionResult>(EUIDialog::PageMissionResult);
     if (!page) {
-        m_ClientMgr->AbandonMatch();  // The result has been shown as far as it can be.
+        // The result has been shown as far as it can be. The clear and its reward are the player's whatever
+        // the page.
+        if (!bWin) co_return m_ClientMgr->AbandonMatch();
+        m_bClearWithoutPage = true;
+        PageMissionResult::SendClear(bBaseTower, CountLaneTowers(ETeam::Blue));
         co_return;
     }
-    page->Init(data.eWinTeam == MyTeam(), data.eBaseOccu == ETeam::Blue, CountLaneTowers(ETeam::Blue),
-               m_UIEffect, {this, &SceneMission::OnCloseResult});
+    page->Init(bWin, bBaseTower, CountLaneTowers(ETeam::Blue), m_UIEffect,
+               {this, &SceneMission::OnCloseResult});
     // Nobody else is in a mission's room, and while it lasts a friend's invitation is refused at once
     // rather than sent to a client that would drop it.
     HoldRoomUnderResult();
 }
 
 void SceneMission::OnCloseResult() { m_ClientMgr->AbandonMatch(); }
+
+void SceneMission::OnClearAnswered(const CResSetMissionComplete& answer) {
+    if (!m_bClearWithoutPage) return;
+    if (answer.data.result == eResult::Success) {
+        DataManager::Instance().SetGold(answer.data.totalGold);
+        DataManager::Instance().SetGem(answer.data.totalGem);
+    }
+    m_ClientMgr->AbandonMatch();
+}
+
+void SceneMission::OnClearFailed(const CFailed<ReqSetMissionComplete>&) {
+    if (m_bClearWithoutPage) m_ClientMgr->AbandonMatch();
+}
 
 }  // namespace wl

@@ -28,11 +28,15 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-/// For a fault that is met again on every frame or every decision: the text is logged the first time it comes
-/// in each scene, and not again until another scene has loaded.
+/// For a fault, or a warning, that is met again on every frame or every decision: the text is logged the
+/// first time it comes in each scene, and not again until another scene has loaded.
 template <class... Args>
 void ErrorOncePerScene(fmt::format_string<Args...> format, Args&&... args) {
     WriteOncePerScene(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+template <class... Args>
+void WarningOncePerScene(fmt::format_string<Args...> format, Args&&... args) {
+    WriteOncePerScene(Level::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 void WriteOncePerScene(Level level, std::string text);
 /// Called as a scene loads: what was logged once in the last one may be logged again.

@@ -18,14 +18,13 @@ struct ResMissionCompleteList : ResBase {
     WL_FIELDS_AFTER(ResBase, (std::vector<MissionVo>, missionList))
 };
 
-/// The reward, then the new balances, and the stars that the mission now has from all its clears.
+/// The reward, then the new balances.
 struct ResSetMissionComplete : ResBase {
     WL_FIELDS_AFTER(ResBase,
         (int32_t, gold),
         (int32_t, gem),
         (int32_t, totalGold),
-        (int32_t, totalGem),
-        (MissionVo, mission))
+        (int32_t, totalGem))
 };
 
 struct ResMissionComplete : ResBase {

@@ -52,7 +52,6 @@ eResult RecordClear(Call& call, const api::SetMissionComplete& request, ResSetMi
         Credit(call.me.gold, answer.gold);
         Credit(call.me.gem, answer.gem);
     }
-    answer.mission = Describe(clear);
     return eResult::Success;
 }
 

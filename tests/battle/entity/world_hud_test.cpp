@@ -1,6 +1,8 @@
+#include "battle/entity/base_tower_controller.h"
 #include "battle_scene/world_hud/hud_controller.h"
 #include "battle_scene/world_hud/hud_follow_target.h"
 #include "battle_scene/world_hud/motion_trail.h"
+#include "core/common/com_type.h"
 #include "core/ui/ui_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -51,6 +53,24 @@ TEST_F(WorldHud, AGaugeStaysOverItsEntityAndHidesOffScreen) {
     Field().camera->Obj().SetRotation(Euler(-55, -90, 0));
     Step();
     EXPECT_FALSE(bar.IsActive()) << "behind the camera";
+}
+
+// A base and a creature set up their gauge one way: one with nothing to follow is nobody's from the start,
+// and takes itself away at its first frame.
+TEST_F(WorldHud, AGaugeWithNothingToFollowIsNobodysFromTheStart) {
+    const auto sloth = Spawn(kBlue, kSloth, 0, 0);
+    const struct {
+        EntityController* entity;
+        const char* point;
+    } kCases[] = {{Field().bases[static_cast<int>(kBlue)].Get(), "Hud_Dum"},
+                  {sloth.Get(), ComType::DM_POINT_HP}};
+    for (const auto& [entity, point] : kCases) {
+        ASSERT_TRUE(entity->m_HUD_HP) << point;
+        entity->Obj().FindInTree(point)->SetName("Hat");
+        entity->InitHUD();
+        EXPECT_FALSE(entity->m_HUD_HP) << point;
+    }
+    TakeErrors();
 }
 
 TEST_F(WorldHud, AQueueReusesItsOldestEntryAndEmptiesWithTime) {

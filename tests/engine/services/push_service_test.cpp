@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/port_hold.h"
 #include "support/room_test.h"
 
 namespace wl {
@@ -41,11 +42,13 @@ TEST_F(PushDelivery, EachSubscriberHearsTheTokenOnceAndMessagesUntilItLeaves) {
 TEST_F(PushDelivery, TheConnectionMendsItselfAndTheTokenOutlivesARestart) {
     Subscribe();
     Step();
-    const int port = m_relay->Port();
+    PortHold hold = PortHold::UdpOnly(m_relay->Port());
     m_relay.reset();
+    hold.HoldUdp();
     RunFor(10);
+    hold.ReleaseUdp();
     m_relay.emplace(server::RelayDef{
-        .port = port, .hashToken = [](std::string_view token) { return "#" + std::string(token); }});
+        .port = hold.Port(), .hashToken = [](std::string_view token) { return "#" + std::string(token); }});
     EXPECT_TRUE(RunUntil([&] { return m_relay->IsPushConnected("#" + m_tokens[0]); }));
     EXPECT_FALSE(m_relay->IsPushConnected(m_tokens[0]));
 

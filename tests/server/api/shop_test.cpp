@@ -1,5 +1,7 @@
 #include "net/records/shop.h"
 
+#include <nlohmann/json.hpp>
+
 #include "net/records/mission.h"
 #include "server/api/api_test.h"
 
@@ -106,7 +108,13 @@ TEST_F(ShopApi, RewardsAreAnsweredAsAmountsAndAMissionPaysOnceAndKeepsEveryStarE
     EXPECT_EQ(first.gold + first.gem, m_rules.missions.GetItem(16)->_reward_value);
     EXPECT_EQ(first.totalGold, m_ann.Account().gold + advert.gold + first.gold);
     EXPECT_EQ(first.totalGem, m_ann.Account().gem + advert.gem + first.gem);
-    EXPECT_EQ(ToJson(first.mission), ToJson(MissionVo{16, 1, 0, 0}));
+    // The answer is the reward and the balances alone: the stars kept are the mission list's to say.
+    const auto answer = nlohmann::json::parse(
+        m_ann.Post(api::PathOf(api::SetMissionComplete{}), ToJson(api::SetMissionComplete{16, 1, 0, 0})));
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : answer.at("data").items()) fields.push_back(name);
+    EXPECT_THAT(fields, testing::UnorderedElementsAre("result", "post_count", "friend_request_count", "gold",
+                                                      "gem", "totalGold", "totalGem"));
 
     // The base, then both lane towers, then one: each star stays once it has been earned.
     const struct {
@@ -120,7 +128,6 @@ TEST_F(ShopApi, RewardsAreAnsweredAsAmountsAndAMissionPaysOnceAndKeepsEveryStarE
         const ResSetMissionComplete answer = m_ann.Send(clear);
         EXPECT_EQ(answer.result, eResult::Success);
         EXPECT_EQ(answer.gold + answer.gem, 0);
-        EXPECT_EQ(ToJson(answer.mission), ToJson(kept));
         const std::vector<MissionVo> cleared = m_ann.Send(api::MissionCompleteList{}).missionList;
         ASSERT_EQ(cleared.size(), 1u);
         EXPECT_EQ(ToJson(cleared[0]), ToJson(kept));
