@@ -142,7 +142,8 @@ private:
     GLint m_worldToClip = -1;
 };
 
-/// A framebuffer with colour and depth that takes whatever size it is asked for.
+/// A framebuffer with colour and depth that takes whatever size it is asked for, or the window's own, and
+/// the picture that it holds.
 class GlDevice::Target {
 public:
     explicit Target(int samples) : m_samples(samples) {
@@ -150,7 +151,10 @@ public:
         glGenRenderbuffers(1, &m_color);
         glGenRenderbuffers(1, &m_depth);
     }
+    /// The window's, whose size is the window's.
+    Target() : m_samples(0) {}
     ~Target() {
+        if (m_name == 0) return;
         glDeleteFramebuffers(1, &m_name);
         glDeleteRenderbuffers(1, &m_color);
         glDeleteRenderbuffers(1, &m_depth);
@@ -160,11 +164,16 @@ public:
 
     void Bind(glm::ivec2 size) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_name);
-        if (size == m_size) return;
+        if (size == m_size || m_name == 0) return;
         m_size = size;
         Allocate(m_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
         Allocate(m_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     }
+
+    DrawList held;
+    glm::ivec2 heldSize{0};
+    /// The device's count of uploads when it was drawn.
+    int heldUploads = -1;
 
 private:
     void Allocate(GLuint buffer, GLenum format, GLenum attachment) const {
@@ -193,7 +202,8 @@ GlDevice::GlDevice(std::unique_ptr<HeadlessContext> ownContext)
       m_plain(std::make_unique<Program>(kPlainShader)),
       m_textured(std::make_unique<Program>(kTexturedShader)),
       m_multisampled(RunsOnTheCpu() ? nullptr : std::make_unique<Target>(kSamples)),
-      m_target(std::make_unique<Target>(0)) {
+      m_target(std::make_unique<Target>(0)),
+      m_window(std::make_unique<Target>()) {
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     DescribeAttribute(0, 3, GL_FLOAT, offsetof(DrawList::Vertex, position));
@@ -209,19 +219,27 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &m_vertexBuffer);
 }
 
-bool GlDevice::DrawToWindow(const DrawList& list, glm::ivec2 size, bool always) {
-    if (!DrawToTarget(list, size) && !always) return false;
+PixelArea GlDevice::DrawToWindow(const DrawList& list, glm::ivec2 size, bool always, bool keeps) {
+    // Multisampled pictures are resolved into the window whole.
+    if (keeps && !m_multisampled) {
+        m_windowShowsTarget = false;
+        return DrawToTarget(*m_window, list, size, always);
+    }
+    if (DrawToTarget(*m_target, list, size).IsEmpty() && m_windowShowsTarget && !always) return {};
     CopyInto(0, size);
-    return true;
+    m_windowShowsTarget = true;
+    // The window's buffer now holds another picture than the one drawn into it.
+    m_window->heldSize = {0, 0};
+    return PixelArea::Whole(size);
 }
 
 void GlDevice::DrawOffscreen(const DrawList& list, glm::ivec2 size) {
-    DrawToTarget(list, size);
+    DrawOwnTarget(list, size);
     glFinish();
 }
 
 Image GlDevice::DrawToImage(const DrawList& list, glm::ivec2 size) {
-    DrawToTarget(list, size);
+    DrawOwnTarget(list, size);
     Image image(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     // GL counts rows from the bottom.
@@ -231,19 +249,27 @@ Image GlDevice::DrawToImage(const DrawList& list, glm::ivec2 size) {
     return image;
 }
 
-bool GlDevice::DrawToTarget(const DrawList& list, glm::ivec2 size) {
-    const bool texturesChanged = UploadTextures(list);
-    m_target->Bind(size);
-    if (m_multisampled) m_multisampled->Bind(size);
+void GlDevice::DrawOwnTarget(const DrawList& list, glm::ivec2 size) {
+    if (!DrawToTarget(*m_target, list, size).IsEmpty()) m_windowShowsTarget = false;
+}
+
+PixelArea GlDevice::DrawToTarget(Target& target, const DrawList& list, glm::ivec2 size, bool whole) {
+    if (UploadTextures(list)) ++m_uploads;
+    target.Bind(size);
+    const bool multisampled = m_multisampled && &target == m_target.get();
+    if (multisampled) m_multisampled->Bind(size);
     // The target still holds the last picture drawn into it, so only the part that differs is drawn again.
-    const PixelArea area =
-        texturesChanged || size != m_heldSize ? PixelArea::Whole(size) : ChangedArea(m_held, list, size);
-    m_held = list;
-    m_heldSize = size;
-    if (area.IsEmpty()) return false;
+    const bool sameTextures = target.heldUploads == m_uploads;
+    const PixelArea area = whole || !sameTextures || size != target.heldSize
+                               ? PixelArea::Whole(size)
+                               : ChangedArea(target.held, list, size);
+    target.held = list;
+    target.heldSize = size;
+    target.heldUploads = m_uploads;
+    if (area.IsEmpty()) return area;
     Submit(list, size, area);
-    if (m_multisampled) CopyInto(m_target->Name(), size);
-    return true;
+    if (multisampled) CopyInto(target.Name(), size);
+    return area;
 }
 
 // Comes before a framebuffer is bound, since painting a deferred texture may draw a picture itself.

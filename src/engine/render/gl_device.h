@@ -19,8 +19,11 @@ public:
     explicit GlDevice(std::unique_ptr<HeadlessContext> ownContext);
     ~GlDevice();
 
-    /// False, and nothing done, when the window already shows this picture, unless `always`.
-    bool DrawToWindow(const DrawList& list, glm::ivec2 size, bool always);
+    /// Gives the part of the window that now differs from what it showed, empty with nothing done when it
+    /// already shows this picture, unless `always`. When the window `keeps` what is drawn into it from one
+    /// picture to the next, only the part that changed is drawn, straight into it; otherwise the whole
+    /// picture is copied in.
+    PixelArea DrawToWindow(const DrawList& list, glm::ivec2 size, bool always, bool keeps);
     /// Returns once the picture is finished.
     void DrawOffscreen(const DrawList& list, glm::ivec2 size);
     Image DrawToImage(const DrawList& list, glm::ivec2 size);
@@ -39,8 +42,11 @@ private:
     /// Whether any texture's pixels went up to GL.
     bool UploadTextures(const DrawList& list);
     bool Upload(const TexturePtr& texture);
-    /// Leaves the finished picture bound for reading. False when it is the one that was there.
-    bool DrawToTarget(const DrawList& list, glm::ivec2 size);
+    /// Leaves the finished picture bound for reading. Gives the part that was drawn again, empty when the
+    /// target held this picture already.
+    PixelArea DrawToTarget(Target& target, const DrawList& list, glm::ivec2 size, bool whole = false);
+    /// Draws into the device's own target, for a picture that is not shown.
+    void DrawOwnTarget(const DrawList& list, glm::ivec2 size);
     void Submit(const DrawList& list, glm::ivec2 size, const PixelArea& area);
     /// The buffer lives as long as the device and grows by doubling, so that the driver is not asked for a
     /// new store on each frame.
@@ -51,13 +57,16 @@ private:
     std::unique_ptr<Program> m_textured;
     std::unique_ptr<Target> m_multisampled;
     std::unique_ptr<Target> m_target;
+    /// The window's own buffer, drawn into when it keeps its picture.
+    std::unique_ptr<Target> m_window;
+    /// Whether the window shows the picture of the device's own target, copied in.
+    bool m_windowShowsTarget = false;
     unsigned m_vertexBuffer = 0;
     std::size_t m_vertexBufferBytes = 0;
     int m_vertexStoresMade = 0;
     std::map<const Texture*, Uploaded> m_uploaded;
-    /// What the target holds.
-    DrawList m_held;
-    glm::ivec2 m_heldSize{0};
+    /// Counts the times that pixels went up to GL, so that a target can tell whether its picture used others.
+    int m_uploads = 0;
 };
 
 }  // namespace wl

@@ -98,10 +98,11 @@ const DrawList& ListFrame(DrawList& list) {
 
 }  // namespace
 
-bool Renderer::DrawToWindow(bool always) {
+PixelArea Renderer::DrawToWindow(bool always, bool keeps) {
     RenderState& state = RenderState::Current();
     GlDevice* device = state.Device();
-    return device && device->DrawToWindow(ListFrame(state.lastFrame), state.screenSize, always);
+    if (!device) return {};
+    return device->DrawToWindow(ListFrame(state.lastFrame), state.screenSize, always, keeps);
 }
 
 bool Renderer::DrawOffscreen() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/changed_area.h"
 #include "engine/render/image.h"
 
 /// Draws what the cameras see. Drawing only reads the scene, and nothing else in the engine needs GL.
@@ -10,9 +11,11 @@ namespace wl::Renderer {
 
 /// Draws the present frame, at the size of `Screen`, into the window of the current OpenGL ES 3.0
 /// context. The window needs a depth buffer and no multisampling: a real GPU gets that here.
-/// The context must stay current until the engine is gone. False, with nothing drawn, when the window
-/// already shows this very picture, unless `always`; then there is nothing to swap.
-bool DrawToWindow(bool always);
+/// The context must stay current until the engine is gone. Gives the part of the window that changed, empty
+/// with nothing drawn when the window already shows this very picture, unless `always`; then there is
+/// nothing to show. When the window `keeps` its buffer from one picture to the next, because it is shown
+/// without swapping, only that part is drawn into it; otherwise the whole picture is.
+PixelArea DrawToWindow(bool always, bool keeps = false);
 
 /// Draws the present frame without showing it, and waits until it is done. With no current context
 /// it makes one that needs no display. False, with an error in the log, when there is no GL at all.

@@ -187,6 +187,34 @@ TEST_F(RenderTest, AFrameThatChangedLittleIsDrawnAgainOnlyThereYetAsIfWhole) {
     EXPECT_EQ(PixelAt(40, -40), ToPixel(kRed));
 }
 
+// A window that keeps its buffer is drawn into only where its own last picture differs, whatever was drawn
+// offscreen in between. Without a display, the areas are all that can be seen.
+TEST_F(RenderTest, AWindowThatKeepsItsBufferIsDrawnOnlyWhereItsOwnPictureChanged) {
+    MeshRenderer& moving = AddUnlit(Square(kRed));
+    const PixelArea whole = PixelArea::Whole({100, 100});
+    EXPECT_EQ(Renderer::DrawToWindow(false, true), whole) << "the first picture";
+    EXPECT_TRUE(Renderer::DrawToWindow(false, true).IsEmpty()) << "no change asks for no drawing";
+    EXPECT_EQ(Renderer::DrawToWindow(true, true), whole) << "drawn whole when asked";
+
+    moving.Obj().SetPosition({20, 0, 0});
+    Renderer::Capture();  // Offscreen, so the window still shows the square where it was.
+    const PixelArea moved = Renderer::DrawToWindow(false, true);
+    EXPECT_EQ(moved, (PixelArea{{43, 43}, {77, 57}})) << "around the square before and after";
+
+    const TexturePtr text = Texture::Create(Image(1, 1, ToPixel(kGreen)));
+    AddCamera({"UI"}, 1);
+    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+        quads.push_back(Quad::Upright({-40, 30}, {-30, 40}, kWhite, text.get()));
+    });
+    Renderer::DrawToWindow(false, true);
+    text->Write(0, 0, Image(1, 1, ToPixel(kBlue)));
+    Renderer::Capture();  // It takes the new pixels up, which the window has not shown.
+    EXPECT_EQ(Renderer::DrawToWindow(false, true), whole);
+
+    EXPECT_EQ(Renderer::DrawToWindow(false, false), whole) << "copied in, whole";
+    EXPECT_EQ(Renderer::DrawToWindow(false, true), whole) << "the copy took the place of its picture";
+}
+
 TEST_F(RenderTest, QuadsKeepTheirOrderAndClipWhileSharingDrawCalls) {
     Image halves(2, 1, ToPixel(kRed));
     halves.At(1, 0) = ToPixel(kBlue);
