@@ -1,7 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/changed_area.h"
 #include "engine/render/draw_list.h"
@@ -37,6 +39,9 @@ private:
     struct Uploaded {
         std::weak_ptr<Texture> source;
         unsigned name = 0;
+        /// For each block of texels, row by row, whether all of them are opaque.
+        std::vector<bool> opaqueBlocks;
+        int blocksWide = 0;
     };
 
     /// Whether any texture's pixels went up to GL.
@@ -45,9 +50,21 @@ private:
     /// Leaves the finished picture bound for reading. Gives the part that was drawn again, empty when the
     /// target held this picture already.
     PixelArea DrawToTarget(Target& target, const DrawList& list, glm::ivec2 size, bool whole = false);
+    /// Notes which blocks of the rows from `firstRow` on are opaque.
+    static void NoteOpaque(Uploaded& uploaded, const Image& image, int firstRow, int rows);
+    bool IsOpaque(const Texture& texture, glm::ivec2 begin, glm::ivec2 end) const;
     /// Draws into the device's own target, for a picture that is not shown.
     void DrawOwnTarget(const DrawList& list, glm::ivec2 size);
-    void Submit(const DrawList& list, glm::ivec2 size, const PixelArea& area);
+    /// Where the list is drawn from over the target's underlay, made for it when its first vertices were
+    /// `ahead` of the last change, twice in a row, and the rest is drawn over them; 0 for none.
+    std::size_t UnderlayFor(Target& target, const DrawList& list, glm::ivec2 size, std::size_t ahead);
+    /// Draws the vertices from `from` to `to` within `area`, over the `underlay` when there is one, which
+    /// then holds what comes before `from`.
+    void Submit(const DrawList& list, glm::ivec2 size, const std::vector<PixelArea>& areas,
+                const Target* underlay = nullptr, std::size_t from = 0,
+                std::size_t to = std::numeric_limits<std::size_t>::max());
+    /// The same within the scissor's area.
+    void SubmitArea(const DrawList& list, const Target* underlay, std::size_t from, std::size_t to);
     /// The buffer lives as long as the device and grows by doubling, so that the driver is not asked for a
     /// new store on each frame.
     void FillVertexBuffer(const std::vector<DrawList::Vertex>& vertices);
@@ -65,6 +82,10 @@ private:
     std::size_t m_vertexBufferBytes = 0;
     int m_vertexStoresMade = 0;
     std::map<const Texture*, Uploaded> m_uploaded;
+    /// Room for working out the parts of a picture to draw.
+    std::vector<PixelArea> m_covers;
+    std::vector<PixelArea> m_parts;
+    std::vector<PixelArea> m_cut;
     /// Counts the times that pixels went up to GL, so that a target can tell whether its picture used others.
     int m_uploads = 0;
 };
