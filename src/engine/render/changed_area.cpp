@@ -78,13 +78,11 @@ PixelArea HiddenUnder(const DrawList::Vertex* first, const DrawList::Batch& batc
         pixels[2] != pixels[4] || !apart(pixels[0], pixels[2]) || !apart(pixels[1], pixels[5]))
         return {};
     if (batch.texture) {
-        // With a texel more on each side for filtering.
+        // With a texel more on each side for filtering, which may lie beyond the texture's edge.
         const Vec2 texels(batch.texture->Width(), batch.texture->Height());
         const glm::ivec2 begin(glm::floor(uvLow * texels) - 1.f);
         const glm::ivec2 end(glm::ceil(uvHigh * texels) + 1.f);
-        if (glm::any(glm::lessThan(begin, glm::ivec2(0))) ||
-            glm::any(glm::greaterThan(end, glm::ivec2(texels))) || !opaque(*batch.texture, begin, end))
-            return {};
+        if (!opaque(*batch.texture, begin, end)) return {};
     }
     const PixelArea inside{glm::max(glm::ivec2(glm::ceil(low)) + kMargin, glm::ivec2(0)),
                            glm::min(glm::ivec2(glm::floor(high)) - kMargin, size)};

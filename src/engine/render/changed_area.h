@@ -28,7 +28,8 @@ std::size_t SameVerticesAhead(const DrawList& before, const DrawList& after);
 /// The same from the end: how many of the last vertices are drawn as in `before`.
 std::size_t SameVerticesBehind(const DrawList& before, const DrawList& after);
 
-/// Whether a texture is wholly opaque over its texels from `begin` to `end`, counted from its top left.
+/// Whether a texture is wholly opaque over its texels from `begin` to `end`, counted from its top left, as it
+/// is sampled there: these may lie beyond its edges.
 using OpaqueTexels = std::function<bool(const Texture& texture, glm::ivec2 begin, glm::ivec2 end)>;
 
 /// Gives the pixels that upright, opaque rectangles in overlay layering from vertex `from` on wholly cover,

@@ -320,7 +320,10 @@ PixelArea GlDevice::DrawToTarget(Target& target, const DrawList& list, glm::ivec
     target.held = list;
     target.heldSize = size;
     target.heldUploads = m_uploads;
-    if (area.IsEmpty()) return area;
+    if (area.IsEmpty()) {
+        m_lastDrawing = {};
+        return area;
+    }
     // What opaque rectangles drawn after the last change cover has not changed, and is left as it is.
     m_covers.clear();
     if (!whole && comparable) {
@@ -333,6 +336,12 @@ PixelArea GlDevice::DrawToTarget(Target& target, const DrawList& list, glm::ivec
     const std::size_t from = multisampled ? 0 : UnderlayFor(target, list, size, ahead);
     Submit(list, size, m_parts, from == 0 ? nullptr : target.underlay.get(), from);
     if (multisampled) CopyInto(target.Name(), size);
+    m_lastDrawing.vertices = list.Vertices().size() - from;
+    m_lastDrawing.pixels = 0;
+    for (const PixelArea& part : m_parts) {
+        const glm::ivec2 extent = part.end - part.begin;
+        m_lastDrawing.pixels += std::int64_t{extent.x} * extent.y;
+    }
     return area;
 }
 
@@ -478,8 +487,14 @@ bool GlDevice::IsOpaque(const Texture& texture, glm::ivec2 begin, glm::ivec2 end
     const auto found = m_uploaded.find(&texture);
     if (found == m_uploaded.end() || found->second.opaqueBlocks.empty()) return false;
     const Uploaded& uploaded = found->second;
-    const glm::ivec2 first = begin / kOpaqueBlock;
-    const glm::ivec2 last = (end - 1) / kOpaqueBlock;
+    const glm::ivec2 texels(texture.Width(), texture.Height());
+    const bool beyond =
+        glm::any(glm::lessThan(begin, glm::ivec2(0))) || glm::any(glm::greaterThan(end, texels));
+    // Beyond its edges a texture repeats, or else repeats its edge; smaller mipmaps blend in texels
+    // farther off.
+    if ((beyond && texture.m_def.repeat) || texture.m_def.mipmaps) return false;
+    const glm::ivec2 first = glm::clamp(begin, glm::ivec2(0), texels - 1) / kOpaqueBlock;
+    const glm::ivec2 last = (glm::clamp(end, glm::ivec2(1), texels) - 1) / kOpaqueBlock;
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             if (!uploaded.opaqueBlocks[static_cast<std::size_t>(y * uploaded.blocksWide + x)]) return false;

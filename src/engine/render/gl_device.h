@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "engine/render/changed_area.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 
 namespace wl {
 
@@ -32,6 +34,8 @@ public:
 
     /// How many times the vertex buffer has been given a new store.
     int VertexStoresMade() const { return m_vertexStoresMade; }
+    /// What the last picture drawn into a target took.
+    Drawing LastDrawing() const { return m_lastDrawing; }
 
 private:
     class Program;
@@ -81,6 +85,7 @@ private:
     unsigned m_vertexBuffer = 0;
     std::size_t m_vertexBufferBytes = 0;
     int m_vertexStoresMade = 0;
+    Drawing m_lastDrawing;
     std::map<const Texture*, Uploaded> m_uploaded;
     /// Room for working out the parts of a picture to draw.
     std::vector<PixelArea> m_covers;

@@ -131,6 +131,11 @@ int Renderer::VertexStoresMade() {
     return device ? device->VertexStoresMade() : 0;
 }
 
+Drawing Renderer::LastDrawing() {
+    const GlDevice* device = RenderState::Current().Device();
+    return device ? device->LastDrawing() : Drawing{};
+}
+
 int Renderer::CountDrawCalls() {
     DrawList list;
     return ListFrame(list).DrawCalls();

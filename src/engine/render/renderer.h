@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/render/changed_area.h"
 #include "engine/render/image.h"
+
+namespace wl {
+
+/// What drawing a picture again took.
+struct Drawing {
+    /// The vertices sent to GL.
+    std::size_t vertices = 0;
+    /// The pixels drawn over.
+    std::int64_t pixels = 0;
+};
+
+}  // namespace wl
 
 /// Draws what the cameras see. Drawing only reads the scene, and nothing else in the engine needs GL.
 namespace wl::Renderer {
@@ -31,5 +44,9 @@ int DrawCalls();
 int CountDrawCalls();
 /// How many times the vertex buffer has been given a new store since GL was first used; 0 without GL.
 int VertexStoresMade();
+/// How many vertices the last picture drawn sent to GL, and how many pixels it drew over: a picture that
+/// changed in a part is drawn only there, from the first triangle that changed, and not where an opaque
+/// rectangle drawn after every change covers it. Nothing without GL.
+Drawing LastDrawing();
 
 }  // namespace wl::Renderer
