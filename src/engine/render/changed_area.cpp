@@ -1,14 +1,21 @@
 #include "engine/render/changed_area.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace wl {
 namespace {
 
 // Room for the rounding of rasterisation and filtering at a triangle's edge.
 constexpr int kMargin = 2;
+/// Smaller covers are not worth the cut that they make in the area.
+constexpr int kLeastCover = 48;
+/// Cutting stops at so many pieces.
+constexpr std::size_t kMostPieces = 12;
 
 bool SameShape(const DrawList& before, const DrawList& after) {
     if (before.Vertices().size() != after.Vertices().size()) return false;
@@ -37,6 +44,52 @@ bool Cover(PixelArea& area, const DrawList::Vertex* first, const Mat4& worldToCl
     return true;
 }
 
+std::optional<Vec2> PixelOf(const Vec3& position, const Mat4& worldToClip, glm::ivec2 size) {
+    const glm::vec4 clip = worldToClip * glm::vec4(position, 1);
+    if (!(clip.w > 1e-6f)) return std::nullopt;
+    return (Vec2(clip) / clip.w + 1.f) * 0.5f * Vec2(size);
+}
+
+/// The pixels wholly inside the rectangle that the two triangles at `first` make, when they make one and
+/// draw it opaque; nothing otherwise.
+PixelArea HiddenUnder(const DrawList::Vertex* first, const DrawList::Batch& batch, const Mat4& worldToClip,
+                      glm::ivec2 size, const OpaqueTexels& opaque) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    Vec2 uvLow(low), uvHigh(high);
+    std::array<Vec2, 6> pixels;
+    for (int i = 0; i < 6; ++i) {
+        const std::optional<Vec2> pixel = PixelOf(first[i].position, worldToClip, size);
+        if (first[i].color.a != 255 || !pixel) return {};
+        pixels[i] = *pixel;
+        low = glm::min(low, pixels[i]);
+        high = glm::max(high, pixels[i]);
+        uvLow = glm::min(uvLow, first[i].uv);
+        uvHigh = glm::max(uvHigh, first[i].uv);
+    }
+    // A quad's two triangles share its diagonal, from its first corner to its third, and the other two
+    // corners are the rectangle's other two.
+    const auto near = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    const auto atCorner = [&](Vec2 pixel) {
+        return (near(pixel.x, low.x) || near(pixel.x, high.x)) &&
+               (near(pixel.y, low.y) || near(pixel.y, high.y));
+    };
+    const auto apart = [&](Vec2 a, Vec2 b) { return !near(a.x, b.x) && !near(a.y, b.y); };
+    if (!std::all_of(pixels.begin(), pixels.end(), atCorner) || pixels[0] != pixels[3] ||
+        pixels[2] != pixels[4] || !apart(pixels[0], pixels[2]) || !apart(pixels[1], pixels[5]))
+        return {};
+    if (batch.texture) {
+        // With a texel more on each side for filtering, which may lie beyond the texture's edge.
+        const Vec2 texels(batch.texture->Width(), batch.texture->Height());
+        const glm::ivec2 begin(glm::floor(uvLow * texels) - 1.f);
+        const glm::ivec2 end(glm::ceil(uvHigh * texels) + 1.f);
+        if (!opaque(*batch.texture, begin, end)) return {};
+    }
+    const PixelArea inside{glm::max(glm::ivec2(glm::ceil(low)) + kMargin, glm::ivec2(0)),
+                           glm::min(glm::ivec2(glm::floor(high)) - kMargin, size)};
+    if (glm::any(glm::lessThan(inside.end - inside.begin, glm::ivec2(kLeastCover)))) return {};
+    return inside;
+}
+
 }  // namespace
 
 PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size) {
@@ -62,6 +115,70 @@ PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 
     }
     if (area.IsEmpty()) return {};
     return {glm::max(area.begin, glm::ivec2(0)), glm::min(area.end, size)};
+}
+
+std::size_t SameVerticesAhead(const DrawList& before, const DrawList& after) {
+    if (!SameShape(before, after)) return 0;
+    const std::vector<DrawList::Vertex>& was = before.Vertices();
+    const std::vector<DrawList::Vertex>& is = after.Vertices();
+    std::size_t same = 0;
+    while (same + 3 <= is.size() && std::memcmp(&was[same], &is[same], 3 * sizeof(DrawList::Vertex)) == 0)
+        same += 3;
+    return same == is.size() - is.size() % 3 ? is.size() : same;
+}
+
+std::size_t SameVerticesBehind(const DrawList& before, const DrawList& after) {
+    if (!SameShape(before, after)) return 0;
+    const std::vector<DrawList::Vertex>& was = before.Vertices();
+    const std::vector<DrawList::Vertex>& is = after.Vertices();
+    std::size_t same = 0;
+    while (same < is.size() &&
+           std::memcmp(&was[is.size() - 1 - same], &is[is.size() - 1 - same], sizeof(DrawList::Vertex)) == 0)
+        ++same;
+    return same;
+}
+
+void FindCovers(const DrawList& list, std::size_t from, glm::ivec2 size, const OpaqueTexels& opaque,
+                std::vector<PixelArea>& covers) {
+    covers.clear();
+    for (const DrawList::Pass& pass : list.Passes()) {
+        for (const DrawList::Batch& batch : pass.batches) {
+            if (batch.layering != Layering::Overlay) continue;
+            // Triangles come in the order of their quads, so a rectangle's pair starts on an even one.
+            std::size_t first = std::max(batch.begin, from);
+            first += (first - batch.begin) % 6;
+            for (; first + 6 <= batch.end; first += 6) {
+                const PixelArea cover =
+                    HiddenUnder(&list.Vertices()[first], batch, pass.worldToClip, size, opaque);
+                if (!cover.IsEmpty()) covers.push_back(cover);
+            }
+        }
+    }
+}
+
+void Subtract(const PixelArea& area, const std::vector<PixelArea>& holes, std::vector<PixelArea>& pieces,
+              std::vector<PixelArea>& cut) {
+    pieces.assign(1, area);
+    for (const PixelArea& hole : holes) {
+        cut.clear();
+        for (const PixelArea& piece : pieces) {
+            const PixelArea common{glm::max(piece.begin, hole.begin), glm::min(piece.end, hole.end)};
+            if (common.IsEmpty()) {
+                cut.push_back(piece);
+                continue;
+            }
+            // Below and above the hole, then beside it.
+            for (const PixelArea& part :
+                 {PixelArea{piece.begin, {piece.end.x, common.begin.y}},
+                  PixelArea{{piece.begin.x, common.end.y}, piece.end},
+                  PixelArea{{piece.begin.x, common.begin.y}, {common.begin.x, common.end.y}},
+                  PixelArea{{common.end.x, common.begin.y}, {piece.end.x, common.end.y}}}) {
+                if (!part.IsEmpty()) cut.push_back(part);
+            }
+        }
+        if (cut.size() > kMostPieces) break;
+        std::swap(pieces, cut);
+    }
 }
 
 }  // namespace wl

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/draw_list.h"
 
 namespace wl {
@@ -18,5 +21,24 @@ struct PixelArea {
 /// the same and unchanged: around the triangles that moved or changed, as they were and as they are.
 /// The whole picture when the lists differ in more than their vertices. Internal to the engine's drawing.
 PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size);
+
+/// How many of the first vertices of `after` are drawn as in `before`, whole triangles: all of them for the
+/// same list, none when the lists differ in more than their vertices.
+std::size_t SameVerticesAhead(const DrawList& before, const DrawList& after);
+/// The same from the end: how many of the last vertices are drawn as in `before`.
+std::size_t SameVerticesBehind(const DrawList& before, const DrawList& after);
+
+/// Whether a texture is wholly opaque over its texels from `begin` to `end`, counted from its top left, as it
+/// is sampled there: these may lie beyond its edges.
+using OpaqueTexels = std::function<bool(const Texture& texture, glm::ivec2 begin, glm::ivec2 end)>;
+
+/// Gives the pixels that upright, opaque rectangles in overlay layering from vertex `from` on wholly cover,
+/// such as the body of a popup: nothing drawn before them shows there.
+void FindCovers(const DrawList& list, std::size_t from, glm::ivec2 size, const OpaqueTexels& opaque,
+                std::vector<PixelArea>& covers);
+
+/// Gives `area` less `holes`, as rectangles that do not overlap; `cut` is room to work in.
+void Subtract(const PixelArea& area, const std::vector<PixelArea>& holes, std::vector<PixelArea>& pieces,
+              std::vector<PixelArea>& cut);
 
 }  // namespace wl

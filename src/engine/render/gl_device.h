@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/changed_area.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 
 namespace wl {
 
@@ -19,14 +23,19 @@ public:
     explicit GlDevice(std::unique_ptr<HeadlessContext> ownContext);
     ~GlDevice();
 
-    /// False, and nothing done, when the window already shows this picture, unless `always`.
-    bool DrawToWindow(const DrawList& list, glm::ivec2 size, bool always);
+    /// Gives the part of the window that now differs from what it showed, empty with nothing done when it
+    /// already shows this picture, unless `always`. When the window `keeps` what is drawn into it from one
+    /// picture to the next, only the part that changed is drawn, straight into it; otherwise the whole
+    /// picture is copied in.
+    PixelArea DrawToWindow(const DrawList& list, glm::ivec2 size, bool always, bool keeps);
     /// Returns once the picture is finished.
     void DrawOffscreen(const DrawList& list, glm::ivec2 size);
     Image DrawToImage(const DrawList& list, glm::ivec2 size);
 
     /// How many times the vertex buffer has been given a new store.
     int VertexStoresMade() const { return m_vertexStoresMade; }
+    /// What the last picture drawn into a target took.
+    Drawing LastDrawing() const { return m_lastDrawing; }
 
 private:
     class Program;
@@ -34,14 +43,32 @@ private:
     struct Uploaded {
         std::weak_ptr<Texture> source;
         unsigned name = 0;
+        /// For each block of texels, row by row, whether all of them are opaque.
+        std::vector<bool> opaqueBlocks;
+        int blocksWide = 0;
     };
 
     /// Whether any texture's pixels went up to GL.
     bool UploadTextures(const DrawList& list);
     bool Upload(const TexturePtr& texture);
-    /// Leaves the finished picture bound for reading. False when it is the one that was there.
-    bool DrawToTarget(const DrawList& list, glm::ivec2 size);
-    void Submit(const DrawList& list, glm::ivec2 size, const PixelArea& area);
+    /// Leaves the finished picture bound for reading. Gives the part that was drawn again, empty when the
+    /// target held this picture already.
+    PixelArea DrawToTarget(Target& target, const DrawList& list, glm::ivec2 size, bool whole = false);
+    /// Notes which blocks of the rows from `firstRow` on are opaque.
+    static void NoteOpaque(Uploaded& uploaded, const Image& image, int firstRow, int rows);
+    bool IsOpaque(const Texture& texture, glm::ivec2 begin, glm::ivec2 end) const;
+    /// Draws into the device's own target, for a picture that is not shown.
+    void DrawOwnTarget(const DrawList& list, glm::ivec2 size);
+    /// Where the list is drawn from over the target's underlay, made for it when its first vertices were
+    /// `ahead` of the last change, twice in a row, and the rest is drawn over them; 0 for none.
+    std::size_t UnderlayFor(Target& target, const DrawList& list, glm::ivec2 size, std::size_t ahead);
+    /// Draws the vertices from `from` to `to` within `area`, over the `underlay` when there is one, which
+    /// then holds what comes before `from`.
+    void Submit(const DrawList& list, glm::ivec2 size, const std::vector<PixelArea>& areas,
+                const Target* underlay = nullptr, std::size_t from = 0,
+                std::size_t to = std::numeric_limits<std::size_t>::max());
+    /// The same within the scissor's area.
+    void SubmitArea(const DrawList& list, const Target* underlay, std::size_t from, std::size_t to);
     /// The buffer lives as long as the device and grows by doubling, so that the driver is not asked for a
     /// new store on each frame.
     void FillVertexBuffer(const std::vector<DrawList::Vertex>& vertices);
@@ -51,13 +78,21 @@ private:
     std::unique_ptr<Program> m_textured;
     std::unique_ptr<Target> m_multisampled;
     std::unique_ptr<Target> m_target;
+    /// The window's own buffer, drawn into when it keeps its picture.
+    std::unique_ptr<Target> m_window;
+    /// Whether the window shows the picture of the device's own target, copied in.
+    bool m_windowShowsTarget = false;
     unsigned m_vertexBuffer = 0;
     std::size_t m_vertexBufferBytes = 0;
     int m_vertexStoresMade = 0;
+    Drawing m_lastDrawing;
     std::map<const Texture*, Uploaded> m_uploaded;
-    /// What the target holds.
-    DrawList m_held;
-    glm::ivec2 m_heldSize{0};
+    /// Room for working out the parts of a picture to draw.
+    std::vector<PixelArea> m_covers;
+    std::vector<PixelArea> m_parts;
+    std::vector<PixelArea> m_cut;
+    /// Counts the times that pixels went up to GL, so that a target can tell whether its picture used others.
+    int m_uploads = 0;
 };
 
 }  // namespace wl

@@ -98,10 +98,11 @@ const DrawList& ListFrame(DrawList& list) {
 
 }  // namespace
 
-bool Renderer::DrawToWindow(bool always) {
+PixelArea Renderer::DrawToWindow(bool always, bool keeps) {
     RenderState& state = RenderState::Current();
     GlDevice* device = state.Device();
-    return device && device->DrawToWindow(ListFrame(state.lastFrame), state.screenSize, always);
+    if (!device) return {};
+    return device->DrawToWindow(ListFrame(state.lastFrame), state.screenSize, always, keeps);
 }
 
 bool Renderer::DrawOffscreen() {
@@ -128,6 +129,11 @@ int Renderer::DrawCalls() { return RenderState::Current().lastFrame.DrawCalls();
 int Renderer::VertexStoresMade() {
     const GlDevice* device = RenderState::Current().Device();
     return device ? device->VertexStoresMade() : 0;
+}
+
+Drawing Renderer::LastDrawing() {
+    const GlDevice* device = RenderState::Current().Device();
+    return device ? device->LastDrawing() : Drawing{};
 }
 
 int Renderer::CountDrawCalls() {

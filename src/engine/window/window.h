@@ -22,7 +22,8 @@ public:
 
     /// Feeds input to the engine and steps and draws it, on the real clock, until it quits or the
     /// window is closed. Frames are held to the display's rate, by the display where its swaps wait for it,
-    /// and otherwise by sleeping out the rest of each frame.
+    /// and otherwise by sleeping out the rest of each frame; there, where a part of the window's buffer can
+    /// be shown without a swap, only the part of a picture that changed is drawn and shown.
     void Run(Engine& engine);
 
 private:

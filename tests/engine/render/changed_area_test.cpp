@@ -1,5 +1,8 @@
 #include "engine/render/changed_area.h"
 
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 namespace wl {
@@ -7,18 +10,20 @@ namespace {
 
 constexpr glm::ivec2 kSize{128, 64};
 
-/// A list with one pass that sees clip space as it is, and a square for each corner given, in pixels.
+/// A list with one pass that sees clip space as it is, and a square for each corner given, in pixels, drawn
+/// as the quads of the UI are.
 DrawList Squares(const std::vector<glm::ivec2>& corners, const TexturePtr& texture = nullptr,
-                 const Mat4& worldToClip = Mat4(1)) {
+                 const Mat4& worldToClip = Mat4(1), int side = 10, const Color& color = kWhite) {
     DrawList list;
     list.BeginPass(worldToClip, kBlack);
     for (const glm::ivec2& corner : corners) {
         const auto at = [&](int x, int y) {
-            return Vec3(Vec2(corner + glm::ivec2(x, y)) / Vec2(kSize) * 2.f - 1.f, 0.5f);
+            return DrawList::Vertex{Vec3(Vec2(corner + glm::ivec2(x, y)) / Vec2(kSize) * 2.f - 1.f, 0.5f),
+                                    Vec2(x, side - y) / static_cast<float>(side), ToPixel(color)};
         };
-        for (const Vec3& point : {at(0, 0), at(10, 0), at(10, 10), at(0, 0), at(10, 10), at(0, 10)}) {
-            list.Vertices().push_back({point, {}, ToPixel(kWhite)});
-        }
+        for (const auto& vertex :
+             {at(0, 0), at(side, 0), at(side, side), at(0, 0), at(side, side), at(0, side)})
+            list.Vertices().push_back(vertex);
     }
     list.Commit(texture, Layering::Overlay);
     return list;
@@ -59,6 +64,62 @@ TEST(ChangedArea, IsThePictureWhenTheListsDifferInMoreThanVertices) {
     DrawList behind = seen;
     behind.Vertices()[0].position.z = -1;
     EXPECT_EQ(ChangedArea(seen, behind, kSize), whole);
+}
+
+TEST(ChangedArea, TheSameVerticesAreCountedFromEitherEnd) {
+    const DrawList before = Squares({{10, 10}, {30, 10}, {60, 30}});
+    EXPECT_EQ(SameVerticesAhead(before, before), 18u);
+    const DrawList middleMoved = Squares({{10, 10}, {31, 10}, {60, 30}});
+    EXPECT_EQ(SameVerticesAhead(before, middleMoved), 6u);
+    EXPECT_EQ(SameVerticesBehind(before, middleMoved), 6u);
+    EXPECT_EQ(SameVerticesAhead(before, Squares({{10, 10}})), 0u);
+    EXPECT_EQ(SameVerticesBehind(before, Squares({{10, 10}})), 0u);
+}
+
+TEST(ChangedArea, CoversAreUprightOpaqueRectanglesFromTheirFirstVertexOn) {
+    const TexturePtr texture = Texture::Create(Image(16, 16));
+    std::vector<glm::ivec2> asked;
+    bool opaqueTexels = true;
+    const OpaqueTexels opaque = [&](const Texture&, glm::ivec2 begin, glm::ivec2 end) {
+        asked.insert(asked.end(), {begin, end});
+        return opaqueTexels;
+    };
+    std::vector<PixelArea> covers;
+    const auto coversOf = [&](const DrawList& list, std::size_t from = 0) {
+        FindCovers(list, from, kSize, opaque, covers);
+        return covers;
+    };
+    const PixelArea inside{{12, 4}, {68, 60}};
+    const DrawList plain = Squares({{10, 2}}, nullptr, Mat4(1), 60);
+    EXPECT_EQ(coversOf(plain), std::vector{inside});
+    EXPECT_TRUE(coversOf(plain, 1).empty()) << "a rectangle that began before";
+    EXPECT_TRUE(coversOf(Squares({{10, 2}}, nullptr, Mat4(1), 60, {1, 1, 1, 0.9f})).empty());
+    EXPECT_TRUE(coversOf(Squares({{10, 2}, {70, 2}}, nullptr, Mat4(1), 40)).empty()) << "too small";
+
+    const DrawList textured = Squares({{10, 2}}, texture, Mat4(1), 60);
+    EXPECT_EQ(coversOf(textured), std::vector{inside});
+    EXPECT_EQ(asked, (std::vector<glm::ivec2>{{-1, -1}, {17, 17}})) << "with a texel more for filtering";
+    opaqueTexels = false;
+    EXPECT_TRUE(coversOf(textured).empty());
+
+    const DrawList turned = Squares({{10, 2}}, nullptr, glm::rotate(Mat4(1), 0.3f, Vec3(0, 0, 1)), 60);
+    EXPECT_TRUE(coversOf(turned).empty());
+}
+
+TEST(ChangedArea, AnAreaLessItsHolesIsCoveredOnceOutsideThemAndNotInside) {
+    const PixelArea area{{0, 0}, {100, 50}};
+    const std::vector<PixelArea> holes{{{20, 10}, {60, 30}}, {{50, 20}, {120, 70}}, {{200, 0}, {210, 10}}};
+    std::vector<PixelArea> pieces, room;
+    Subtract(area, holes, pieces, room);
+    for (int y = -5; y < 55; ++y) {
+        for (int x = -5; x < 105; ++x) {
+            const auto holds = [&](const PixelArea& part) {
+                return x >= part.begin.x && x < part.end.x && y >= part.begin.y && y < part.end.y;
+            };
+            const bool wanted = holds(area) && std::none_of(holes.begin(), holes.end(), holds);
+            ASSERT_EQ(std::count_if(pieces.begin(), pieces.end(), holds), wanted ? 1 : 0) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

@@ -187,6 +187,71 @@ TEST_F(RenderTest, AFrameThatChangedLittleIsDrawnAgainOnlyThereYetAsIfWhole) {
     EXPECT_EQ(PixelAt(40, -40), ToPixel(kRed));
 }
 
+// A window that keeps its buffer is drawn into only where its own last picture differs, whatever was drawn
+// offscreen in between. Without a display, the areas are all that can be seen.
+TEST_F(RenderTest, AWindowThatKeepsItsBufferIsDrawnOnlyWhereItsOwnPictureChanged) {
+    MeshRenderer& moving = AddUnlit(Square(kRed));
+    const PixelArea whole = PixelArea::Whole({100, 100});
+    EXPECT_EQ(Renderer::DrawToWindow(false, true), whole) << "the first picture";
+    EXPECT_TRUE(Renderer::DrawToWindow(false, true).IsEmpty()) << "no change asks for no drawing";
+    EXPECT_EQ(Renderer::DrawToWindow(true, true), whole) << "drawn whole when asked";
+
+    moving.Obj().SetPosition({20, 0, 0});
+    Renderer::Capture();  // Offscreen, so the window still shows the square where it was.
+    const PixelArea moved = Renderer::DrawToWindow(false, true);
+    EXPECT_EQ(moved, (PixelArea{{43, 43}, {77, 57}})) << "around the square before and after";
+
+    const TexturePtr text = Texture::Create(Image(1, 1, ToPixel(kGreen)));
+    AddCamera({"UI"}, 1);
+    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+        quads.push_back(Quad::Upright({-40, 30}, {-30, 40}, kWhite, text.get()));
+    });
+    Renderer::DrawToWindow(false, true);
+    text->Write(0, 0, Image(1, 1, ToPixel(kBlue)));
+    Renderer::Capture();  // It takes the new pixels up, which the window has not shown.
+    EXPECT_EQ(Renderer::DrawToWindow(false, true), whole);
+
+    EXPECT_EQ(Renderer::DrawToWindow(false, false), whole) << "copied in, whole";
+    EXPECT_EQ(Renderer::DrawToWindow(false, true), whole) << "the copy took the place of its picture";
+}
+
+// A translucent square moves over a still backdrop and under an opaque popup, as on a title screen.
+TEST_F(RenderTest, AStillStartIsKeptAndWhatAnOpaquePopupHidesLeftYetTheFrameIsAsIfWhole) {
+    Image checks(2, 2, ToPixel(kRed));
+    checks.At(1, 0) = checks.At(0, 1) = ToPixel(kBlue);
+    const TexturePtr backdrop = Texture::Create(checks);
+    float moverX = -45;
+    AddCamera({"UI"}, 1);
+    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+        quads.push_back(Quad::Upright({-50, -50}, {50, 50}, kWhite, backdrop.get()));
+        quads.push_back(Quad::Upright({moverX, -5}, {moverX + 10, 5}, {0, 1, 0, 0.5f}));
+        quads.push_back(Quad::Upright({-30, -30}, {30, 30}, kWhite));
+    });
+
+    Renderer::Capture();
+    std::vector<Image> pictures;
+    std::vector<Drawing> drawings;
+    const std::vector<float> places{-40, -35, -10, 5};
+    for (const float x : places) {
+        moverX = x;
+        pictures.push_back(Renderer::Capture().value());
+        drawings.push_back(Renderer::LastDrawing());
+    }
+    EXPECT_EQ(drawings[0].vertices, 18u) << "the first change";
+    EXPECT_EQ(drawings[2].vertices, 12u) << "the backdrop is kept once two frames began with it";
+    EXPECT_GT(drawings[2].pixels, 0);
+    EXPECT_LT(drawings[2].pixels, 32 * 15) << "less than the whole change, part of which the popup hides";
+    EXPECT_EQ(drawings[3].pixels, 0) << "a change wholly under the popup";
+
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        moverX = places[i];
+        Screen::SetSize(99, 100);
+        Renderer::Capture();
+        Screen::SetSize(100, 100);
+        EXPECT_TRUE(Renderer::Capture().value().pixels == pictures[i].pixels) << "at " << places[i];
+    }
+}
+
 TEST_F(RenderTest, QuadsKeepTheirOrderAndClipWhileSharingDrawCalls) {
     Image halves(2, 1, ToPixel(kRed));
     halves.At(1, 0) = ToPixel(kBlue);
