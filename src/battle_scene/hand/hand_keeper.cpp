@@ -1,6 +1,7 @@
 #include "battle_scene/hand/hand_keeper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/summoner_controller.h"
@@ -123,6 +124,16 @@ void HandKeeper::OnFrame() {
     if (IsKeeping() && m_Summoner->TakesPlays()) Side();
 }
 
+// One answer a card, with the level that it has when the frame ends: a flood of refused level-ups would
+// otherwise make the master send as many answers back.
+void HandKeeper::OnLateFrame() {
+    if (m_setLevelsToTell.empty()) return;
+    const std::set<int> setKeys = std::exchange(m_setLevelsToTell, {});
+    if (!IsKeeping()) return;
+    CardHand& hand = Hand();
+    for (const int nKey : setKeys) m_Summoner->TellCardLevel(nKey, hand.Card(hand.Find(nKey)).nLevel);
+}
+
 bool HandKeeper::Refuse(std::string_view strCall, const std::string& strWhy) {
     if (m_setToldWhy.insert(strWhy).second) {
         Log::Warning("Refused \"{}\" of {}: {}. The same is refused without a word from now on", strCall,
@@ -212,7 +223,7 @@ bool HandKeeper::TakeUpgrade(int nKey, int nLevel) {
     const BattleCard& cCard = hand.Card(nIndex);
     // His client has raised the card already, and would play it at a level that it does not have here.
     const auto refuse = [&](const std::string& strWhy) {
-        m_Summoner->TellCardLevel(nKey, cCard.nLevel);
+        m_setLevelsToTell.insert(nKey);
         return Refuse(kCall, strWhy);
     };
     if (nLevel != cCard.nLevel + 1) return refuse("the level is not the card's next one");

@@ -325,22 +325,34 @@ TEST_F(Channel, ASideShowsTheLastEmoticonOfAFrame) {
 }
 
 // The guest's client raises a card before the master judges the level-up. When the master refuses it, it
-// says the level that it holds the card at, so that his next plays of it are at that level and taken.
+// says the level that it holds the card at, so that his next plays of it are at that level and taken; once a
+// frame for each card, however many it refused, so that a flood of them brings no flood back.
 TEST_F(Channel, ARefusedLevelUpIsTakenBackOnTheGuestsClient) {
     RoomPeer& guest = StartAgainstGuest();
     const int own = Summoner(kRed).ViewID;
+    const auto told = [&] {
+        std::vector<std::string> levels;
+        for (const wire::Call& call : guest.Take<wire::Call>()) {
+            const NetValues arguments = FromWire(call.arguments);
+            int key = 0, level = 0;
+            if (call.name == "RpcCardLevel" && call.view == own && arguments.size() == 2 &&
+                arguments[0].Read(key) && arguments[1].Read(level))
+                levels.push_back(fmt::format("{} {}", key, level));
+        }
+        return levels;
+    };
     guest.Inbox().clear();
     guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 1});
+    guest.CallMany(own, "RpcUpgradeUnit", std::vector<NetValues>(200, {kRed, kFox, 3}));
+    guest.CallMany(own, "RpcUpgradeUnit", std::vector<NetValues>(100, {kRed, kSloth, 5}));
+    Step();
+    EXPECT_THAT(told(),
+                testing::UnorderedElementsAre(fmt::format("{} 1", kFox), fmt::format("{} 0", kSloth)));
     guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 3});
     Step();
-    std::vector<std::string> told;
-    for (const wire::Call& call : guest.Take<wire::Call>()) {
-        const NetValues arguments = FromWire(call.arguments);
-        int key = 0, level = 0;
-        if (call.view == own && arguments.size() == 2 && arguments[0].Read(key) && arguments[1].Read(level))
-            told.push_back(fmt::format("{} {} {}", call.name, key, level));
-    }
-    EXPECT_THAT(told, testing::ElementsAre(fmt::format("RpcCardLevel {} 1", kFox)));
+    EXPECT_THAT(told(), testing::ElementsAre(fmt::format("{} 1", kFox))) << "told again in the next frame";
+    Step();
+    EXPECT_THAT(told(), testing::IsEmpty());
     guest.Call(own, "RpcSpawnCard", {kRed, kFox, 1, kHome});
     Step();
     EXPECT_EQ(Creatures(kRed).size(), 1u) << "a play at the master's level was refused";
