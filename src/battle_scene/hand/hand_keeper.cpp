@@ -42,8 +42,7 @@ bool IsMiddleOpen() {
 }
 
 /// Skills land where the pointer meets the ground, anywhere on the field.
-bool IsOnField(const Vec3& vPos) {
-    const Ref<NavSurface> field = World::FindComponent<NavSurface>();
+bool IsOnField(const Ref<NavSurface>& field, const Vec3& vPos) {
     if (!field) return true;
     const Vec3 vOnField = field->Confine(vPos);
     return glm::distance(Vec2(vPos.x, vPos.z), Vec2(vOnField.x, vOnField.z)) <= kRim;
@@ -180,7 +179,8 @@ bool HandKeeper::TakeCard(int nKey, int nLevel, const Vec3& vPos) {
         if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
         if (hand.IsCooling(nIndex, Side().dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
         const bool bUnit = cCard.eCardType == EDeckCardType::Unit;
-        if (bUnit ? !IsInArea(vPos) : !IsOnField(vPos)) return Refuse(kCall, "the point is outside his area");
+        if (bUnit ? !IsInArea(vPos) : !IsOnField(m_Summoner->Field(), vPos))
+            return Refuse(kCall, "the point is outside his area");
     }
     // Last, so that only a play that goes ahead takes room.
     if (!HasRoomFor(kCall, SummonerController::CreaturesOf(nKey))) return false;

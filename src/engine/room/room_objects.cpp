@@ -172,17 +172,27 @@ const NetBehaviour::Handler* RoomObjects::Admit(const NetView& view, std::string
         }
     });
 
-    const bool isOwn = sender == Room::LocalPlayer();
     if (!match) {
-        LogDropped(isOwn, "call", name, "no handler of that name takes these arguments");
+        DropCall(sender, name, "no handler of that name takes these arguments");
     } else if (!AreFinite(arguments)) {
-        LogDropped(isOwn, "call", name, "a number is not finite");
+        DropCall(sender, name, "a number is not finite");
     } else if (!MaySend(match->sender, view, sender)) {
-        LogDropped(false, "call", name, fmt::format("player {} may not send it", sender));
+        DropCall(sender, name, fmt::format("player {} may not send it", sender));
     } else {
         return match;
     }
     return nullptr;
+}
+
+// A fault of this client's own is a bug, told each time. Another player's are told once for each call and
+// reason, since a line for each of a flood of them would cost this client more than the flood itself; and
+// only for so many, as he chooses the names.
+void RoomObjects::DropCall(int sender, std::string_view name, const std::string& why) const {
+    constexpr std::size_t kMostTold = 256;
+    if (sender == Room::LocalPlayer()) return LogDropped(true, "call", name, why);
+    if (m_toldDrops.size() >= kMostTold || !m_toldDrops.emplace(sender, std::string(name), why).second)
+        return;
+    LogDropped(false, "call", name, why + "; any more such calls of that player go without a word");
 }
 
 void RoomObjects::Destroy(NetView& view) {

@@ -110,6 +110,13 @@ TEST_F(Channel, AGuestCanNeitherActAsTheMasterNorForTheOtherSide) {
         EXPECT_TRUE(Logged(fmt::format("Dropped the call \"{}\"", name)));
         ASSERT_EQ(Creatures(kBlue).size() + Creatures(kRed).size(), 1u);
     }
+    // A flood of them is told a line for each kind, not one for each call.
+    const int told = CountLogged("Dropped the call");
+    for (const auto& [view, name, arguments] : kCalls) guest.CallMany(view, name, {20, arguments});
+    guest.CallMany(own, "RpcPlayEmoticon", {20, {kNeutral, 5001}});
+    Step();
+    EXPECT_EQ(CountLogged("Dropped the call"), told + 1) << "only the emoticons of no side are new";
+    ASSERT_EQ(Creatures(kBlue).size() + Creatures(kRed).size(), 1u);
     EXPECT_EQ(sloth->m_nHP, sloth->MaxHP());
     EXPECT_FALSE(sloth->IsUnableControl());
     EXPECT_EQ(Field().towerTop->TeamType, kNeutral);
