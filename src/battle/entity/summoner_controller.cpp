@@ -326,8 +326,10 @@ void SummonerController::OnLateFrame() {
     if (!row) return;
     const std::string strShown =
         row->_emoticon_type != 0 ? ComUtil::GetString(row->_name_string) : row->_icon;
-    if (const auto hud = BattleHud::OnScreen())
-        hud->DisplayEmoticon(static_cast<int>(TeamType), row->_emoticon_type, strShown);
+    // The page on screen is sought in the whole scene, which a guest who has an emoticon shown in every frame
+    // would make every frame pay for; so while it stays on screen, it is kept.
+    if (!m_Hud || !m_Hud->IsActivate()) m_Hud = BattleHud::OnScreen();
+    if (m_Hud) m_Hud->DisplayEmoticon(static_cast<int>(TeamType), row->_emoticon_type, strShown);
 }
 
 // Signs of life

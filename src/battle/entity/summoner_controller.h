@@ -8,6 +8,7 @@
 namespace wl {
 
 class CEventManager;
+class BattleHud;
 class ClientManager;
 class NavSurface;
 
@@ -88,7 +89,8 @@ private:
     Ref<ClientManager> m_ClientMgr;
     Ref<NavSurface> m_Field;
     bool m_bFieldSought = false;
-    float m_fTimer = 0;  ///< Since the last heartbeat was sent.
+    Ref<BattleHud> m_Hud;  ///< The page that showed its last emoticon.
+    float m_fTimer = 0;    ///< Since the last heartbeat was sent.
     int m_nMinionKey = 5001;
     bool m_bRecvBeat = false;
     float m_fHBTime = 0;                          ///< Since the last one arrived.
