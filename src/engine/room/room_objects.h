@@ -77,7 +77,7 @@ private:
     /// Null, with a line in the log, when the call is to be dropped.
     const NetBehaviour::Handler* Admit(const NetView& view, std::string_view name, const NetValues& arguments,
                                        int sender) const;
-    void DropCall(int sender, std::string_view name, const std::string& why) const;
+    void DropCall(bool isOwnFault, int sender, std::string_view name, const std::string& why) const;
     bool Holds(const NetView& view) const { return Find(view.Id()) == &view; }
     int NextViewId();
     int CountOwnedBy(int owner) const;
