@@ -217,9 +217,10 @@ Stretch FightBeside(const std::string& kind, int callsPerSecond, double seconds)
 }
 
 /// Twenty thousand calls a second on the real clock for ten seconds, from a guest in another process, against
-/// the same fight beside a guest who says nothing: emoticons of his side, emoticons that name no side of the
-/// field, heartbeats, plays that his hand has no card for, and level-ups to a level that his card cannot
-/// take. The p99 of the master's update should stay where it is without them, and memory flat.
+/// the same fight beside a guest who says nothing, run just before it so that the two see the same load:
+/// emoticons of his side, emoticons that name no side of the field, heartbeats, plays that his hand has no
+/// card for, and level-ups to a level that his card cannot take. The p99 of the master's update should stay
+/// where it is without them, and memory flat.
 void EmoticonFloodAgainstTheMaster(benchmark::State& state) {
     constexpr int kFlood = 20'000;
     const double seconds = bench::Scaled(10.0, 1.0);
@@ -229,19 +230,21 @@ void EmoticonFloodAgainstTheMaster(benchmark::State& state) {
                                                          {"plays", "plays"},
                                                          {"level-ups", "level_ups"}};
     for (auto _ : state) {
-        const Stretch plain = FightBeside("emoticons", 0, seconds);
-        state.counters["p99_ms_plain"] = plain.p99Ms;
-        state.counters["grew_mb_plain"] = plain.grewMb;
         double mostGrown = 0;
+        double mostPlainGrown = 0;
         for (const auto& [kind, counter] : kinds) {
+            const Stretch plain = FightBeside(kind, 0, seconds);
             const Stretch flood = FightBeside(kind, kFlood, seconds);
+            state.counters[fmt::format("p99_ms_plain_{}", counter)] = plain.p99Ms;
             state.counters[fmt::format("p99_ms_{}", counter)] = flood.p99Ms;
             state.counters[fmt::format("p99_ratio_{}", counter)] = flood.p99Ms / plain.p99Ms;
             state.counters[fmt::format("sent_per_s_{}", counter)] = flood.sentPerSecond;
             mostGrown = std::max(mostGrown, flood.grewMb);
+            mostPlainGrown = std::max(mostPlainGrown, plain.grewMb);
         }
         state.counters["grew_mb_most"] = mostGrown;
-        if (!bench::QuickRun() && mostGrown > plain.grewMb + 50)
+        state.counters["grew_mb_most_plain"] = mostPlainGrown;
+        if (!bench::QuickRun() && mostGrown > mostPlainGrown + 50)
             state.SkipWithError("the flood made the master grow");
     }
 }
