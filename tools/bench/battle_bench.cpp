@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,23 +15,28 @@
 #include "bench/guard.h"
 #include "bench/quick_run.h"
 #include "content/content.h"
+#include "core/common/com_type.h"
+#include "core/common/com_util.h"
+#include "core/player/user_info.h"
 #include "core/ui/ui_manager.h"
 #include "engine/world/engine.h"
 #include "engine/world/random.h"
 #include "server/rooms/relay.h"
 #include "support/arena.h"
+#include "support/child_process.h"
 #include "support/room_peer.h"
+#include "support/server_process.h"
 
 namespace wl {
 namespace {
 
 constexpr int kFps = 30;
 
-/// The master of a fight between units of every kind, in which the fallen are replaced at once. When the
-/// guest plays, Red is his side, and the master's HUD shows his emoticons.
+/// The master of a fight between units of every kind, in which the fallen are replaced at once, with a guest
+/// in the room who only listens.
 class Fight {
 public:
-    explicit Fight(int entities, bool guestPlays = false) : m_perSide(entities / 2) {
+    explicit Fight(int entities) : m_perSide(entities / 2) {
         RegisterContent();
         Room::SetAddress("127.0.0.1", m_relay.Port());
         Room::Connect();
@@ -37,39 +46,16 @@ public:
         m_guest.JoinRoom("fight");
         Arena::Load().OpenMiddle();
         Step();
-        if (guestPlays) {
-            // Where his emoticons show.
-            UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
-            m_guestSummoner = m_guest.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {ETeam::Red});
-        } else {
-            m_summoners.push_back(SummonerController::Create(ETeam::Red));
-        }
+        m_summoners.push_back(SummonerController::Create(ETeam::Red));
         m_summoners.push_back(SummonerController::Create(ETeam::Blue));
         EntityManager::Instance().AIStart();
         for (int frame = 0; frame < bench::Scaled(5, 1) * kFps; ++frame) Advance();
         TakeBytesSent();
     }
 
-    /// One frame of the master's, after the guest has said what he says in it.
     void Advance() {
-        for (const auto& summoner : m_summoners) Reinforce(summoner->TeamType, summoner.Get());
-        if (m_guestSummoner) Reinforce(ETeam::Red, nullptr);
+        for (const auto& summoner : m_summoners) Reinforce(*summoner);
         Step();
-    }
-    /// The processor time of the master's update alone, in ms. On the virtual clock a frame also waits for
-    /// the relay to pass on all that the guest said, which this leaves out, as it does other programs' turns
-    /// on a busy machine.
-    double TimedAdvance() {
-        for (const auto& summoner : m_summoners) Reinforce(summoner->TeamType, summoner.Get());
-        if (m_guestSummoner) Reinforce(ETeam::Red, nullptr);
-        const double start = ThreadMs();
-        Step();
-        return ThreadMs() - start;
-    }
-
-    /// What the guest sends before the master's next frame.
-    void GuestCalls(const std::vector<NetValues>& arguments, const std::string& name) {
-        m_guest.CallMany(m_guestSummoner, name, arguments);
     }
 
     /// What the master has sent since the last call, without the transport's headers.
@@ -82,20 +68,13 @@ public:
 
 private:
     void Step() { m_engine.Step(1.0 / kFps); }
-    static double ThreadMs() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-    }
 
-    /// Through that summoner of the master's, or else the guest's.
-    void Reinforce(ETeam eTeam, SummonerController* summoner) {
+    void Reinforce(SummonerController& summoner) {
+        const ETeam eTeam = summoner.TeamType;
         if (std::ssize(EntityManager::Instance().FindTeamList({}, eTeam, 100)) >= m_perSide) return;
         const float depth = Random::Range(1.f, 4.f);
         const Vec3 place{Random::Range(-5.f, 5.f), 1, eTeam == ETeam::Blue ? depth : -depth};
-        const int key = Random::Range(1001, 1021);
-        if (summoner) return summoner->SpawnCard(key, 1, place);
-        m_guest.Call(m_guestSummoner, "RpcSpawnCard", {eTeam, key, 1, place});
+        summoner.SpawnCard(Random::Range(1001, 1021), 1, place);
     }
 
     int m_perSide;
@@ -104,39 +83,7 @@ private:
     Engine m_engine{{.dataFolder = m_profile.Path()}};
     RoomPeer m_guest{m_relay.Port()};
     std::vector<Ref<SummonerController>> m_summoners;
-    int m_guestSummoner = 0;
 };
-
-/// The 99th percentile of a frame's update, and how much the process grew meanwhile, in MB.
-struct Stretch {
-    double p99Ms = 0;
-    double grewMb = 0;
-};
-
-double ResidentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    statm >> pages >> pages;
-    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-/// A thirty-entity fight against a guest who, besides his plays, sends that many of one call a second for so
-/// long, with those arguments.
-Stretch FightAgainstAGuest(int callsPerSecond, double seconds, const std::string& name = "RpcPlayEmoticon",
-                           const NetValues& arguments = {ETeam::Red, 5001}) {
-    Fight fight(30, true);
-    const std::vector<NetValues> flood(static_cast<std::size_t>(callsPerSecond / kFps), arguments);
-    std::vector<double> frames;
-    const double before = ResidentMb();
-    for (int frame = 0; frame < static_cast<int>(seconds * kFps); ++frame) {
-        if (!flood.empty()) fight.GuestCalls(flood, name);
-        frames.push_back(fight.TimedAdvance());
-        fight.TakeBytesSent();
-    }
-    std::ranges::sort(frames);
-    const auto at = static_cast<std::size_t>(0.99 * static_cast<double>(frames.size() - 1));
-    return {frames[at], ResidentMb() - before};
-}
 
 /// The master's whole update, with effects, sounds and sending. The budget is 2 ms a frame.
 void FrameOfAHundredFightingEntities(benchmark::State& state) {
@@ -166,33 +113,139 @@ WL_BENCHMARK(TrafficOfAThirtyEntityFight)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(bench::Scaled(60 * kFps, 1));
 
-/// Twenty thousand calls a second from the guest for ten seconds, against the same fight without them:
-/// emoticons, heartbeats or plays that his hand cannot pay for. The relay passes on only a guest's budget of
-/// them, and a side shows one emoticon a frame, so that the flood costs about what an emoticon in each frame
-/// costs; memory stays flat.
+/// The master of a thirty-entity fight on the real clock, thirty frames a second, against a guest who runs in
+/// a process of his own, as does the relay (the server program): what the flood costs them is not counted
+/// here. Blue plays through the master's summoner; Red's creatures the master makes itself, so that the
+/// guest's summoner is left to the flood. Red's hand is that of a player whose deck holds the sloth.
+class FightBesideAFlood {
+public:
+    FightBesideAFlood(const std::string& kind, int callsPerSecond) {
+        RegisterContent();
+        Room::SetAddress("127.0.0.1", m_server.Port());
+        Room::Connect();
+        Step();
+        Room::Create("fight", 2);
+        Step();
+        Arena::Load().OpenMiddle();
+        auto record = std::make_shared<CMatchPlayer>();
+        record->m_listUnit = {1001, 1002, 1005, 1006, 1017, 101};
+        record->m_eTeam = ETeam::Red;
+        EntityManager::Instance().SetMatchPlayer(std::move(record));
+        m_guest.emplace(std::vector<std::string>{ChildProcess::Built("wildlanes-hostile-guest"),
+                                                 std::to_string(m_server.Port()), "fight", kind,
+                                                 std::to_string(callsPerSecond)});
+        if (m_guest->ReadLine() != "ready") throw std::runtime_error("the hostile guest did not join");
+        Step();
+        // Where his emoticons show.
+        UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
+        m_blue = SummonerController::Create(ETeam::Blue);
+        EntityManager::Instance().AIStart();
+        for (int frame = 0; frame < bench::Scaled(5, 1) * kFps; ++frame) Advance();
+    }
+
+    /// The frames of so many seconds, paced on the real clock, while the guest floods: the processor time
+    /// of each update of the master's, in ms. The second is how many calls the guest sent.
+    std::pair<std::vector<double>, long> Flood(double seconds) {
+        m_guest->WriteLine(std::to_string(seconds));
+        std::vector<double> frames;
+        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / kFps));
+        auto next = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < static_cast<int>(seconds * kFps); ++frame) {
+            const double start = ThreadMs();
+            Advance();
+            frames.push_back(ThreadMs() - start);
+            std::this_thread::sleep_until(next += period);
+        }
+        const std::string sent = m_guest->ReadLine().value_or("");
+        return {std::move(frames), sent.starts_with("sent ") ? std::stol(sent.substr(5)) : -1};
+    }
+
+private:
+    void Step() { m_engine.Step(1.0 / kFps); }
+    void Advance() {
+        Reinforce(ETeam::Blue);
+        Reinforce(ETeam::Red);
+        Step();
+    }
+    static double ThreadMs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+    void Reinforce(ETeam eTeam) {
+        constexpr int kPerSide = 15;
+        if (std::ssize(EntityManager::Instance().FindTeamList({}, eTeam, 100)) >= kPerSide) return;
+        const float depth = Random::Range(1.f, 4.f);
+        const Vec3 place{Random::Range(-5.f, 5.f), 1, eTeam == ETeam::Blue ? depth : -depth};
+        const int key = Random::Range(1001, 1021);
+        if (eTeam == ETeam::Blue) return m_blue->SpawnCard(key, 1, place);
+        Room::CreateRoomObject(ComType::MODEL_PATH + ComUtil::GetModelName(key, eTeam), place, {},
+                               {key, eTeam, 1});
+    }
+
+    ServerProcess m_server;
+    TempFolder m_profile;
+    Engine m_engine{{.dataFolder = m_profile.Path()}};
+    std::optional<ChildProcess> m_guest;
+    Ref<SummonerController> m_blue;
+};
+
+/// The 99th percentile of a frame's update, how much the process grew meanwhile, in MB, and how many calls a
+/// second the guest sent.
+struct Stretch {
+    double p99Ms = 0;
+    double grewMb = 0;
+    double sentPerSecond = 0;
+};
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+Stretch FightBeside(const std::string& kind, int callsPerSecond, double seconds) {
+    FightBesideAFlood fight(kind, callsPerSecond);
+    const double before = ResidentMb();
+    auto [frames, sent] = fight.Flood(seconds);
+    const double grew = ResidentMb() - before;
+    std::ranges::sort(frames);
+    const auto at = static_cast<std::size_t>(0.99 * static_cast<double>(frames.size() - 1));
+    return {frames[at], grew, static_cast<double>(sent) / seconds};
+}
+
+/// Twenty thousand calls a second on the real clock for ten seconds, from a guest in another process, against
+/// the same fight beside a guest who says nothing, run just before it so that the two see the same load:
+/// emoticons of his side, emoticons that name no side of the field, heartbeats, plays that his hand has no
+/// card for, and level-ups to a level that his card cannot take. The p99 of the master's update should stay
+/// where it is without them, and memory flat.
 void EmoticonFloodAgainstTheMaster(benchmark::State& state) {
     constexpr int kFlood = 20'000;
     const double seconds = bench::Scaled(10.0, 1.0);
-    const NetValues play{ETeam::Red, 1001, 1, Vec3(0, 1, -3)};
+    const std::pair<const char*, const char*> kinds[] = {{"emoticons", "emoticons"},
+                                                         {"neutral-emoticons", "neutral_emoticons"},
+                                                         {"heartbeats", "heartbeats"},
+                                                         {"plays", "plays"},
+                                                         {"level-ups", "level_ups"}};
     for (auto _ : state) {
-        const Stretch plain = FightAgainstAGuest(0, seconds);
-        const Stretch oneAFrame = FightAgainstAGuest(kFps, seconds);
-        const Stretch flood = FightAgainstAGuest(kFlood, seconds);
-        const Stretch beats = FightAgainstAGuest(kFlood, seconds, "RpcHeartBeat", {});
-        const Stretch plays = FightAgainstAGuest(kFlood, seconds, "RpcSpawnCard", play);
-        state.counters["p99_ms_plain"] = plain.p99Ms;
-        state.counters["p99_ms_one_emoticon_a_frame"] = oneAFrame.p99Ms;
-        state.counters["p99_ms_emoticons"] = flood.p99Ms;
-        state.counters["p99_ms_heartbeats"] = beats.p99Ms;
-        state.counters["p99_ms_plays"] = plays.p99Ms;
-        state.counters["p99_ratio"] = flood.p99Ms / plain.p99Ms;
-        state.counters["p99_ratio_heartbeats"] = beats.p99Ms / plain.p99Ms;
-        state.counters["p99_ratio_plays"] = plays.p99Ms / plain.p99Ms;
-        state.counters["grew_mb_plain"] = plain.grewMb;
-        state.counters["grew_mb_emoticons"] = flood.grewMb;
-        state.counters["grew_mb_plays"] = plays.grewMb;
-        const bool grew = std::max({flood.grewMb, beats.grewMb, plays.grewMb}) > plain.grewMb + 50;
-        if (!bench::QuickRun() && grew) state.SkipWithError("the flood made the master grow");
+        double mostGrown = 0;
+        double mostPlainGrown = 0;
+        for (const auto& [kind, counter] : kinds) {
+            const Stretch plain = FightBeside(kind, 0, seconds);
+            const Stretch flood = FightBeside(kind, kFlood, seconds);
+            state.counters[fmt::format("p99_ms_plain_{}", counter)] = plain.p99Ms;
+            state.counters[fmt::format("p99_ms_{}", counter)] = flood.p99Ms;
+            state.counters[fmt::format("p99_ratio_{}", counter)] = flood.p99Ms / plain.p99Ms;
+            state.counters[fmt::format("sent_per_s_{}", counter)] = flood.sentPerSecond;
+            mostGrown = std::max(mostGrown, flood.grewMb);
+            mostPlainGrown = std::max(mostPlainGrown, plain.grewMb);
+        }
+        state.counters["grew_mb_most"] = mostGrown;
+        state.counters["grew_mb_most_plain"] = mostPlainGrown;
+        if (!bench::QuickRun() && mostGrown > mostPlainGrown + 50)
+            state.SkipWithError("the flood made the master grow");
     }
 }
 WL_BENCHMARK(EmoticonFloodAgainstTheMaster)->Unit(benchmark::kMillisecond)->Iterations(1);

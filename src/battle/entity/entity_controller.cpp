@@ -47,7 +47,14 @@ EntityController::EntityController() {
 EntityController::~EntityController() = default;
 
 bool EntityController::Accept(bool bFits, std::string_view strCall) {
-    if (!bFits) Log::Warning("Dropped the call \"{}\": an argument is out of range", strCall);
+    // Once a scene for each call: a line for each of a flood would cost more than the flood.
+    if (!bFits) {
+        Log::WriteOncePerScene(
+            Log::Level::Warning,
+            fmt::format("Dropped the call \"{}\": an argument is out of range; the same is "
+                        "dropped without a word from now on",
+                        strCall));
+    }
     return bFits;
 }
 

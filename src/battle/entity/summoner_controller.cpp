@@ -33,15 +33,11 @@ std::string ModelPath(int nKey, ETeam eTeam) {
 }
 
 /// A formation can reach over the field's edge, and a flier has no agent to bring it back.
-Vec3 OnField(const Vec3& vPos) {
-    const Ref<NavSurface> field = World::FindComponent<NavSurface>();
-    return field ? field->Confine(vPos) : vPos;
-}
+Vec3 OnField(const Ref<NavSurface>& field, const Vec3& vPos) { return field ? field->Confine(vPos) : vPos; }
 
 /// With leeway, since a bot aims its skills at entities, which may be in the air.
-bool IsNearField(const Vec3& vPos) {
+bool IsNearField(const Ref<NavSurface>& field, const Vec3& vPos) {
     constexpr float kLeeway = 4;
-    const Ref<NavSurface> field = World::FindComponent<NavSurface>();
     if (!field) return true;
     const float fGround = field->Obj().ToWorld(field->m_center).y;
     return glm::distance(vPos, field->Confine({vPos.x, fGround, vPos.z})) <= kLeeway;
@@ -197,7 +193,7 @@ void SummonerController::SpawnCard(int nKey, int nLevel, const Vec3& vPos) {
 }
 
 void SummonerController::RpcSpawnCard(ETeam eTeam, int nKey, int nLevel, const Vec3& vPos) {
-    const bool bFits = eTeam == TeamType && IsLevel(nLevel) && IsNearField(vPos);
+    const bool bFits = eTeam == TeamType && IsLevel(nLevel) && IsNearField(Field(), vPos);
     if (!Accept(bFits, "RpcSpawnCard") || !AdmitPlay("RpcSpawnCard") || !IsMaster()) return;
     const table_card_deck::Row card = table_card_deck::Data::GetItem(nKey);
     if (!card) return;
@@ -209,6 +205,13 @@ void SummonerController::RpcSpawnCard(ETeam eTeam, int nKey, int nLevel, const V
         Room::CreateRoomObject(ComType::PREFABS_PATH + ComUtil::GetSkillName(nKey), vPos, {},
                                {nKey, eTeam, nLevel});
     }
+}
+
+// The scene's field is made with it and lasts as long, so one search serves every play: a search of the
+// whole scene for each play that arrives would let a flood of them cost the master dearly.
+Ref<NavSurface> SummonerController::Field() {
+    if (!std::exchange(m_bFieldSought, true)) m_Field = World::FindComponent<NavSurface>();
+    return m_Field;
 }
 
 int SummonerController::CreaturesOf(int nKey) {
@@ -224,7 +227,7 @@ void SummonerController::SpawnUnits(int nKey, int nLevel, const Vec3& vPos) {
     const int nCount = CreaturesOf(nKey);
     const Quat qFacing = YawRotation(TeamType == ETeam::Blue ? 180 : 0);
     for (int i = 0; i < nCount; ++i) {
-        const Vec3 vPlace = OnField(vPos + GetMultiUnitSpawnPos(nKey, TeamType, i));
+        const Vec3 vPlace = OnField(Field(), vPos + GetMultiUnitSpawnPos(nKey, TeamType, i));
         Room::CreateRoomObject(ModelPath(nKey, TeamType), vPlace, qFacing, {nKey, TeamType, nLevel});
     }
 }
@@ -245,9 +248,9 @@ void SummonerController::SpawnMinion(int nSpawnCount, int nLevel, const std::vec
 
 void SummonerController::RpcSpawnMinion(ETeam eTeam, int /*nSpawnCount*/, int nLevel,
                                         const std::vector<Vec3>& vPos) {
-    const bool bFits = eTeam == TeamType && IsLevel(nLevel) &&
-                       std::ssize(vPos) <= static_cast<int>(EMinionDirect::End) &&
-                       std::ranges::all_of(vPos, IsNearField);
+    const bool bFits =
+        eTeam == TeamType && IsLevel(nLevel) && std::ssize(vPos) <= static_cast<int>(EMinionDirect::End) &&
+        std::ranges::all_of(vPos, [&](const Vec3& vPoint) { return IsNearField(Field(), vPoint); });
     if (!Accept(bFits, "RpcSpawnMinion") || !AdmitPlay("RpcSpawnMinion") || !IsMaster() || m_bFinished)
         return;
     if (!IsInHand(*this, [&](HandKeeper& keeper) { return keeper.TakeWave(nLevel, vPos); })) return;
@@ -321,8 +324,10 @@ void SummonerController::OnLateFrame() {
     if (!row) return;
     const std::string strShown =
         row->_emoticon_type != 0 ? ComUtil::GetString(row->_name_string) : row->_icon;
-    if (const auto hud = BattleHud::OnScreen())
-        hud->DisplayEmoticon(static_cast<int>(TeamType), row->_emoticon_type, strShown);
+    // The page on screen is sought in the whole scene, which a guest who has an emoticon shown in every frame
+    // would make every frame pay for; so while it stays on screen, it is kept.
+    if (!m_Hud || !m_Hud->IsActivate()) m_Hud = BattleHud::OnScreen();
+    if (m_Hud) m_Hud->DisplayEmoticon(static_cast<int>(TeamType), row->_emoticon_type, strShown);
 }
 
 // Signs of life

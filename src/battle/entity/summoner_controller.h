@@ -8,7 +8,9 @@
 namespace wl {
 
 class CEventManager;
+class BattleHud;
 class ClientManager;
+class NavSurface;
 
 /// A player's invisible presence in the room, and the channel through which scenes and bots act on a match.
 /// Its instantiation data is the player's side.
@@ -33,6 +35,9 @@ public:
     void SetPause(bool bFocus);
     /// Between the start and the result, the only time that plays, waves and upgrades count.
     bool TakesPlays() const;
+    /// The battlefield's walkable surface, looked up once, since every play that arrives is held to it;
+    /// empty in a scene without one.
+    Ref<NavSurface> Field();
 
     // For the master
 
@@ -82,7 +87,10 @@ private:
 
     Ref<CEventManager> m_EventMgr;
     Ref<ClientManager> m_ClientMgr;
-    float m_fTimer = 0;  ///< Since the last heartbeat was sent.
+    Ref<NavSurface> m_Field;
+    bool m_bFieldSought = false;
+    Ref<BattleHud> m_Hud;  ///< The page that showed its last emoticon.
+    float m_fTimer = 0;    ///< Since the last heartbeat was sent.
     int m_nMinionKey = 5001;
     bool m_bRecvBeat = false;
     float m_fHBTime = 0;                          ///< Since the last one arrived.

@@ -1,6 +1,7 @@
 #include "battle_scene/hand/hand_keeper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/entity/entity_manager.h"
 #include "battle/entity/summoner_controller.h"
@@ -41,8 +42,7 @@ bool IsMiddleOpen() {
 }
 
 /// Skills land where the pointer meets the ground, anywhere on the field.
-bool IsOnField(const Vec3& vPos) {
-    const Ref<NavSurface> field = World::FindComponent<NavSurface>();
+bool IsOnField(const Ref<NavSurface>& field, const Vec3& vPos) {
     if (!field) return true;
     const Vec3 vOnField = field->Confine(vPos);
     return glm::distance(Vec2(vPos.x, vPos.z), Vec2(vOnField.x, vOnField.z)) <= kRim;
@@ -123,6 +123,16 @@ void HandKeeper::OnFrame() {
     if (IsKeeping() && m_Summoner->TakesPlays()) Side();
 }
 
+// One answer a card, with the level that it has when the frame ends: a flood of refused level-ups would
+// otherwise make the master send as many answers back.
+void HandKeeper::OnLateFrame() {
+    if (m_setLevelsToTell.empty()) return;
+    const std::set<int> setKeys = std::exchange(m_setLevelsToTell, {});
+    if (!IsKeeping()) return;
+    CardHand& hand = Hand();
+    for (const int nKey : setKeys) m_Summoner->TellCardLevel(nKey, hand.Card(hand.Find(nKey)).nLevel);
+}
+
 bool HandKeeper::Refuse(std::string_view strCall, const std::string& strWhy) {
     if (m_setToldWhy.insert(strWhy).second) {
         Log::Warning("Refused \"{}\" of {}: {}. The same is refused without a word from now on", strCall,
@@ -169,7 +179,8 @@ bool HandKeeper::TakeCard(int nKey, int nLevel, const Vec3& vPos) {
         if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
         if (hand.IsCooling(nIndex, Side().dTime, kLeeway)) return Refuse(kCall, "the card is cooling down");
         const bool bUnit = cCard.eCardType == EDeckCardType::Unit;
-        if (bUnit ? !IsInArea(vPos) : !IsOnField(vPos)) return Refuse(kCall, "the point is outside his area");
+        if (bUnit ? !IsInArea(vPos) : !IsOnField(m_Summoner->Field(), vPos))
+            return Refuse(kCall, "the point is outside his area");
     }
     // Last, so that only a play that goes ahead takes room.
     if (!HasRoomFor(kCall, SummonerController::CreaturesOf(nKey))) return false;
@@ -212,7 +223,7 @@ bool HandKeeper::TakeUpgrade(int nKey, int nLevel) {
     const BattleCard& cCard = hand.Card(nIndex);
     // His client has raised the card already, and would play it at a level that it does not have here.
     const auto refuse = [&](const std::string& strWhy) {
-        m_Summoner->TellCardLevel(nKey, cCard.nLevel);
+        m_setLevelsToTell.insert(nKey);
         return Refuse(kCall, strWhy);
     };
     if (nLevel != cCard.nLevel + 1) return refuse("the level is not the card's next one");

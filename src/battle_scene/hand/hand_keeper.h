@@ -55,6 +55,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnGainExp(const CEventGainExp& cEvent);
 
     /// Whether this summoner is the other player's and this client the master.
@@ -70,6 +71,9 @@ private:
     Ref<SideHands> m_Hands;
     int m_nUnstarted = 0;  ///< Creatures let through this frame, which the entity manager does not list yet.
     std::set<std::string> m_setToldWhy;
+    /// Cards whose level-up was refused this frame: his client hears their level once, at the frame's end,
+    /// however many were refused.
+    std::set<int> m_setLevelsToTell;
 };
 
 /// What the master keeps of one side's hand, whichever summoner plays for it.

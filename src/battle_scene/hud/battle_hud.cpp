@@ -133,16 +133,16 @@ std::vector<int> BattleHud::GetEmoticonKeys() const { return m_DataMgr->GetReady
 
 void BattleHud::OnClickEmoticon(int nIndex) { m_EventMgr->ExcuteEvent(CEventPlayEmoticon(nIndex)); }
 
-// Only the side's last bubble is put away: those it replaced earlier in the frame are still children of the
-// anchor until the frame ends, and walking them each time would make a frame of many cost their square.
+// A new emoticon replaces the side's bubble at once. The bubble itself stays and plays the new one from its
+// start: building a slot for each emoticon made every frame that showed one cost a slot's template.
 void BattleHud::DisplayEmoticon(int nTeam, int nType, const std::string& strName) {
     Ref<BattleEmoticonSlot>& bubble = m_Bubbles.at(nTeam);
     if (bubble) {
-        bubble->Obj().SetActive(false);
-        bubble->Obj().Destroy();
+        bubble->StopAllRoutines();
+    } else {
+        bubble = m_UIMgr->AddComponentTo<BattleEmoticonSlot>(*m_goplayEmoticon.at(nTeam),
+                                                             EUIComponent::BattleEmoticonSlot);
     }
-    bubble = m_UIMgr->AddComponentTo<BattleEmoticonSlot>(*m_goplayEmoticon.at(nTeam),
-                                                         EUIComponent::BattleEmoticonSlot);
     if (!bubble) return;
     nType != 0 ? bubble->PlayText(strName) : bubble->PlayIcon(strName);
 }

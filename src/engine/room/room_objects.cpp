@@ -174,15 +174,26 @@ const NetBehaviour::Handler* RoomObjects::Admit(const NetView& view, std::string
 
     const bool isOwn = sender == Room::LocalPlayer();
     if (!match) {
-        LogDropped(isOwn, "call", name, "no handler of that name takes these arguments");
+        DropCall(isOwn, sender, name, "no handler of that name takes these arguments");
     } else if (!AreFinite(arguments)) {
-        LogDropped(isOwn, "call", name, "a number is not finite");
+        DropCall(isOwn, sender, name, "a number is not finite");
     } else if (!MaySend(match->sender, view, sender)) {
-        LogDropped(false, "call", name, fmt::format("player {} may not send it", sender));
+        DropCall(false, sender, name, fmt::format("player {} may not send it", sender));
     } else {
         return match;
     }
     return nullptr;
+}
+
+// A fault of this client's own is a bug, told each time. Others are told once for each sender, call and
+// reason, since a line for each of a flood of them would cost this client more than the flood itself; and
+// only for so many, as a sender chooses the names.
+void RoomObjects::DropCall(bool isOwnFault, int sender, std::string_view name, const std::string& why) const {
+    constexpr std::size_t kMostTold = 256;
+    if (isOwnFault) return LogDropped(true, "call", name, why);
+    if (m_toldDrops.size() >= kMostTold || !m_toldDrops.emplace(sender, std::string(name), why).second)
+        return;
+    LogDropped(false, "call", name, why + "; any more such calls of that player go without a word");
 }
 
 void RoomObjects::Destroy(NetView& view) {

@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/room/net_behaviour.h"
 #include "protocol/messages.h"
@@ -75,6 +77,7 @@ private:
     /// Null, with a line in the log, when the call is to be dropped.
     const NetBehaviour::Handler* Admit(const NetView& view, std::string_view name, const NetValues& arguments,
                                        int sender) const;
+    void DropCall(bool isOwnFault, int sender, std::string_view name, const std::string& why) const;
     bool Holds(const NetView& view) const { return Find(view.Id()) == &view; }
     int NextViewId();
     int CountOwnedBy(int owner) const;
@@ -83,6 +86,8 @@ private:
 
     RoomClient& m_client;
     std::map<int, Entry> m_entries;
+    /// The players, call names and reasons for which a dropped call has been told.
+    mutable std::set<std::tuple<int, std::string, std::string>> m_toldDrops;
     int m_serial = 0;
 };
 

@@ -26,6 +26,10 @@ struct RelayDef {
     /// hundred in a crowded fight; a driven match on a virtual clock sends the same many times faster.
     MessageBudget masterBudget{.perSecond = 100'000, .burst = 100'000};
     MessageBudget othersBudget{.perSecond = 5'000, .burst = 500};
+    /// Within his budget, each call name of a player other than the master has an allowance of its own, so
+    /// that a flood of one call reaches the master as a trickle. An honest guest sends each of his calls a
+    /// few times a second, and a driven match some hundreds of times.
+    MessageBudget callBudget{.perSecond = 2'000, .burst = 300};
     /// Turns a push token into the form in which the server stores it. By default it stays as it is.
     std::function<std::string(std::string_view token)> hashToken;
     /// Hears, on the relay's thread, why a peer or a message was dropped.

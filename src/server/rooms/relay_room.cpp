@@ -13,8 +13,8 @@ int RelayRoom::Enter(Peer& peer) {
         .name = m_name, .maxPlayers = m_maxPlayers, .created = player == 1, .player = player};
     for (const auto& other : m_players) entered.others.push_back(other.first);
     m_players[player] = &peer;
-    m_allowances[player] = {.left = std::max(m_masterBudget.burst, m_othersBudget.burst),
-                            .counted = std::chrono::steady_clock::now()};
+    m_allowances[player].all = {.left = std::max(m_masterBudget.burst, m_othersBudget.burst),
+                                .counted = std::chrono::steady_clock::now()};
     entered.master = Master();
 
     SendToOthers(player, wire::PlayerJoined{player});
@@ -57,7 +57,7 @@ void RelayRoom::Accept(int sender, const wire::Destroy& destroy) {
 
 // Only the receivers know who may send which call.
 void RelayRoom::Accept(int sender, wire::Call call) {
-    if (!Spend(sender)) return;
+    if (!Spend(sender, &call.name)) return;
     call.sender = sender;
     SendToOthers(sender, std::move(call));
 }
@@ -88,19 +88,41 @@ bool RelayRoom::HasSpaceForObject(int owner) const {
     return std::count_if(m_objects.begin(), m_objects.end(), isOwned) < wire::MaxObjectsOf(owner);
 }
 
-// The master's budget is the larger, as he speaks for every object of the room.
-bool RelayRoom::Spend(int sender) {
-    const MessageBudget& budget = sender == Master() ? m_masterBudget : m_othersBudget;
-    Allowance& allowance = m_allowances.at(sender);
+bool RelayRoom::Allowance::Refill(const MessageBudget& budget, std::chrono::steady_clock::time_point now) {
+    const double seconds = std::chrono::duration<double>(now - counted).count();
+    counted = now;
+    left = std::min(budget.burst, left + seconds * budget.perSecond);
+    return left >= 1;
+}
+
+RelayRoom::Allowance& RelayRoom::CallAllowance(Allowances& allowances, const std::string& callName) const {
+    auto found = allowances.byCall.find(callName);
+    if (found != allowances.byCall.end()) return found->second;
+    // Past so many names, the rest share one, so that his names cannot make his allowances many.
+    const std::string& key = allowances.byCall.size() < kMostCallNames ? callName : std::string();
+    const auto [made, _] = allowances.byCall.try_emplace(
+        key, Allowance{.left = m_callBudget.burst, .counted = std::chrono::steady_clock::now()});
+    return made->second;
+}
+
+// The master's budget is the larger, as he speaks for every object of the room. Anyone else's calls are held
+// to an allowance for each name besides, since a flood of one call costs the master its handling each time.
+bool RelayRoom::Spend(int sender, const std::string* callName) {
+    const bool isMaster = sender == Master();
+    Allowances& allowances = m_allowances.at(sender);
     const auto now = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(now - allowance.counted).count();
-    allowance.counted = now;
-    allowance.left = std::min(budget.burst, allowance.left + seconds * budget.perSecond);
-    if (allowance.left >= 1) {
-        allowance.left -= 1;
+    bool fits = allowances.all.Refill(isMaster ? m_masterBudget : m_othersBudget, now);
+    Allowance* byName = nullptr;
+    if (callName && !isMaster) {
+        byName = &CallAllowance(allowances, *callName);
+        fits = byName->Refill(m_callBudget, now) && fits;
+    }
+    if (fits) {
+        allowances.all.left -= 1;
+        if (byName) byName->left -= 1;
         return true;
     }
-    if (!std::exchange(allowance.told, true)) {
+    if (!std::exchange(allowances.all.told, true)) {
         m_players.at(sender)->Report("it sent more than its budget; the rest are dropped without a word");
     }
     return false;

@@ -17,7 +17,8 @@ public:
         : m_name(std::move(name)),
           m_maxPlayers(maxPlayers),
           m_masterBudget(def.masterBudget),
-          m_othersBudget(def.othersBudget) {}
+          m_othersBudget(def.othersBudget),
+          m_callBudget(def.callBudget) {}
 
     wire::RoomInfo Info() const { return {m_name, PlayerCount(), m_maxPlayers}; }
     int PlayerCount() const { return static_cast<int>(m_players.size()); }
@@ -34,18 +35,30 @@ public:
     void Accept(int sender, wire::Poses poses);
 
 private:
-    /// What is left of a player's budget.
+    /// What is left of a budget.
     struct Allowance {
         double left = 0;
         std::chrono::steady_clock::time_point counted;
         bool told = false;  ///< He heard once that his messages are being dropped.
+
+        /// Refilled up to now; false when not one message is left.
+        bool Refill(const MessageBudget& budget, std::chrono::steady_clock::time_point now);
     };
+    /// A player's budget, and that of each call name that he has used.
+    struct Allowances {
+        Allowance all;
+        std::map<std::string, Allowance, std::less<>> byCall;
+    };
+    /// The names that a player has an allowance for. Those that he uses beyond them share one more.
+    static constexpr std::size_t kMostCallNames = 16;
 
     int Master() const { return m_players.begin()->first; }
     bool Controls(int player, int view) const;
     bool HasSpaceForObject(int owner) const;
-    /// Takes one message from the sender's budget; false, and he is told once, when it is spent.
-    bool Spend(int sender);
+    /// Takes one message from the sender's budget, and for a call from the allowance of its name as well;
+    /// false, and he is told once, when either is spent.
+    bool Spend(int sender, const std::string* callName = nullptr);
+    Allowance& CallAllowance(Allowances& allowances, const std::string& callName) const;
     void SendToOthers(int sender, const wire::Message& message) const;
 
     std::string m_name;
@@ -53,8 +66,9 @@ private:
     int m_lastPlayer = 0;
     MessageBudget m_masterBudget;
     MessageBudget m_othersBudget;
+    MessageBudget m_callBudget;
     std::map<int, Peer*> m_players;
-    std::map<int, Allowance> m_allowances;
+    std::map<int, Allowances> m_allowances;
     std::map<int, wire::Create> m_objects;
     std::set<int> m_destroyedSceneViews;
 };

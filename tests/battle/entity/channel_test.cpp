@@ -110,6 +110,13 @@ TEST_F(Channel, AGuestCanNeitherActAsTheMasterNorForTheOtherSide) {
         EXPECT_TRUE(Logged(fmt::format("Dropped the call \"{}\"", name)));
         ASSERT_EQ(Creatures(kBlue).size() + Creatures(kRed).size(), 1u);
     }
+    // A flood of them is told a line for each kind, not one for each call.
+    const int told = CountLogged("Dropped the call");
+    for (const auto& [view, name, arguments] : kCalls) guest.CallMany(view, name, {20, arguments});
+    guest.CallMany(own, "RpcPlayEmoticon", {20, {kNeutral, 5001}});
+    Step();
+    EXPECT_EQ(CountLogged("Dropped the call"), told + 1) << "only the emoticons of no side are new";
+    ASSERT_EQ(Creatures(kBlue).size() + Creatures(kRed).size(), 1u);
     EXPECT_EQ(sloth->m_nHP, sloth->MaxHP());
     EXPECT_FALSE(sloth->IsUnableControl());
     EXPECT_EQ(Field().towerTop->TeamType, kNeutral);
@@ -325,22 +332,34 @@ TEST_F(Channel, ASideShowsTheLastEmoticonOfAFrame) {
 }
 
 // The guest's client raises a card before the master judges the level-up. When the master refuses it, it
-// says the level that it holds the card at, so that his next plays of it are at that level and taken.
+// says the level that it holds the card at, so that his next plays of it are at that level and taken; once a
+// frame for each card, however many it refused, so that a flood of them brings no flood back.
 TEST_F(Channel, ARefusedLevelUpIsTakenBackOnTheGuestsClient) {
     RoomPeer& guest = StartAgainstGuest();
     const int own = Summoner(kRed).ViewID;
+    const auto told = [&] {
+        std::vector<std::string> levels;
+        for (const wire::Call& call : guest.Take<wire::Call>()) {
+            const NetValues arguments = FromWire(call.arguments);
+            int key = 0, level = 0;
+            if (call.name == "RpcCardLevel" && call.view == own && arguments.size() == 2 &&
+                arguments[0].Read(key) && arguments[1].Read(level))
+                levels.push_back(fmt::format("{} {}", key, level));
+        }
+        return levels;
+    };
     guest.Inbox().clear();
     guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 1});
+    guest.CallMany(own, "RpcUpgradeUnit", std::vector<NetValues>(200, {kRed, kFox, 3}));
+    guest.CallMany(own, "RpcUpgradeUnit", std::vector<NetValues>(100, {kRed, kSloth, 5}));
+    Step();
+    EXPECT_THAT(told(),
+                testing::UnorderedElementsAre(fmt::format("{} 1", kFox), fmt::format("{} 0", kSloth)));
     guest.Call(own, "RpcUpgradeUnit", {kRed, kFox, 3});
     Step();
-    std::vector<std::string> told;
-    for (const wire::Call& call : guest.Take<wire::Call>()) {
-        const NetValues arguments = FromWire(call.arguments);
-        int key = 0, level = 0;
-        if (call.view == own && arguments.size() == 2 && arguments[0].Read(key) && arguments[1].Read(level))
-            told.push_back(fmt::format("{} {} {}", call.name, key, level));
-    }
-    EXPECT_THAT(told, testing::ElementsAre(fmt::format("RpcCardLevel {} 1", kFox)));
+    EXPECT_THAT(told(), testing::ElementsAre(fmt::format("{} 1", kFox))) << "told again in the next frame";
+    Step();
+    EXPECT_THAT(told(), testing::IsEmpty());
     guest.Call(own, "RpcSpawnCard", {kRed, kFox, 1, kHome});
     Step();
     EXPECT_EQ(Creatures(kRed).size(), 1u) << "a play at the master's level was refused";

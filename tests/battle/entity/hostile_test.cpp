@@ -341,11 +341,12 @@ void SayEverything(Guest& guest) {
 /// As though he had left the game, mostly, which would blind the master to the match.
 void Pause(Guest& guest) { guest.peer.Call(guest.summoner, "RpcPause", {guest.frame % 10 == 4}); }
 
-/// Twenty thousand a second, before the one a frame that is shown.
+/// Twenty thousand a second, before the one a frame that is shown. The relay passes on only an allowance of
+/// one call, which the flood spends, so the flood is of that same emoticon: whichever of it passes last is
+/// the one that his side shows in the frame.
 void FloodEmoticons(Guest& guest) {
     constexpr int kEmoticonsPerSecond = 20'000;
-    std::vector<NetValues> flood;
-    for (int i = 0; i < kEmoticonsPerSecond / guest.fps; ++i) flood.push_back({kRed, 5002 + i % 10});
+    const std::vector<NetValues> flood(kEmoticonsPerSecond / guest.fps, {kRed, 5001});
     guest.peer.CallMany(guest.summoner, "RpcPlayEmoticon", flood);
 }
 

@@ -141,8 +141,14 @@ protected:
     RoomPeer m_guest{m_relay.Port()};
 };
 
+/// Whose calls are held to his budget alone.
+class WholeBudgetTest : public BudgetTest {
+protected:
+    WholeBudgetTest() : BudgetTest({.callBudget = RelayDef{}.othersBudget}) {}
+};
+
 // Twenty thousand calls in about a second, as a game sends them: a burst each frame.
-TEST_F(BudgetTest, AFloodReachesTheOthersOnlyAsFarAsTheSendersBudgetInTheOrderSent) {
+TEST_F(WholeBudgetTest, AFloodReachesTheOthersOnlyAsFarAsTheSendersBudgetInTheOrderSent) {
     constexpr int kFrames = 30;
     constexpr int kEachFrame = 20'000 / kFrames;
     const auto start = std::chrono::steady_clock::now();
@@ -165,6 +171,26 @@ TEST_F(BudgetTest, AFloodReachesTheOthersOnlyAsFarAsTheSendersBudgetInTheOrderSe
     std::vector<int> sent(300);
     std::iota(sent.begin(), sent.end(), 0);
     EXPECT_EQ(Numbers(m_guest.Take<wire::Call>()), sent);
+}
+
+// Within his budget, each of a guest's calls has an allowance of its own: a flood of one reaches the master
+// as a trickle, and his other calls still pass. The master's calls have none.
+TEST_F(BudgetTest, AFloodOfOneCallIsHeldToThatCallsAllowance) {
+    const auto start = std::chrono::steady_clock::now();
+    m_guest.CallMany(1, "RpcPlayEmoticon", Counting(0, 400));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::vector<int> passed = Numbers(m_master.Take<wire::Call>());
+    const MessageBudget budget = RelayDef{}.callBudget;
+    EXPECT_LE(std::ssize(passed), budget.burst + budget.perSecond * seconds) << "in " << seconds << " s";
+    ASSERT_GE(std::ssize(passed), budget.burst);
+    EXPECT_TRUE(std::ranges::is_sorted(passed));
+
+    m_guest.CallMany(1, "RpcSpawnCard", Counting(1000, 100));
+    std::vector<int> plays(100);
+    std::iota(plays.begin(), plays.end(), 1000);
+    EXPECT_EQ(Numbers(m_master.Take<wire::Call>()), plays) << "his other calls pass";
+    m_master.CallMany(1, "RpcHitted", Counting(0, 1000));
+    EXPECT_EQ(m_guest.Take<wire::Call>().size(), 1000u);
 }
 
 class SmallBudgetTest : public BudgetTest {
