@@ -85,7 +85,9 @@ size_t ConnectionCap(size_t wanted) {
 /// One client's socket, and the deadline of what it is doing.
 struct Connection {
     explicit Connection(tcp::socket socket)
-        : socket(std::move(socket)), deadline(this->socket.get_executor()) {}
+        : socket(std::move(socket)),
+          deadline(this->socket.get_executor()),
+          wake(this->socket.get_executor()) {}
     ~Connection() {
         beast::error_code ignored;
         socket.shutdown(tcp::socket::shutdown_both, ignored);
@@ -93,6 +95,9 @@ struct Connection {
 
     tcp::socket socket;
     asio::steady_timer deadline;
+    // What a routine that waits for room in the budget waits on, until the request's deadline: the roll
+    // cancels it when the room is there.
+    asio::steady_timer wake;
     // Tells a deadline that has passed from one set after it.
     uint64_t deadlines = 0;
 };
@@ -244,6 +249,7 @@ private:
         }
         socket.non_blocking(true, error);
         auto moved = std::make_shared<Connection>(std::move(socket));
+        slot.Large();
         // Closed while it moved: the close went to the socket that it left, and this one goes with its slot.
         if (!slot.OnClose(CloserOf(moved))) return;
         Serve(std::move(moved), std::move(slot), std::move(reader), deadline);
@@ -278,15 +284,19 @@ private:
             co_await socket.async_wait(tcp::socket::wait_read,
                                        asio::redirect_error(asio::use_awaitable, error));
             if (error) co_return;
-            const size_t count = ReadCount(socket, *reader);
-            if (co_await HoldWaiting(slot, reader->Holding() + count, deadline) !=
+            // A request is read here up to the size at which it moves, so that what it holds meanwhile stays
+            // small, as what it waits for in line does.
+            const size_t count =
+                ReadCount(socket, *reader, bulk ? kReadSize : kSmallRequest - reader->Read());
+            if (co_await HoldWaiting(connection, slot, reader->Holding() + count, deadline) !=
                 ConnectionRoll::Held::Yes) {
                 overBudget = true;
                 break;
             }
             if (!ReadSome(socket, *reader, count, step)) co_return;
             // A body may take more room than its bytes, as its string grows.
-            if (co_await HoldWaiting(slot, reader->Holding(), deadline) != ConnectionRoll::Held::Yes) {
+            if (co_await HoldWaiting(connection, slot, reader->Holding(), deadline) !=
+                ConnectionRoll::Held::Yes) {
                 overBudget = true;
                 break;
             }
@@ -301,7 +311,7 @@ private:
         } else if (refused) {
             response = reader->TakeRefusal();
         } else {
-            response = co_await Answer(reader->Get(), slot, deadline);
+            response = co_await Answer(connection, reader->Get(), slot, deadline);
             CompressFor(reader->Get(), response);
         }
         // What a refused request held is let go before the answer: a client that sends on is dropped.
@@ -317,11 +327,11 @@ private:
         if (!error && refused) co_await Linger(connection);
     }
 
-    // What to read of what has come: never past the request's bound.
-    static size_t ReadCount(tcp::socket& socket, const RequestReader& reader) {
+    // What to read of what has come, up to `most`: never past the request's bound.
+    static size_t ReadCount(tcp::socket& socket, const RequestReader& reader, size_t most) {
         beast::error_code error;
         const size_t waiting = socket.available(error);
-        return reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, kReadSize));
+        return reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, std::max<size_t>(most, 1)));
     }
 
     // Reads up to `count` bytes, for which there is room, and parses them. False when the socket failed.
@@ -341,16 +351,30 @@ private:
     }
 
     // Holds `bytes` in all for the request. When the budget is full of connections closed to make room, it
-    // waits for them to end and give their bytes back, until the request's deadline: the same for reading a
+    // waits in line for them to give their bytes back, until the request's deadline: the same for reading a
     // request as for what decoding it takes. `No` past the deadline too.
-    static asio::awaitable<ConnectionRoll::Held> HoldWaiting(ConnectionRoll::Slot& slot, size_t bytes,
+    static asio::awaitable<ConnectionRoll::Held> HoldWaiting(std::shared_ptr<Connection> connection,
+                                                             ConnectionRoll::Slot& slot, size_t bytes,
                                                              Deadline deadline) {
         for (;;) {
-            const ConnectionRoll::Held held = slot.HoldAtLeast(bytes);
+            const ConnectionRoll::Held held = slot.HoldAtLeast(bytes, WakerOf(connection));
             if (held != ConnectionRoll::Held::Later) co_return held;
-            if (std::chrono::steady_clock::now() >= deadline) co_return ConnectionRoll::Held::No;
-            co_await asio::post(co_await asio::this_coro::executor, asio::use_awaitable);
+            connection->wake.expires_at(deadline);
+            beast::error_code error;
+            co_await connection->wake.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            // Not woken: the deadline has passed.
+            if (!error) co_return ConnectionRoll::Held::No;
         }
+    }
+
+    // What the roll calls when a connection that waits in line has its room, or is closed: on the
+    // connection's strand, which runs it once the routine waits.
+    static std::function<void()> WakerOf(const std::shared_ptr<Connection>& connection) {
+        return [weak = std::weak_ptr(connection), executor = connection->socket.get_executor()] {
+            asio::post(executor, [weak] {
+                if (const std::shared_ptr<Connection> woken = weak.lock()) woken->wake.cancel();
+            });
+        };
     }
 
     // Lets the client read an early answer instead of a reset, for a moment and a few bytes. It waits
@@ -383,7 +407,8 @@ private:
         return read;
     }
 
-    asio::awaitable<Response> Answer(const Request& request, ConnectionRoll::Slot& slot, Deadline deadline) {
+    asio::awaitable<Response> Answer(std::shared_ptr<Connection> connection, const Request& request,
+                                     ConnectionRoll::Slot& slot, Deadline deadline) {
         if (request.method() != http::verb::post) co_return SiteAnswer(m_site, request);
         std::variant<ApiCall, Response> call = ApiCallOf(request, kLimits.body);
         if (Response* refusal = std::get_if<Response>(&call)) co_return std::move(*refusal);
@@ -391,7 +416,7 @@ private:
         // An inflated body is held beside the one that came.
         if (IsEncoded(request)) {
             const size_t holding = slot.Holding() + apiCall.body.size();
-            if (co_await HoldWaiting(slot, holding, deadline) != ConnectionRoll::Held::Yes)
+            if (co_await HoldWaiting(connection, slot, holding, deadline) != ConnectionRoll::Held::Yes)
                 co_return EmptyAnswer(http::status::service_unavailable, request.version());
         }
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.

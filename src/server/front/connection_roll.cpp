@@ -37,6 +37,10 @@ void ConnectionRoll::Stop(std::chrono::steady_clock::duration limit) {
 
 void ConnectionRoll::Clear() {
     const std::lock_guard lock(m_mutex);
+    for (std::deque<std::shared_ptr<Entry>>& line : m_lines) {
+        for (const std::shared_ptr<Entry>& waiting : line) Unwait(*waiting, false);
+        line.clear();
+    }
     for (auto& [order, entry] : m_idle) entry->close = nullptr;
     m_idle.clear();
     m_holding.clear();
@@ -55,7 +59,34 @@ size_t ConnectionRoll::HeldBytes() const {
 void ConnectionRoll::Close(Entry& entry) {
     Leave(entry);
     Uncount(entry);
+    // A routine that waits in line waits for no socket: it is told itself.
+    Unwait(entry, true);
     if (const std::function<void()> close = std::exchange(entry.close, nullptr)) close();
+}
+
+void ConnectionRoll::Unwait(Entry& entry, bool wake) {
+    if (!entry.large) m_promisedSmall -= entry.promised;
+    m_promised -= std::exchange(entry.promised, 0);
+    if (const std::function<void()> woken = std::exchange(entry.wake, nullptr); woken && wake) woken();
+}
+
+size_t ConnectionRoll::Ahead(const Entry& entry) const { return entry.large ? m_promised : m_promisedSmall; }
+
+void ConnectionRoll::Grant() {
+    for (std::deque<std::shared_ptr<Entry>>& line : m_lines) {
+        while (!line.empty()) {
+            Entry& next = *line.front();
+            if (next.wake) {
+                // The next may not be passed: a small one is never held up by a large one behind it.
+                if (m_held + next.promised > m_def.requestBytes) return;
+                next.held += next.promised;
+                m_held += next.promised;
+                if (next.idle) m_holding.emplace(next.order, &next);
+                Unwait(next, true);
+            }
+            line.pop_front();
+        }
+    }
 }
 
 // Its descriptor is as good as closed; its bytes are held until its slot goes.
@@ -67,10 +98,12 @@ void ConnectionRoll::Uncount(Entry& entry) {
 }
 
 void ConnectionRoll::Release(Entry& entry) {
+    Unwait(entry, false);
     if (!entry.counted) m_closing -= entry.held;
     m_held -= std::exchange(entry.held, 0);
     if (std::exchange(entry.counted, false)) --m_open;
     if (m_open == 0) m_allClosed.notify_all();
+    Grant();
 }
 
 void ConnectionRoll::Leave(Entry& entry) {
@@ -89,43 +122,56 @@ ConnectionRoll::Slot::~Slot() {
 }
 
 ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {
-    ConnectionRoll& roll = *m_roll;
-    const std::lock_guard lock(roll.m_mutex);
-    Entry& entry = *m_entry;
-    // Those closed already will give their bytes back soon: only what the others hold calls for more.
-    while (entry.counted && roll.m_held - roll.m_closing + bytes > roll.m_def.requestBytes) {
-        if (roll.m_holding.empty()) return Held::No;
-        Entry& oldest = *roll.m_holding.begin()->second;
+    const std::lock_guard lock(m_roll->m_mutex);
+    return m_roll->Take(*m_entry, bytes);
+}
+
+ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
+    // Those closed already will give their bytes back soon, and are set aside for those in line: only what
+    // the others hold calls for more.
+    while (entry.counted && m_held - m_closing + Ahead(entry) + bytes > m_def.requestBytes) {
+        if (m_holding.empty()) return Held::No;
+        Entry& oldest = *m_holding.begin()->second;
         // Itself, when it is the oldest: it goes, as another would.
         if (&oldest == &entry) {
             entry.close = nullptr;
-            roll.Leave(entry);
-            roll.Uncount(entry);
+            Leave(entry);
+            Uncount(entry);
             break;
         }
-        roll.Close(oldest);
+        Close(oldest);
     }
     if (!entry.counted) return Held::No;
-    if (roll.m_held + bytes > roll.m_def.requestBytes) return Held::Later;
+    // Those in line ahead of it come first.
+    if (m_held + Ahead(entry) + bytes > m_def.requestBytes) return Held::Later;
     entry.held += bytes;
-    roll.m_held += bytes;
-    if (entry.idle) roll.m_holding.emplace(entry.order, &entry);
+    m_held += bytes;
+    if (entry.idle) m_holding.emplace(entry.order, &entry);
     return Held::Yes;
 }
 
-ConnectionRoll::Held ConnectionRoll::Slot::HoldAtLeast(size_t bytes) {
-    size_t held = 0;
-    {
-        const std::lock_guard lock(m_roll->m_mutex);
-        // Closed: whatever it holds already, it reads no more.
-        if (!m_entry->counted) return Held::No;
-        held = m_entry->held;
+ConnectionRoll::Held ConnectionRoll::Slot::HoldAtLeast(size_t bytes, std::function<void()> wake) {
+    ConnectionRoll& roll = *m_roll;
+    const std::lock_guard lock(roll.m_mutex);
+    Entry& entry = *m_entry;
+    // Closed: whatever it holds already, it reads no more.
+    if (!entry.counted) return Held::No;
+    if (bytes <= entry.held) return Held::Yes;
+    roll.Unwait(entry, false);
+    const Held held = roll.Take(entry, bytes - entry.held);
+    if (held == Held::Later && wake) {
+        entry.promised = bytes - entry.held;
+        entry.wake = std::move(wake);
+        roll.m_promised += entry.promised;
+        if (!entry.large) roll.m_promisedSmall += entry.promised;
+        roll.m_lines[entry.large ? 1 : 0].push_back(m_entry);
     }
-    return bytes <= held ? Held::Yes : Hold(bytes - held);
+    return held;
 }
 
 bool ConnectionRoll::Slot::Busy() {
     const std::lock_guard lock(m_roll->m_mutex);
+    m_roll->Unwait(*m_entry, false);
     m_roll->Leave(*m_entry);
     return m_entry->counted;
 }
@@ -134,6 +180,13 @@ void ConnectionRoll::Slot::LetGo() {
     const std::lock_guard lock(m_roll->m_mutex);
     if (!m_entry->counted) m_roll->m_closing -= m_entry->held;
     m_roll->m_held -= std::exchange(m_entry->held, 0);
+    m_roll->Grant();
+}
+
+void ConnectionRoll::Slot::Large() {
+    const std::lock_guard lock(m_roll->m_mutex);
+    m_roll->Unwait(*m_entry, false);
+    m_entry->large = true;
 }
 
 bool ConnectionRoll::Slot::OnClose(std::function<void()> close) {
