@@ -128,7 +128,8 @@ public:
           m_site(m_def.siteFolders, m_def.log),
           m_roll({.connections = ConnectionCap(m_def.maxConnections), .requestBytes = m_def.requestBytes}),
           m_work(asio::make_work_guard(m_io)),
-          m_acceptor(asio::make_strand(m_io)),
+          m_acceptWork(asio::make_work_guard(m_acceptIo)),
+          m_acceptor(m_acceptIo),
           m_store(kStoreThreads),
           m_bulkWork(asio::make_work_guard(m_bulkIo)) {
         Bind();
@@ -140,6 +141,7 @@ public:
         m_api = &api;
         asio::co_spawn(m_acceptor.get_executor(), Accept(),
                        LogFailure(m_def.log, "the front stopped taking connections on an error"));
+        m_threads.emplace_back([this] { RunLogging(m_acceptIo, m_def.log, "the accepting handler failed"); });
         for (int i = 0; i < kNetworkThreads; ++i)
             m_threads.emplace_back([this] { RunLogging(m_io, m_def.log, "a network handler failed"); });
         for (int i = 0; i < kBulkThreads; ++i)
@@ -152,6 +154,7 @@ public:
         m_roll.Stop(kAnswerTime);
         m_io.stop();
         m_bulkIo.stop();
+        m_acceptIo.stop();
         m_threads.clear();
         // Whatever is still at the store is finished, so that what it wrote is whole.
         m_store.join();
@@ -176,24 +179,39 @@ private:
         }
     }
 
+    // Takes every connection that waits to be accepted each time it wakes, on a thread of its own: a new
+    // connection, such as a game's request beside a flood, waits behind no reading, and the system's queue
+    // of connections to accept never fills while the network threads are busy.
     asio::awaitable<void> Accept() {
         asio::steady_timer pause(m_acceptor.get_executor());
+        beast::error_code error;
+        m_acceptor.non_blocking(true, error);
+        for (;;) {
+            co_await m_acceptor.async_wait(tcp::acceptor::wait_read,
+                                           asio::redirect_error(asio::use_awaitable, error));
+            if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
+            if (!error) error = AcceptWaiting();
+            if (!error) continue;
+            // Something besides the connections holds descriptors: shed one for the next connection.
+            if (error == asio::error::no_descriptors ||
+                error == boost::system::errc::too_many_files_open_in_system) {
+                m_roll.CloseOldest();
+            }
+            // Such errors last a while: waiting lets a descriptor come free instead of spinning on them.
+            pause.expires_after(kAcceptPause);
+            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+        }
+    }
+
+    // Accepts until none waits, and gives each connection to the network threads. The error that stopped
+    // it, unless that was only that none waits.
+    beast::error_code AcceptWaiting() {
         for (;;) {
             tcp::socket socket(asio::make_strand(m_io));
             beast::error_code error;
-            co_await m_acceptor.async_accept(socket, asio::redirect_error(asio::use_awaitable, error));
-            if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
-            if (error) {
-                // Something besides the connections holds descriptors: shed one for the next connection.
-                if (error == asio::error::no_descriptors ||
-                    error == boost::system::errc::too_many_files_open_in_system) {
-                    m_roll.CloseOldest();
-                }
-                // Such errors last a while: waiting lets a descriptor come free instead of spinning on them.
-                pause.expires_after(kAcceptPause);
-                co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
-                continue;
-            }
+            m_acceptor.accept(socket, error);
+            if (error == asio::error::would_block || error == asio::error::try_again) return {};
+            if (error) return error;
             // What fails for one connection, such as memory in a flood, drops it alone: the others are
             // still accepted.
             try {
@@ -443,6 +461,9 @@ private:
     ConnectionRoll m_roll;
     asio::io_context m_io;
     asio::executor_work_guard<asio::io_context::executor_type> m_work;
+    // The accepting, on a thread of its own.
+    asio::io_context m_acceptIo;
+    asio::executor_work_guard<asio::io_context::executor_type> m_acceptWork;
     tcp::acceptor m_acceptor;
     asio::thread_pool m_store;
     // Connections whose requests have grown large, on threads of their own.
