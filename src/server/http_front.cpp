@@ -29,6 +29,7 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -82,6 +83,14 @@ size_t ConnectionCap(size_t wanted) {
     return std::max(std::min(wanted, descriptors), kFewestConnections);
 }
 
+// Gives the pages that the allocator keeps free back to the system: after a flood, its requests and
+// connections have left most of what they took free but kept, scattered between what is still used.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 /// One client's socket, and the deadline of what it is doing.
 struct Connection {
     explicit Connection(tcp::socket socket)
@@ -126,7 +135,9 @@ public:
     explicit Listener(HttpFrontDef def)
         : m_def(std::move(def)),
           m_site(m_def.siteFolders, m_def.log),
-          m_roll({.connections = ConnectionCap(m_def.maxConnections), .requestBytes = m_def.requestBytes}),
+          m_roll({.connections = ConnectionCap(m_def.maxConnections),
+                  .requestBytes = m_def.requestBytes,
+                  .calm = [this] { AfterAFlood(); }}),
           m_work(asio::make_work_guard(m_io)),
           m_acceptWork(asio::make_work_guard(m_acceptIo)),
           m_acceptor(m_acceptIo),
@@ -162,6 +173,15 @@ public:
     }
 
 private:
+    // On the accepting thread, which has little else to do, once for however many calls come meanwhile.
+    void AfterAFlood() {
+        if (m_givingBack.exchange(true)) return;
+        asio::post(m_acceptIo, [this] {
+            m_givingBack = false;
+            GiveBackFreedMemory();
+        });
+    }
+
     void Bind() {
         try {
             tcp::resolver resolver(m_io);
@@ -461,8 +481,9 @@ private:
     ConnectionRoll m_roll;
     asio::io_context m_io;
     asio::executor_work_guard<asio::io_context::executor_type> m_work;
-    // The accepting, on a thread of its own.
+    // The accepting, on a thread of its own, which also gives back what a flood left.
     asio::io_context m_acceptIo;
+    std::atomic<bool> m_givingBack = false;
     asio::executor_work_guard<asio::io_context::executor_type> m_acceptWork;
     tcp::acceptor m_acceptor;
     asio::thread_pool m_store;

@@ -17,6 +17,7 @@ std::optional<ConnectionRoll::Slot> ConnectionRoll::Open(std::function<void()> c
     entry->counted = true;
     entry->idle = true;
     ++m_open;
+    m_flooded = m_flooded || m_open > m_def.connections / 4;
     m_idle.emplace(entry->order, entry);
     return Slot(*this, std::move(entry));
 }
@@ -104,6 +105,13 @@ void ConnectionRoll::Release(Entry& entry) {
     if (std::exchange(entry.counted, false)) --m_open;
     if (m_open == 0) m_allClosed.notify_all();
     Grant();
+    Lessened();
+}
+
+void ConnectionRoll::Lessened() {
+    if (!m_flooded || m_held > m_def.requestBytes / 64 || m_open > m_def.connections / 64) return;
+    m_flooded = false;
+    if (m_def.calm) m_def.calm();
 }
 
 void ConnectionRoll::Leave(Entry& entry) {
@@ -146,6 +154,7 @@ ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
     if (m_held + Ahead(entry) + bytes > m_def.requestBytes) return Held::Later;
     entry.held += bytes;
     m_held += bytes;
+    m_flooded = m_flooded || m_held > m_def.requestBytes / 4;
     if (entry.idle) m_holding.emplace(entry.order, &entry);
     return Held::Yes;
 }
@@ -181,6 +190,7 @@ void ConnectionRoll::Slot::LetGo() {
     if (!m_entry->counted) m_roll->m_closing -= m_entry->held;
     m_roll->m_held -= std::exchange(m_entry->held, 0);
     m_roll->Grant();
+    m_roll->Lessened();
 }
 
 void ConnectionRoll::Slot::Large() {

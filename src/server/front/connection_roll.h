@@ -20,6 +20,10 @@ struct ConnectionRollDef {
     /// Bytes that the requests on all connections may hold together, beyond which the oldest idle
     /// connection that holds some is closed.
     size_t requestBytes = size_t{64} << 20;
+    /// Called (from under the roll's lock: it must only post) when a flood has gone: when what requests
+    /// hold and the open connections are both back under a sixty-fourth of their bounds, after one of them
+    /// had passed a quarter of its bound. What the flood took may then be given back to the system.
+    std::function<void()> calm;
 };
 
 /// The open connections, and what their requests hold. A connection is idle from its accept until its
@@ -109,6 +113,8 @@ private:
 
     Held Take(Entry& entry, size_t bytes);
     void Uncount(Entry& entry);
+    // After a connection went or let its bytes go.
+    void Lessened();
     // Sets the bytes that have come free aside for those that wait in line, in their order.
     void Grant();
     // Out of the line, woken when `wake`.
@@ -130,6 +136,9 @@ private:
     // Besides those, what is promised to the slots that wait in line, and of that to the small ones.
     size_t m_promised = 0;
     size_t m_promisedSmall = 0;
+    // Whether what requests hold or the open connections have passed a quarter of their bounds since the
+    // roll was last calm.
+    bool m_flooded = false;
     uint64_t m_accepted = 0;
     bool m_stopping = false;
     // By the order of their accepts: with one request a connection, that is how long each has waited.

@@ -1,3 +1,4 @@
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -260,6 +261,35 @@ TEST_F(Roll, WhatIsBeingAnsweredIsNotClosedForTheBudget) {
     EXPECT_EQ(asking.Hold(30), ConnectionRoll::Held::No);
     EXPECT_TRUE(m_closed.empty());
     EXPECT_EQ(asking.Hold(20), ConnectionRoll::Held::Yes);
+}
+
+TEST(RollCalm, ItIsToldOnceWhenAFloodHasGoneAndNotAfterOrdinaryRequests) {
+    int calm = 0;
+    ConnectionRoll roll({.connections = 64, .requestBytes = 6'400, .calm = [&] { ++calm; }});
+    const auto open = [&roll] { return std::move(*roll.Open([] {})); };
+    {
+        ConnectionRoll::Slot ordinary = open();
+        ASSERT_EQ(ordinary.Hold(1'000), ConnectionRoll::Held::Yes);
+    }
+    EXPECT_EQ(calm, 0) << "a quarter of the budget was never passed";
+    {
+        std::deque<ConnectionRoll::Slot> flood;
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(flood.emplace_back(open()).Hold(1'000), ConnectionRoll::Held::Yes);
+        flood.front().LetGo();
+        flood.pop_front();
+        flood.pop_front();
+        EXPECT_EQ(calm, 0) << "what is held is still above a sixty-fourth of the budget";
+        flood.back().LetGo();
+        flood.front().LetGo();
+        EXPECT_EQ(calm, 0) << "a connection still open";
+    }
+    EXPECT_EQ(calm, 1);
+    {
+        std::deque<ConnectionRoll::Slot> crowd;
+        for (int i = 0; i < 17; ++i) crowd.push_back(open());
+    }
+    EXPECT_EQ(calm, 2) << "as many connections as a quarter of the cap";
 }
 
 TEST_F(Roll, AStopClosesTheIdleAndRefusesNewOnes) {
