@@ -332,9 +332,10 @@ private:
                 break;
             }
             if (!ReadSome(socket, *reader, count, step)) co_return;
-            // A body may take more room than its bytes, as its string grows.
-            if (co_await HoldWaiting(connection, slot, reader->Holding(), deadline) !=
-                ConnectionRoll::Held::Yes) {
+            // A body may take more room than its bytes, as its string grows, at once to the length that
+            // its head announced: that counts as soon as it is taken, so that those that wait for room hold
+            // nothing uncounted meanwhile.
+            if (slot.Has(reader->Holding()) != ConnectionRoll::Held::Yes) {
                 overBudget = true;
                 break;
             }
@@ -349,7 +350,7 @@ private:
         } else if (refused) {
             response = reader->TakeRefusal();
         } else {
-            response = co_await Answer(connection, reader->Get(), slot, deadline);
+            response = co_await Answer(reader->Get(), slot);
             CompressFor(reader->Get(), response);
         }
         // What a refused request held is let go before the answer: a client that sends on is dropped.
@@ -445,18 +446,14 @@ private:
         return read;
     }
 
-    asio::awaitable<Response> Answer(std::shared_ptr<Connection> connection, const Request& request,
-                                     ConnectionRoll::Slot& slot, Deadline deadline) {
+    asio::awaitable<Response> Answer(const Request& request, ConnectionRoll::Slot& slot) {
         if (request.method() != http::verb::post) co_return SiteAnswer(m_site, request);
         std::variant<ApiCall, Response> call = ApiCallOf(request, kLimits.body);
         if (Response* refusal = std::get_if<Response>(&call)) co_return std::move(*refusal);
         ApiCall& apiCall = std::get<ApiCall>(call);
-        // An inflated body is held beside the one that came.
-        if (IsEncoded(request)) {
-            const size_t holding = slot.Holding() + apiCall.body.size();
-            if (co_await HoldWaiting(connection, slot, holding, deadline) != ConnectionRoll::Held::Yes)
-                co_return EmptyAnswer(http::status::service_unavailable, request.version());
-        }
+        // An inflated body is held beside the one that came, and counts as soon as it is there.
+        if (IsEncoded(request) && slot.Has(slot.Holding() + apiCall.body.size()) != ConnectionRoll::Held::Yes)
+            co_return EmptyAnswer(http::status::service_unavailable, request.version());
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
         auto atTheStore = [this, apiCall = std::move(apiCall)] { return AnswerAtTheStore(apiCall); };
         auto answering = RunOnThreads<std::optional<std::string>>(m_store, std::move(atTheStore));

@@ -159,6 +159,31 @@ ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
     return Held::Yes;
 }
 
+ConnectionRoll::Held ConnectionRoll::Slot::Has(size_t bytes) {
+    ConnectionRoll& roll = *m_roll;
+    const std::lock_guard lock(roll.m_mutex);
+    Entry& entry = *m_entry;
+    if (!entry.counted) return Held::No;
+    if (bytes > entry.held) {
+        roll.m_held += bytes - entry.held;
+        entry.held = bytes;
+        roll.m_flooded = roll.m_flooded || roll.m_held > roll.m_def.requestBytes / 4;
+        if (entry.idle) roll.m_holding.emplace(entry.order, &entry);
+    }
+    while (roll.m_held - roll.m_closing > roll.m_def.requestBytes) {
+        if (roll.m_holding.empty()) return Held::No;
+        Entry& oldest = *roll.m_holding.begin()->second;
+        if (&oldest == &entry) {
+            entry.close = nullptr;
+            roll.Leave(entry);
+            roll.Uncount(entry);
+            return Held::No;
+        }
+        roll.Close(oldest);
+    }
+    return Held::Yes;
+}
+
 ConnectionRoll::Held ConnectionRoll::Slot::HoldAtLeast(size_t bytes, std::function<void()> wake) {
     ConnectionRoll& roll = *m_roll;
     const std::lock_guard lock(roll.m_mutex);

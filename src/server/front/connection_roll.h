@@ -57,6 +57,10 @@ public:
         /// else may take them, and `wake` is called (from under the roll's lock: it must only post), as it is
         /// when the slot is closed meanwhile. Then it asks again.
         Held HoldAtLeast(size_t bytes, std::function<void()> wake = nullptr);
+        /// The request holds `bytes` in all now, which it has taken already, as parsing or inflating does:
+        /// they count at once, past the budget too, and the oldest idle connections that hold some are
+        /// closed to bring it back. `No` when this one went for that, or none other could.
+        Held Has(size_t bytes);
         /// The request is whole and is being answered, or is refused: it is closed no longer to make room,
         /// nor waits in line. False when it was closed meanwhile, which would cut off the answer of a request
         /// that had been carried out.
