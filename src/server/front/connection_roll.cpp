@@ -71,6 +71,10 @@ void ConnectionRoll::Unwait(Entry& entry, bool wake) {
     if (const std::function<void()> woken = std::exchange(entry.wake, nullptr); woken && wake) woken();
 }
 
+size_t ConnectionRoll::Limit(const Entry& entry) const {
+    return entry.large ? m_def.requestBytes - m_def.requestBytes / 16 : m_def.requestBytes;
+}
+
 size_t ConnectionRoll::Ahead(const Entry& entry) const { return entry.large ? m_promised : m_promisedSmall; }
 
 void ConnectionRoll::Grant() {
@@ -79,7 +83,7 @@ void ConnectionRoll::Grant() {
             Entry& next = *line.front();
             if (next.wake) {
                 // The next may not be passed: a small one is never held up by a large one behind it.
-                if (m_held + next.promised > m_def.requestBytes) return;
+                if (m_held + next.promised > Limit(next)) return;
                 next.held += next.promised;
                 m_held += next.promised;
                 if (next.idle) m_holding.emplace(next.order, &next);
@@ -137,7 +141,7 @@ ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {
 ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
     // Those closed already will give their bytes back soon, and are set aside for those in line: only what
     // the others hold calls for more.
-    while (entry.counted && m_held - m_closing + Ahead(entry) + bytes > m_def.requestBytes) {
+    while (entry.counted && m_held - m_closing + Ahead(entry) + bytes > Limit(entry)) {
         if (m_holding.empty()) return Held::No;
         Entry& oldest = *m_holding.begin()->second;
         // Itself, when it is the oldest: it goes, as another would.
@@ -151,7 +155,7 @@ ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
     }
     if (!entry.counted) return Held::No;
     // Those in line ahead of it come first.
-    if (m_held + Ahead(entry) + bytes > m_def.requestBytes) return Held::Later;
+    if (m_held + Ahead(entry) + bytes > Limit(entry)) return Held::Later;
     entry.held += bytes;
     m_held += bytes;
     m_flooded = m_flooded || m_held > m_def.requestBytes / 4;
@@ -170,7 +174,7 @@ ConnectionRoll::Held ConnectionRoll::Slot::Has(size_t bytes) {
         roll.m_flooded = roll.m_flooded || roll.m_held > roll.m_def.requestBytes / 4;
         if (entry.idle) roll.m_holding.emplace(entry.order, &entry);
     }
-    while (roll.m_held - roll.m_closing > roll.m_def.requestBytes) {
+    while (roll.m_held - roll.m_closing > roll.Limit(entry)) {
         if (roll.m_holding.empty()) return Held::No;
         Entry& oldest = *roll.m_holding.begin()->second;
         if (&oldest == &entry) {

@@ -69,8 +69,8 @@ public:
         /// Gives back what it holds, which its request no longer needs.
         void LetGo();
         /// The request has grown past what the game sends: from now on it waits in line behind every small
-        /// one, so that a flood of large requests keeps the small ones waiting no longer than for the next
-        /// bytes to come free.
+        /// one, and it may not take the sixteenth of the budget that is kept for small ones, so that a flood
+        /// of large requests leaves the game's room.
         void Large();
         /// What closes the connection from now on, when it has moved. False when it was closed meanwhile:
         /// the close that was called went to where it was, and the moved one is to be closed at once.
@@ -123,6 +123,9 @@ private:
     void Grant();
     // Out of the line, woken when `wake`.
     void Unwait(Entry& entry, bool wake);
+    // What the requests together may hold when it asks for more: a sixteenth of the budget is for small
+    // requests alone, so that a flood of large ones leaves room for the game's.
+    size_t Limit(const Entry& entry) const;
     // What is promised to those that wait ahead of it, or would.
     size_t Ahead(const Entry& entry) const;
 

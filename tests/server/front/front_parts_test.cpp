@@ -253,6 +253,16 @@ TEST_F(Roll, ASmallRequestWaitsAheadOfLargeOnes) {
     EXPECT_EQ(m_roll.HeldBytes(), 50u);
 }
 
+TEST_F(Roll, LargeRequestsLeaveASixteenthOfTheBudgetToSmallOnes) {
+    ConnectionRoll::Slot large = Open(1);
+    ConnectionRoll::Slot small = Open(2);
+    large.Large();
+    ASSERT_EQ(large.Hold(90), ConnectionRoll::Held::Yes);
+    EXPECT_EQ(large.Hold(5), ConnectionRoll::Held::No) << "past its share, and the oldest holder: it goes";
+    EXPECT_EQ(small.Hold(10), ConnectionRoll::Held::Yes) << "what is left of the budget is for it";
+    EXPECT_TRUE(m_closed.empty());
+}
+
 TEST_F(Roll, WhatIsBeingAnsweredIsNotClosedForTheBudget) {
     ConnectionRoll::Slot answered = Open(1);
     ASSERT_EQ(answered.Hold(80), ConnectionRoll::Held::Yes);
