@@ -211,7 +211,7 @@ TEST(HostileConnections, WhatAFloodOfHeldBodiesTookIsGivenBackOnceItHasGone) {
                            << " MB, after " << after / kMegabyte << " MB";
 }
 
-TEST(HostileConnections, AnInflatedBodyWaitsForTheRoomOfThoseClosedForItAsReadingDoes) {
+TEST(HostileConnections, AnInflatedBodyClosesTheOldestHolderForItsRoom) {
     // Room for one body held to most of its 64 kB and a small request, but not for what that request
     // inflates to as well: the holder is closed for it, and its bytes count until it has gone.
     constexpr size_t kBudget = 130 * 1024;
