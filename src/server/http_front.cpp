@@ -29,6 +29,7 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -82,10 +83,20 @@ size_t ConnectionCap(size_t wanted) {
     return std::max(std::min(wanted, descriptors), kFewestConnections);
 }
 
+// Gives the pages that the allocator keeps free back to the system: after a flood, its requests and
+// connections have left most of what they took free but kept, scattered between what is still used.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 /// One client's socket, and the deadline of what it is doing.
 struct Connection {
     explicit Connection(tcp::socket socket)
-        : socket(std::move(socket)), deadline(this->socket.get_executor()) {}
+        : socket(std::move(socket)),
+          deadline(this->socket.get_executor()),
+          wake(this->socket.get_executor()) {}
     ~Connection() {
         beast::error_code ignored;
         socket.shutdown(tcp::socket::shutdown_both, ignored);
@@ -93,6 +104,9 @@ struct Connection {
 
     tcp::socket socket;
     asio::steady_timer deadline;
+    // What a routine that waits for room in the budget waits on, until the request's deadline: the roll
+    // cancels it when the room is there.
+    asio::steady_timer wake;
     // Tells a deadline that has passed from one set after it.
     uint64_t deadlines = 0;
 };
@@ -121,9 +135,12 @@ public:
     explicit Listener(HttpFrontDef def)
         : m_def(std::move(def)),
           m_site(m_def.siteFolders, m_def.log),
-          m_roll({.connections = ConnectionCap(m_def.maxConnections), .requestBytes = m_def.requestBytes}),
+          m_roll({.connections = ConnectionCap(m_def.maxConnections),
+                  .requestBytes = m_def.requestBytes,
+                  .calm = [this] { AfterAFlood(); }}),
           m_work(asio::make_work_guard(m_io)),
-          m_acceptor(asio::make_strand(m_io)),
+          m_acceptWork(asio::make_work_guard(m_acceptIo)),
+          m_acceptor(m_acceptIo),
           m_store(kStoreThreads),
           m_bulkWork(asio::make_work_guard(m_bulkIo)) {
         Bind();
@@ -135,6 +152,7 @@ public:
         m_api = &api;
         asio::co_spawn(m_acceptor.get_executor(), Accept(),
                        LogFailure(m_def.log, "the front stopped taking connections on an error"));
+        m_threads.emplace_back([this] { RunLogging(m_acceptIo, m_def.log, "the accepting handler failed"); });
         for (int i = 0; i < kNetworkThreads; ++i)
             m_threads.emplace_back([this] { RunLogging(m_io, m_def.log, "a network handler failed"); });
         for (int i = 0; i < kBulkThreads; ++i)
@@ -147,6 +165,7 @@ public:
         m_roll.Stop(kAnswerTime);
         m_io.stop();
         m_bulkIo.stop();
+        m_acceptIo.stop();
         m_threads.clear();
         // Whatever is still at the store is finished, so that what it wrote is whole.
         m_store.join();
@@ -154,6 +173,15 @@ public:
     }
 
 private:
+    // On the accepting thread, which has little else to do, once for however many calls come meanwhile.
+    void AfterAFlood() {
+        if (m_givingBack.exchange(true)) return;
+        asio::post(m_acceptIo, [this] {
+            m_givingBack = false;
+            GiveBackFreedMemory();
+        });
+    }
+
     void Bind() {
         try {
             tcp::resolver resolver(m_io);
@@ -171,24 +199,39 @@ private:
         }
     }
 
+    // Takes every connection that waits to be accepted each time it wakes, on a thread of its own: a new
+    // connection, such as a game's request beside a flood, waits behind no reading, and the system's queue
+    // of connections to accept never fills while the network threads are busy.
     asio::awaitable<void> Accept() {
         asio::steady_timer pause(m_acceptor.get_executor());
+        beast::error_code error;
+        m_acceptor.non_blocking(true, error);
+        for (;;) {
+            co_await m_acceptor.async_wait(tcp::acceptor::wait_read,
+                                           asio::redirect_error(asio::use_awaitable, error));
+            if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
+            if (!error) error = AcceptWaiting();
+            if (!error) continue;
+            // Something besides the connections holds descriptors: shed one for the next connection.
+            if (error == asio::error::no_descriptors ||
+                error == boost::system::errc::too_many_files_open_in_system) {
+                m_roll.CloseOldest();
+            }
+            // Such errors last a while: waiting lets a descriptor come free instead of spinning on them.
+            pause.expires_after(kAcceptPause);
+            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+        }
+    }
+
+    // Accepts until none waits, and gives each connection to the network threads. The error that stopped
+    // it, unless that was only that none waits.
+    beast::error_code AcceptWaiting() {
         for (;;) {
             tcp::socket socket(asio::make_strand(m_io));
             beast::error_code error;
-            co_await m_acceptor.async_accept(socket, asio::redirect_error(asio::use_awaitable, error));
-            if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
-            if (error) {
-                // Something besides the connections holds descriptors: shed one for the next connection.
-                if (error == asio::error::no_descriptors ||
-                    error == boost::system::errc::too_many_files_open_in_system) {
-                    m_roll.CloseOldest();
-                }
-                // Such errors last a while: waiting lets a descriptor come free instead of spinning on them.
-                pause.expires_after(kAcceptPause);
-                co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
-                continue;
-            }
+            m_acceptor.accept(socket, error);
+            if (error == asio::error::would_block || error == asio::error::try_again) return {};
+            if (error) return error;
             // What fails for one connection, such as memory in a flood, drops it alone: the others are
             // still accepted.
             try {
@@ -244,6 +287,7 @@ private:
         }
         socket.non_blocking(true, error);
         auto moved = std::make_shared<Connection>(std::move(socket));
+        slot.Large();
         // Closed while it moved: the close went to the socket that it left, and this one goes with its slot.
         if (!slot.OnClose(CloserOf(moved))) return;
         Serve(std::move(moved), std::move(slot), std::move(reader), deadline);
@@ -278,15 +322,20 @@ private:
             co_await socket.async_wait(tcp::socket::wait_read,
                                        asio::redirect_error(asio::use_awaitable, error));
             if (error) co_return;
-            const size_t count = ReadCount(socket, *reader);
-            if (co_await HoldWaiting(slot, reader->Holding() + count, deadline) !=
+            // A request is read here up to the size at which it moves, so that what it holds meanwhile stays
+            // small, as what it waits for in line does.
+            const size_t count =
+                ReadCount(socket, *reader, bulk ? kReadSize : kSmallRequest - reader->Read());
+            if (co_await HoldWaiting(connection, slot, reader->Holding() + count, deadline) !=
                 ConnectionRoll::Held::Yes) {
                 overBudget = true;
                 break;
             }
             if (!ReadSome(socket, *reader, count, step)) co_return;
-            // A body may take more room than its bytes, as its string grows.
-            if (co_await HoldWaiting(slot, reader->Holding(), deadline) != ConnectionRoll::Held::Yes) {
+            // A body may take more room than its bytes, as its string grows, at once to the length that
+            // its head announced: that counts as soon as it is taken, so that those that wait for room hold
+            // nothing uncounted meanwhile.
+            if (slot.Has(reader->Holding()) != ConnectionRoll::Held::Yes) {
                 overBudget = true;
                 break;
             }
@@ -301,7 +350,7 @@ private:
         } else if (refused) {
             response = reader->TakeRefusal();
         } else {
-            response = co_await Answer(reader->Get(), slot, deadline);
+            response = co_await Answer(reader->Get(), slot);
             CompressFor(reader->Get(), response);
         }
         // What a refused request held is let go before the answer: a client that sends on is dropped.
@@ -317,11 +366,11 @@ private:
         if (!error && refused) co_await Linger(connection);
     }
 
-    // What to read of what has come: never past the request's bound.
-    static size_t ReadCount(tcp::socket& socket, const RequestReader& reader) {
+    // What to read of what has come, up to `most`: never past the request's bound.
+    static size_t ReadCount(tcp::socket& socket, const RequestReader& reader, size_t most) {
         beast::error_code error;
         const size_t waiting = socket.available(error);
-        return reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, kReadSize));
+        return reader.Room(std::clamp<size_t>(error ? 1 : waiting, 1, std::max<size_t>(most, 1)));
     }
 
     // Reads up to `count` bytes, for which there is room, and parses them. False when the socket failed.
@@ -341,16 +390,30 @@ private:
     }
 
     // Holds `bytes` in all for the request. When the budget is full of connections closed to make room, it
-    // waits for them to end and give their bytes back, until the request's deadline: the same for reading a
+    // waits in line for them to give their bytes back, until the request's deadline: the same for reading a
     // request as for what decoding it takes. `No` past the deadline too.
-    static asio::awaitable<ConnectionRoll::Held> HoldWaiting(ConnectionRoll::Slot& slot, size_t bytes,
+    static asio::awaitable<ConnectionRoll::Held> HoldWaiting(std::shared_ptr<Connection> connection,
+                                                             ConnectionRoll::Slot& slot, size_t bytes,
                                                              Deadline deadline) {
         for (;;) {
-            const ConnectionRoll::Held held = slot.HoldAtLeast(bytes);
+            const ConnectionRoll::Held held = slot.HoldAtLeast(bytes, WakerOf(connection));
             if (held != ConnectionRoll::Held::Later) co_return held;
-            if (std::chrono::steady_clock::now() >= deadline) co_return ConnectionRoll::Held::No;
-            co_await asio::post(co_await asio::this_coro::executor, asio::use_awaitable);
+            connection->wake.expires_at(deadline);
+            beast::error_code error;
+            co_await connection->wake.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            // Not woken: the deadline has passed.
+            if (!error) co_return ConnectionRoll::Held::No;
         }
+    }
+
+    // What the roll calls when a connection that waits in line has its room, or is closed: on the
+    // connection's strand, which runs it once the routine waits.
+    static std::function<void()> WakerOf(const std::shared_ptr<Connection>& connection) {
+        return [weak = std::weak_ptr(connection), executor = connection->socket.get_executor()] {
+            asio::post(executor, [weak] {
+                if (const std::shared_ptr<Connection> woken = weak.lock()) woken->wake.cancel();
+            });
+        };
     }
 
     // Lets the client read an early answer instead of a reset, for a moment and a few bytes. It waits
@@ -383,17 +446,14 @@ private:
         return read;
     }
 
-    asio::awaitable<Response> Answer(const Request& request, ConnectionRoll::Slot& slot, Deadline deadline) {
+    asio::awaitable<Response> Answer(const Request& request, ConnectionRoll::Slot& slot) {
         if (request.method() != http::verb::post) co_return SiteAnswer(m_site, request);
         std::variant<ApiCall, Response> call = ApiCallOf(request, kLimits.body);
         if (Response* refusal = std::get_if<Response>(&call)) co_return std::move(*refusal);
         ApiCall& apiCall = std::get<ApiCall>(call);
-        // An inflated body is held beside the one that came.
-        if (IsEncoded(request)) {
-            const size_t holding = slot.Holding() + apiCall.body.size();
-            if (co_await HoldWaiting(slot, holding, deadline) != ConnectionRoll::Held::Yes)
-                co_return EmptyAnswer(http::status::service_unavailable, request.version());
-        }
+        // An inflated body is held beside the one that came, and counts as soon as it is there.
+        if (IsEncoded(request) && slot.Has(slot.Holding() + apiCall.body.size()) != ConnectionRoll::Held::Yes)
+            co_return EmptyAnswer(http::status::service_unavailable, request.version());
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
         auto atTheStore = [this, apiCall = std::move(apiCall)] { return AnswerAtTheStore(apiCall); };
         auto answering = RunOnThreads<std::optional<std::string>>(m_store, std::move(atTheStore));
@@ -418,6 +478,10 @@ private:
     ConnectionRoll m_roll;
     asio::io_context m_io;
     asio::executor_work_guard<asio::io_context::executor_type> m_work;
+    // The accepting, on a thread of its own, which also gives back what a flood left.
+    asio::io_context m_acceptIo;
+    std::atomic<bool> m_givingBack = false;
+    asio::executor_work_guard<asio::io_context::executor_type> m_acceptWork;
     tcp::acceptor m_acceptor;
     asio::thread_pool m_store;
     // Connections whose requests have grown large, on threads of their own.

@@ -1,15 +1,19 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/crowd_process.h"
 #include "bench/quick_run.h"
 
 // In a quick run, the benchmarks that choose their own number of iterations stop after the first: any time
 // is then enough.
 int main(int argc, char** argv) {
+    // A crowd that a server benchmark runs beside its server, in a process of its own.
+    if (argc > 1 && std::string_view(argv[1]) == "--crowd") return wl::bench::RunCrowd(argc, argv);
     std::vector<char*> arguments(argv, argv + argc);
     std::string quick = "--benchmark_min_time=0.000000001";
     if (wl::bench::QuickRun()) arguments.insert(arguments.begin() + 1, quick.data());

@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 #include "base/files.h"
+#include "bench/crowd_process.h"
 #include "bench/guard.h"
 #include "bench/quick_run.h"
 #include "net/records/friends.h"
@@ -263,7 +264,7 @@ struct BesideACrowd {
 BesideACrowd TimeBeside(const TestPlayer& player, int port, CrowdKind kind, int count, int requests,
                         int& unanswered) {
     BesideACrowd result;
-    const Crowd crowd(port, kind, count);
+    bench::CrowdProcess crowd(port, kind, count);
     crowd.WaitUntilOpen();
     // Until the server has taken the last step of the crowd from its accept queue.
     for (int i = 0; i < 500 && WaitingToBeAccepted(port) > 0; ++i)
@@ -282,8 +283,8 @@ BesideACrowd TimeBeside(const TestPlayer& player, int port, CrowdKind kind, int 
 
 /// The real server program, and one player who reads his own matches again and again: alone, then beside a
 /// crowd of `count` connections of `kind` that are opened again as the server closes them, then beside as
-/// many silent ones, so that the two crowds are compared within one run. The crowd's connections are this
-/// process's descriptors: it raises its limit for them, and stops short of what it got.
+/// many silent ones, so that the two crowds are compared within one run. The crowd runs in a process of its
+/// own, which inherits this one's descriptor limit: it raises it for them, and stops short of what it got.
 void ServeBesideACrowd(benchmark::State& state, CrowdKind kind, int count) {
     constexpr int kSpare = 512;
     count = bench::Scaled(count, count / 100);

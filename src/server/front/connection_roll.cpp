@@ -17,6 +17,7 @@ std::optional<ConnectionRoll::Slot> ConnectionRoll::Open(std::function<void()> c
     entry->counted = true;
     entry->idle = true;
     ++m_open;
+    m_flooded = m_flooded || m_open > m_def.connections / 4;
     m_idle.emplace(entry->order, entry);
     return Slot(*this, std::move(entry));
 }
@@ -37,6 +38,10 @@ void ConnectionRoll::Stop(std::chrono::steady_clock::duration limit) {
 
 void ConnectionRoll::Clear() {
     const std::lock_guard lock(m_mutex);
+    for (std::deque<std::shared_ptr<Entry>>& line : m_lines) {
+        for (const std::shared_ptr<Entry>& waiting : line) Unwait(*waiting, false);
+        line.clear();
+    }
     for (auto& [order, entry] : m_idle) entry->close = nullptr;
     m_idle.clear();
     m_holding.clear();
@@ -55,7 +60,38 @@ size_t ConnectionRoll::HeldBytes() const {
 void ConnectionRoll::Close(Entry& entry) {
     Leave(entry);
     Uncount(entry);
+    // A routine that waits in line waits for no socket: it is told itself.
+    Unwait(entry, true);
     if (const std::function<void()> close = std::exchange(entry.close, nullptr)) close();
+}
+
+void ConnectionRoll::Unwait(Entry& entry, bool wake) {
+    if (!entry.large) m_promisedSmall -= entry.promised;
+    m_promised -= std::exchange(entry.promised, 0);
+    if (const std::function<void()> woken = std::exchange(entry.wake, nullptr); woken && wake) woken();
+}
+
+size_t ConnectionRoll::Limit(const Entry& entry) const {
+    return entry.large ? m_def.requestBytes - m_def.requestBytes / 16 : m_def.requestBytes;
+}
+
+size_t ConnectionRoll::Ahead(const Entry& entry) const { return entry.large ? m_promised : m_promisedSmall; }
+
+void ConnectionRoll::Grant() {
+    for (std::deque<std::shared_ptr<Entry>>& line : m_lines) {
+        while (!line.empty()) {
+            Entry& next = *line.front();
+            if (next.wake) {
+                // The next may not be passed: a small one is never held up by a large one behind it.
+                if (m_held + next.promised > Limit(next)) return;
+                next.held += next.promised;
+                m_held += next.promised;
+                if (next.idle) m_holding.emplace(next.order, &next);
+                Unwait(next, true);
+            }
+            line.pop_front();
+        }
+    }
 }
 
 // Its descriptor is as good as closed; its bytes are held until its slot goes.
@@ -67,10 +103,19 @@ void ConnectionRoll::Uncount(Entry& entry) {
 }
 
 void ConnectionRoll::Release(Entry& entry) {
+    Unwait(entry, false);
     if (!entry.counted) m_closing -= entry.held;
     m_held -= std::exchange(entry.held, 0);
     if (std::exchange(entry.counted, false)) --m_open;
     if (m_open == 0) m_allClosed.notify_all();
+    Grant();
+    Lessened();
+}
+
+void ConnectionRoll::Lessened() {
+    if (!m_flooded || m_held > m_def.requestBytes / 64 || m_open > m_def.connections / 64) return;
+    m_flooded = false;
+    if (m_def.calm) m_def.calm();
 }
 
 void ConnectionRoll::Leave(Entry& entry) {
@@ -89,43 +134,82 @@ ConnectionRoll::Slot::~Slot() {
 }
 
 ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {
+    const std::lock_guard lock(m_roll->m_mutex);
+    return m_roll->Take(*m_entry, bytes);
+}
+
+ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
+    // Those closed already will give their bytes back soon, and are set aside for those in line: only what
+    // the others hold calls for more.
+    while (entry.counted && m_held - m_closing + Ahead(entry) + bytes > Limit(entry)) {
+        if (m_holding.empty()) return Held::No;
+        Entry& oldest = *m_holding.begin()->second;
+        // Itself, when it is the oldest: it goes, as another would.
+        if (&oldest == &entry) {
+            entry.close = nullptr;
+            Leave(entry);
+            Uncount(entry);
+            break;
+        }
+        Close(oldest);
+    }
+    if (!entry.counted) return Held::No;
+    // Those in line ahead of it come first.
+    if (m_held + Ahead(entry) + bytes > Limit(entry)) return Held::Later;
+    entry.held += bytes;
+    m_held += bytes;
+    m_flooded = m_flooded || m_held > m_def.requestBytes / 4;
+    if (entry.idle) m_holding.emplace(entry.order, &entry);
+    return Held::Yes;
+}
+
+ConnectionRoll::Held ConnectionRoll::Slot::Has(size_t bytes) {
     ConnectionRoll& roll = *m_roll;
     const std::lock_guard lock(roll.m_mutex);
     Entry& entry = *m_entry;
-    // Those closed already will give their bytes back soon: only what the others hold calls for more.
-    while (entry.counted && roll.m_held - roll.m_closing + bytes > roll.m_def.requestBytes) {
+    if (!entry.counted) return Held::No;
+    if (bytes > entry.held) {
+        roll.m_held += bytes - entry.held;
+        entry.held = bytes;
+        roll.m_flooded = roll.m_flooded || roll.m_held > roll.m_def.requestBytes / 4;
+        if (entry.idle) roll.m_holding.emplace(entry.order, &entry);
+    }
+    while (roll.m_held - roll.m_closing > roll.Limit(entry)) {
         if (roll.m_holding.empty()) return Held::No;
         Entry& oldest = *roll.m_holding.begin()->second;
-        // Itself, when it is the oldest: it goes, as another would.
         if (&oldest == &entry) {
             entry.close = nullptr;
             roll.Leave(entry);
             roll.Uncount(entry);
-            break;
+            return Held::No;
         }
         roll.Close(oldest);
     }
-    if (!entry.counted) return Held::No;
-    if (roll.m_held + bytes > roll.m_def.requestBytes) return Held::Later;
-    entry.held += bytes;
-    roll.m_held += bytes;
-    if (entry.idle) roll.m_holding.emplace(entry.order, &entry);
     return Held::Yes;
 }
 
-ConnectionRoll::Held ConnectionRoll::Slot::HoldAtLeast(size_t bytes) {
-    size_t held = 0;
-    {
-        const std::lock_guard lock(m_roll->m_mutex);
-        // Closed: whatever it holds already, it reads no more.
-        if (!m_entry->counted) return Held::No;
-        held = m_entry->held;
+ConnectionRoll::Held ConnectionRoll::Slot::HoldAtLeast(size_t bytes, std::function<void()> wake) {
+    ConnectionRoll& roll = *m_roll;
+    const std::lock_guard lock(roll.m_mutex);
+    Entry& entry = *m_entry;
+    // Closed: whatever it holds already, it reads no more.
+    if (!entry.counted) return Held::No;
+    if (bytes <= entry.held) return Held::Yes;
+    roll.Unwait(entry, false);
+    const Held held = roll.Take(entry, bytes - entry.held);
+    if (held == Held::Later && wake) {
+        entry.promised = bytes - entry.held;
+        entry.wake = std::move(wake);
+        roll.m_promised += entry.promised;
+        if (!entry.large) roll.m_promisedSmall += entry.promised;
+        roll.m_lines[entry.large ? 1 : 0].push_back(m_entry);
     }
-    return bytes <= held ? Held::Yes : Hold(bytes - held);
+    return held;
 }
 
 bool ConnectionRoll::Slot::Busy() {
     const std::lock_guard lock(m_roll->m_mutex);
+    m_roll->Unwait(*m_entry, false);
     m_roll->Leave(*m_entry);
     return m_entry->counted;
 }
@@ -134,6 +218,14 @@ void ConnectionRoll::Slot::LetGo() {
     const std::lock_guard lock(m_roll->m_mutex);
     if (!m_entry->counted) m_roll->m_closing -= m_entry->held;
     m_roll->m_held -= std::exchange(m_entry->held, 0);
+    m_roll->Grant();
+    m_roll->Lessened();
+}
+
+void ConnectionRoll::Slot::Large() {
+    const std::lock_guard lock(m_roll->m_mutex);
+    m_roll->Unwait(*m_entry, false);
+    m_entry->large = true;
 }
 
 bool ConnectionRoll::Slot::OnClose(std::function<void()> close) {

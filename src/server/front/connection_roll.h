@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +20,10 @@ struct ConnectionRollDef {
     /// Bytes that the requests on all connections may hold together, beyond which the oldest idle
     /// connection that holds some is closed.
     size_t requestBytes = size_t{64} << 20;
+    /// Called (from under the roll's lock: it must only post) when a flood has gone: when what requests
+    /// hold and the open connections are both back under a sixty-fourth of their bounds, after one of them
+    /// had passed a quarter of its bound. What the flood took may then be given back to the system.
+    std::function<void()> calm;
 };
 
 /// The open connections, and what their requests hold. A connection is idle from its accept until its
@@ -46,14 +52,26 @@ public:
         /// are closed until there is room. Their bytes count until their routines have let them go, so
         /// that the budget bounds what is held, not what is promised.
         Held Hold(size_t bytes);
-        /// Holds `bytes` in all, when that is more than it holds.
-        Held HoldAtLeast(size_t bytes);
-        /// The request is whole and is being answered: it is closed no longer to make room. False when it
-        /// was closed meanwhile, which would cut off the answer of a request that had been carried out.
+        /// Holds `bytes` in all, when that is more than it holds. When that is `Later` and `wake` is given,
+        /// the slot waits in line: as soon as the bytes come free they are set aside for it, before anyone
+        /// else may take them, and `wake` is called (from under the roll's lock: it must only post), as it is
+        /// when the slot is closed meanwhile. Then it asks again.
+        Held HoldAtLeast(size_t bytes, std::function<void()> wake = nullptr);
+        /// The request holds `bytes` in all now, which it has taken already, as parsing or inflating does:
+        /// they count at once, past the budget too, and the oldest idle connections that hold some are
+        /// closed to bring it back. `No` when this one went for that, or none other could.
+        Held Has(size_t bytes);
+        /// The request is whole and is being answered, or is refused: it is closed no longer to make room,
+        /// nor waits in line. False when it was closed meanwhile, which would cut off the answer of a request
+        /// that had been carried out.
         bool Busy();
         size_t Holding() const;
         /// Gives back what it holds, which its request no longer needs.
         void LetGo();
+        /// The request has grown past what the game sends: from now on it waits in line behind every small
+        /// one, and it may not take the sixteenth of the budget that is kept for small ones, so that a flood
+        /// of large requests leaves the game's room.
+        void Large();
         /// What closes the connection from now on, when it has moved. False when it was closed meanwhile:
         /// the close that was called went to where it was, and the moved one is to be closed at once.
         bool OnClose(std::function<void()> close);
@@ -90,9 +108,26 @@ private:
         bool counted = false;
         bool idle = false;
         size_t held = 0;
+        // While it waits in line: what it waits for beyond what it holds, and what to call once it is set
+        // aside for it.
+        size_t promised = 0;
+        std::function<void()> wake;
+        bool large = false;
     };
 
+    Held Take(Entry& entry, size_t bytes);
     void Uncount(Entry& entry);
+    // After a connection went or let its bytes go.
+    void Lessened();
+    // Sets the bytes that have come free aside for those that wait in line, in their order.
+    void Grant();
+    // Out of the line, woken when `wake`.
+    void Unwait(Entry& entry, bool wake);
+    // What the requests together may hold when it asks for more: a sixteenth of the budget is for small
+    // requests alone, so that a flood of large ones leaves room for the game's.
+    size_t Limit(const Entry& entry) const;
+    // What is promised to those that wait ahead of it, or would.
+    size_t Ahead(const Entry& entry) const;
 
     void Close(Entry& entry);
     void Release(Entry& entry);
@@ -105,12 +140,21 @@ private:
     size_t m_held = 0;
     // Of those, what connections closed to make room hold until their routines end.
     size_t m_closing = 0;
+    // Besides those, what is promised to the slots that wait in line, and of that to the small ones.
+    size_t m_promised = 0;
+    size_t m_promisedSmall = 0;
+    // Whether what requests hold or the open connections have passed a quarter of their bounds since the
+    // roll was last calm.
+    bool m_flooded = false;
     uint64_t m_accepted = 0;
     bool m_stopping = false;
     // By the order of their accepts: with one request a connection, that is how long each has waited.
     std::map<uint64_t, std::shared_ptr<Entry>> m_idle;
     // Those of the idle ones whose requests hold bytes.
     std::map<uint64_t, Entry*> m_holding;
+    // Those that wait for bytes to come free, the small ones and then the large ones, each in the order in
+    // which they asked; some may have left already.
+    std::array<std::deque<std::shared_ptr<Entry>>, 2> m_lines;
 };
 
 }  // namespace wl::server

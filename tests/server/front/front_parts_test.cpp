@@ -1,3 +1,4 @@
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -198,6 +199,70 @@ TEST_F(Roll, PastTheBudgetTheOldestHolderGoesAndItsBytesCountUntilItHasGone) {
     EXPECT_EQ(m_closed, std::vector<int>{2}) << "its own routine ends it";
 }
 
+TEST_F(Roll, OneThatWaitsForRoomIsWokenWithItSetAsideOrWhenItIsClosed) {
+    std::optional<ConnectionRoll::Slot> older(Open(1));
+    std::optional<ConnectionRoll::Slot> younger(Open(2));
+    ConnectionRoll::Slot first = Open(3);
+    ASSERT_EQ(older->Hold(50), ConnectionRoll::Held::Yes);
+    ASSERT_EQ(younger->Hold(40), ConnectionRoll::Held::Yes);
+    int woken = 0;
+    EXPECT_EQ(first.HoldAtLeast(80, [&] { ++woken; }), ConnectionRoll::Held::Later);
+    EXPECT_EQ(m_closed, (std::vector<int>{1, 2}));
+
+    // What comes free is set aside for the one in line: another may not take it first.
+    older.reset();
+    EXPECT_EQ(woken, 0) << "not yet room for it";
+    ConnectionRoll::Slot second = Open(4);
+    EXPECT_EQ(second.Hold(20), ConnectionRoll::Held::Later);
+    younger.reset();
+    EXPECT_EQ(woken, 1);
+    EXPECT_EQ(m_roll.HeldBytes(), 80u);
+    EXPECT_EQ(first.HoldAtLeast(80), ConnectionRoll::Held::Yes) << "it has it already";
+
+    // One closed while it waits is told, takes nothing, and holds up nobody behind it.
+    int told = 0;
+    EXPECT_EQ(second.HoldAtLeast(30, [&] { ++told; }), ConnectionRoll::Held::Later);
+    EXPECT_EQ(m_closed, (std::vector<int>{1, 2, 3}));
+    ConnectionRoll::Slot third = Open(5);
+    int thirdWoken = 0;
+    EXPECT_EQ(third.HoldAtLeast(10, [&] { ++thirdWoken; }), ConnectionRoll::Held::Later);
+    ConnectionRoll::Slot fourth = Open(6);
+    ConnectionRoll::Slot fifth = Open(7);
+    EXPECT_EQ(m_closed, (std::vector<int>{1, 2, 3, 4})) << "past the cap, the oldest idle one";
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(second.HoldAtLeast(30), ConnectionRoll::Held::No);
+    { const ConnectionRoll::Slot gone = std::move(first); }
+    EXPECT_EQ(thirdWoken, 1);
+    EXPECT_EQ(m_roll.HeldBytes(), 10u);
+}
+
+TEST_F(Roll, ASmallRequestWaitsAheadOfLargeOnes) {
+    std::optional<ConnectionRoll::Slot> holder(Open(1));
+    ConnectionRoll::Slot large = Open(2);
+    ConnectionRoll::Slot small = Open(3);
+    ASSERT_EQ(holder->Hold(90), ConnectionRoll::Held::Yes);
+    large.Large();
+    int largeWoken = 0;
+    int smallWoken = 0;
+    EXPECT_EQ(large.HoldAtLeast(60, [&] { ++largeWoken; }), ConnectionRoll::Held::Later);
+    // Once the holder has gone there is room for one of them only, and the small one asked later.
+    EXPECT_EQ(small.HoldAtLeast(50, [&] { ++smallWoken; }), ConnectionRoll::Held::Later);
+    holder.reset();
+    EXPECT_EQ(smallWoken, 1);
+    EXPECT_EQ(largeWoken, 0) << "the large one waits for the room that the small one left";
+    EXPECT_EQ(m_roll.HeldBytes(), 50u);
+}
+
+TEST_F(Roll, LargeRequestsLeaveASixteenthOfTheBudgetToSmallOnes) {
+    ConnectionRoll::Slot large = Open(1);
+    ConnectionRoll::Slot small = Open(2);
+    large.Large();
+    ASSERT_EQ(large.Hold(90), ConnectionRoll::Held::Yes);
+    EXPECT_EQ(large.Hold(5), ConnectionRoll::Held::No) << "past its share, and the oldest holder: it goes";
+    EXPECT_EQ(small.Hold(10), ConnectionRoll::Held::Yes) << "what is left of the budget is for it";
+    EXPECT_TRUE(m_closed.empty());
+}
+
 TEST_F(Roll, WhatIsBeingAnsweredIsNotClosedForTheBudget) {
     ConnectionRoll::Slot answered = Open(1);
     ASSERT_EQ(answered.Hold(80), ConnectionRoll::Held::Yes);
@@ -206,6 +271,35 @@ TEST_F(Roll, WhatIsBeingAnsweredIsNotClosedForTheBudget) {
     EXPECT_EQ(asking.Hold(30), ConnectionRoll::Held::No);
     EXPECT_TRUE(m_closed.empty());
     EXPECT_EQ(asking.Hold(20), ConnectionRoll::Held::Yes);
+}
+
+TEST(RollCalm, ItIsToldOnceWhenAFloodHasGoneAndNotAfterOrdinaryRequests) {
+    int calm = 0;
+    ConnectionRoll roll({.connections = 64, .requestBytes = 6'400, .calm = [&] { ++calm; }});
+    const auto open = [&roll] { return std::move(*roll.Open([] {})); };
+    {
+        ConnectionRoll::Slot ordinary = open();
+        ASSERT_EQ(ordinary.Hold(1'000), ConnectionRoll::Held::Yes);
+    }
+    EXPECT_EQ(calm, 0) << "a quarter of the budget was never passed";
+    {
+        std::deque<ConnectionRoll::Slot> flood;
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(flood.emplace_back(open()).Hold(1'000), ConnectionRoll::Held::Yes);
+        flood.front().LetGo();
+        flood.pop_front();
+        flood.pop_front();
+        EXPECT_EQ(calm, 0) << "what is held is still above a sixty-fourth of the budget";
+        flood.back().LetGo();
+        flood.front().LetGo();
+        EXPECT_EQ(calm, 0) << "a connection still open";
+    }
+    EXPECT_EQ(calm, 1);
+    {
+        std::deque<ConnectionRoll::Slot> crowd;
+        for (int i = 0; i < 17; ++i) crowd.push_back(open());
+    }
+    EXPECT_EQ(calm, 2) << "as many connections as a quarter of the cap";
 }
 
 TEST_F(Roll, AStopClosesTheIdleAndRefusesNewOnes) {

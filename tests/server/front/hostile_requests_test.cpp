@@ -1,7 +1,9 @@
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -168,7 +170,48 @@ TEST(HostileConnections, AConnectionCostsNoMoreOutsideTheBudgetWhileItLingers) {
     }
 }
 
-TEST(HostileConnections, AnInflatedBodyWaitsForTheRoomOfThoseClosedForItAsReadingDoes) {
+// The connections that a process has open, besides its other descriptors.
+size_t OpenSockets(int pid) {
+    size_t sockets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid))) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error).string().starts_with("socket:")) ++sockets;
+    }
+    return sockets;
+}
+
+TEST(HostileConnections, WhatAFloodOfHeldBodiesTookIsGivenBackOnceItHasGone) {
+    if (!kMemoryIsMeasurable) GTEST_SKIP() << "freed memory is not given back under the checkers";
+    ServerProcess server;
+    ASSERT_TRUE(PageAnswered(server.Port()));
+    const int pid = server.Process().Pid();
+    const size_t sockets = OpenSockets(pid);
+    const size_t before = ResidentBytes(pid);
+    size_t flooded = 0;
+    {
+        // Each holds 60 kB of the 64 kB that it announced: the whole budget, and some closed for it.
+        std::vector<std::unique_ptr<StalledConnections>> holders;
+        for (int i = 0; i < 12; ++i)
+            holders.push_back(std::make_unique<StalledConnections>(server.Port(), Stall::MostOfABody, 100));
+        ASSERT_TRUE(PageAnswered(server.Port()));
+        flooded = ResidentBytes(pid);
+    }
+    ASSERT_GT(flooded, before + 32 * kMegabyte) << "the flood took too little to show anything";
+    // Until the server has closed every connection of the flood, and then has given back what it may.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRequestTime);
+    while (OpenSockets(pid) > sockets && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(PageAnswered(server.Port()));
+    // Some of it stays, for the connections and requests to come (4 to 5.5 MB, measured).
+    const size_t kept = before + (flooded - before) / 8;
+    while (ResidentBytes(pid) > kept && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t after = ResidentBytes(pid);
+    EXPECT_LT(after, kept) << "before " << before / kMegabyte << " MB, in the flood " << flooded / kMegabyte
+                           << " MB, after " << after / kMegabyte << " MB";
+}
+
+TEST(HostileConnections, AnInflatedBodyClosesTheOldestHolderForItsRoom) {
     // Room for one body held to most of its 64 kB and a small request, but not for what that request
     // inflates to as well: the holder is closed for it, and its bytes count until it has gone.
     constexpr size_t kBudget = 130 * 1024;
