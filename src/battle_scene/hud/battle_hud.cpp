@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/world/world.h"
+#include "net/client/client_manager.h"
 
 namespace wl {
 namespace {
@@ -48,7 +49,8 @@ void BattleHud::Open() {
     OnCallbackUpdateCost(ResourceMeter::kStartingCount);
 }
 
-std::vector<int> BattleHud::GetDeckKeys() const { return m_DataMgr->GetReadyDeckList(); }
+// The deck that the other side holds this player to, so that every play of it is one that it takes.
+std::vector<int> BattleHud::GetDeckKeys() const { return ClientManager::Instance().GetDeckToPlay(); }
 
 void BattleHud::InitCardDeck() {
     m_listCard = CardHand::Deal(GetDeckKeys());

@@ -119,7 +119,7 @@ void SceneGame::PresentPlayers() {
     other.m_eTeam = OpponentOf(MyTeam());
     if (!m_UIPageMatching) return;
     m_UIPageMatching->DisplayInfo(MyTeam(), me.nLevel, me.nNickname, me.country,
-                                  m_DataMgr->GetReadyDeckList());
+                                  m_ClientMgr->GetDeckToPlay());
     m_UIPageMatching->DisplayInfo(other.m_eTeam, other.nLevel, other.nNickname, other.country,
                                   other.m_listUnit);
     m_UIPageMatching->AllReady();

@@ -81,7 +81,12 @@ void ClientManager::GoFriendlyBattle(const std::string& strRoomName) {
     MoveTo(ESceneType::Game_forest);
 }
 
+std::vector<int> ClientManager::GetDeckToPlay() const {
+    return m_listSeatedDeck.empty() ? ReadyDeck() : m_listSeatedDeck;
+}
+
 void ClientManager::ConnectTolvan() {
+    m_listSeatedDeck.clear();  // Each battle is seated anew.
     GetSystem<ConnectionWatch>().OnConnecting();
     // The push token tells the server whose connection this is, so that a friend who asks learns that this
     // player is in a battle, even one that he plays alone.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/framework/base_singleton.h"
 #include "core/framework/scene_base.h"
@@ -66,6 +67,11 @@ public:
     void CreateRoom(const std::string& strRoomName);
     void JoinRoom(const std::string& strRoomName);
     const std::string& GetRoomName() const { return m_strRoomName; }
+    /// The deck that the server seated this player with in the room that it brokered, which the other side
+    /// holds him to. It is the ready deck as the server knows it, so it can differ from the copy here.
+    void SetSeatedDeck(std::vector<int> listDeck) { m_listSeatedDeck = std::move(listDeck); }
+    /// The seated deck, or the ready deck in a room of his own.
+    std::vector<int> GetDeckToPlay() const;
 
     Ref<SceneBase> m_CurScene;
     /// Losing the room does not lead back to the lobby: a result page is showing.
@@ -93,6 +99,7 @@ private:
     std::string m_strSession;
     bool m_bTolvanConnected = false;
     std::string m_strRoomName;
+    std::vector<int> m_listSeatedDeck;
     bool m_bFriendlyBattle = false;
     std::int64_t m_nFriendlyBattleID = 0;
     SRewardGoods m_sLevelReward;
