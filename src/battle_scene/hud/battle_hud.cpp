@@ -20,7 +20,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/world/world.h"
-#include "net/client/client_manager.h"
 
 namespace wl {
 namespace {
@@ -49,8 +48,7 @@ void BattleHud::Open() {
     OnCallbackUpdateCost(ResourceMeter::kStartingCount);
 }
 
-// The deck that the other side holds this player to, so that every play of it is one that it takes.
-std::vector<int> BattleHud::GetDeckKeys() const { return ClientManager::Instance().GetDeckToPlay(); }
+std::vector<int> BattleHud::GetDeckKeys() const { return m_DataMgr->GetReadyDeckList(); }
 
 void BattleHud::InitCardDeck() {
     m_listCard = CardHand::Deal(GetDeckKeys());
