@@ -218,12 +218,10 @@ void BattleScene::HoldRoomUnderResult() {
 
 void BattleScene::LeaveRoom() {
     HoldRoomUnderResult();
-    m_ClientMgr->DisconnectTolvan();
+    m_ClientMgr->HoldRoomAlone();
 }
 
-void BattleScene::OnFinishGameResultUI() {
-    if (!m_ClientMgr->IsTolvanConnect()) SetNextScene(ESceneType::Lobby);
-}
+void BattleScene::OnFinishGameResultUI() { m_ClientMgr->AbandonMatch(); }
 
 int BattleScene::CountLaneTowers(ETeam eTeam) const {
     return (TopTowerHolder() == eTeam) + (BotTowerHolder() == eTeam);

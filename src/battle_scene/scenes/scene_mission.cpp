@@ -63,12 +63,10 @@ Routine SceneMission::CoOpenResult(CEventFinishGame data) {
         co_return;
     }
     page->Init(data.eWinTeam == MyTeam(), data.eBaseOccu == ETeam::Blue, CountLaneTowers(ETeam::Blue),
-               m_UIEffect, {this, &SceneMission::OnCloseResult});
+               m_UIEffect, {this, &SceneMission::OnFinishGameResultUI});
     // Nobody else is in a mission's room, and while it lasts a friend's invitation is refused at once
     // rather than sent to a client that would drop it.
     HoldRoomUnderResult();
 }
-
-void SceneMission::OnCloseResult() { m_ClientMgr->AbandonMatch(); }
 
 }  // namespace wl

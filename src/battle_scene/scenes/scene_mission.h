@@ -20,8 +20,6 @@ private:
     void GameStart();
     void OnEventFinishGame(const CEventFinishGame& cEvent) override;
     Routine CoOpenResult(CEventFinishGame data);
-    /// The room is left only with the page.
-    void OnCloseResult();
 
     Ref<BotAIMissionBase> botAi;
 };

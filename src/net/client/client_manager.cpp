@@ -1,5 +1,7 @@
 #include "net/client/client_manager.h"
 
+#include <utility>
+
 #include "battle/entity/entity_manager.h"
 #include "core/common/com_type.h"
 #include "core/events/event_manager.h"
@@ -100,9 +102,15 @@ void ClientManager::DisconnectTolvan() {
 }
 
 void ClientManager::AbandonMatch() {
+    m_eHold = EHold::None;
     IsDisconnectNoMove = false;
     DisconnectTolvan();
     if (!m_bTolvanConnected) MoveTo(ESceneType::Lobby);
+}
+
+void ClientManager::HoldRoomAlone() {
+    m_eHold = EHold::Leaving;
+    DisconnectTolvan();
 }
 
 void ClientManager::CreateRoom(const std::string& /*strRoomName*/) { Room::Create(NewGuid(), kTwoPlayers); }
@@ -111,7 +119,7 @@ void ClientManager::JoinRoom(const std::string& strRoomName) { Room::Join(strRoo
 
 void ClientManager::OnJoinedLobby() {
     Log::Info("Joined Lobby");
-    if (m_bTuto || m_bMission) {
+    if (m_bTuto || m_bMission || m_eHold == EHold::Holding) {
         Room::Create(NewGuid(), kLonePlayer);
     } else if (m_bFriendlyBattle && m_strRoomName.empty()) {
         Room::Create(NewGuid(), kTwoPlayers);
@@ -123,6 +131,7 @@ void ClientManager::OnJoinedLobby() {
 void ClientManager::OnCreatedRoom() {
     m_strRoomName = Room::Name();
     Log::Info("Created room: {}", m_strRoomName);
+    if (m_eHold == EHold::Holding) return;  // It only shows that he is still in a battle.
     if (m_bTuto) {
         CEventManager::Instance().ExcuteEvent(CEventTuto(0));
     } else if (m_bMission) {
@@ -152,6 +161,11 @@ void ClientManager::OnMasterSwitched(int newMaster) {
 
 void ClientManager::OnDisconnected() {
     m_bTolvanConnected = false;
+    if (std::exchange(m_eHold, EHold::None) == EHold::Leaving) {
+        m_eHold = EHold::Holding;
+        ConnectTolvan();
+        return;
+    }
     if (m_bTuto) {
         KavrelManager::Instance().TutorialComplete();
         MoveTo(m_TutoNextScene);

@@ -62,6 +62,11 @@ public:
     void DisconnectTolvan();
     /// Gives the match up and returns to the lobby, connected or not.
     void AbandonMatch();
+    /// Under a result page: leaves the match's room, as the other player expects, for a room of this
+    /// player's own, which lasts until the page is closed with `AbandonMatch`. Meanwhile the server sees
+    /// a player in a battle, and so answers a friend's invitation to him at once instead of sending it
+    /// to a client that would drop it.
+    void HoldRoomAlone();
     bool IsTolvanConnect() const { return m_bTolvanConnected; }
     /// For two players, and named by a new GUID whatever name is given.
     void CreateRoom(const std::string& strRoomName);
@@ -100,6 +105,8 @@ private:
     bool m_bTolvanConnected = false;
     std::string m_strRoomName;
     std::vector<int> m_listSeatedDeck;
+    enum class EHold { None, Leaving, Holding };
+    EHold m_eHold = EHold::None;
     bool m_bFriendlyBattle = false;
     std::int64_t m_nFriendlyBattleID = 0;
     SRewardGoods m_sLevelReward;

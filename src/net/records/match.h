@@ -37,7 +37,8 @@ struct ResInGameCreate : ResBase {
 struct ResInGameCreateWithFriend : ResBase {
     WL_FIELDS_AFTER(ResBase,
         (std::string, room_name),
-        (std::vector<int32_t>, deck_key))
+        (std::vector<int32_t>, deck_key),
+        (std::string, friend_nickname))  // also when he cannot be invited now
 };
 
 struct ResInGameOtherAccount : ResBase {

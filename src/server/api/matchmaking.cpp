@@ -134,6 +134,7 @@ eResult CreateWithFriend(Call& call, const api::InGameCreateWithFriend& request,
         return eResult::Success;
     }
     const auto guest = FindFriend(call, request.friend_account_sid);
+    if (guest) answer.friend_nickname = guest->nickname;
     if (const eResult invitable = CanInvite(call, guest); invitable != eResult::Success) return invitable;
 
     const auto mine = Register(call, request.room_name, request.deck_key, guest->sid);
