@@ -232,7 +232,8 @@ TEST_F(FriendsFlow, AFriendReadingAMatchsResultIsInABattleUntilHeClosesIt) {
     EXPECT_TRUE(TakeError("OnRecvCreateFriendlyRoom Err : GamePlaying"));
     WaitForScene("Lobby", 5);
 
-    bob.Tap("OnClickGoLobby");
+    // Whichever way he leaves the page, the room that it held goes with it.
+    bob.Do("scene Lobby");
     bob.WaitFor("PageMain");
     Invite(bob);
     Press("OnClickMatchCancle");

@@ -75,6 +75,7 @@ void BattleScene::InitEvent() {
 }
 
 void BattleScene::Clear() {
+    m_ClientMgr->ReleaseHeldRoom();
     SceneBase::Clear();
     EntityManager::Instance().Clear();
 }
@@ -211,13 +212,18 @@ Routine BattleScene::CoShowOutcome(ETeam eWinTeam) {
     if (effect) effect->Destroy();
 }
 
-void BattleScene::HoldRoomUnderResult() {
+void BattleScene::KeepPageWithoutRoom() {
     m_Ground->CloseUnitSpawnArea();  // Taps on the result page reach the ground too.
     m_ClientMgr->IsDisconnectNoMove = true;
 }
 
+void BattleScene::HoldRoomUnderResult() {
+    KeepPageWithoutRoom();
+    m_ClientMgr->HoldRoom();
+}
+
 void BattleScene::LeaveRoom() {
-    HoldRoomUnderResult();
+    KeepPageWithoutRoom();
     m_ClientMgr->HoldRoomAlone();
 }
 

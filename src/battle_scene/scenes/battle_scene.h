@@ -101,6 +101,8 @@ protected:
     /// Stays in the room under a result page, so that the server still sees a player in a battle; losing
     /// the connection there keeps the page.
     void HoldRoomUnderResult();
+    /// Losing the room no longer leads to the lobby: the result page shows.
+    void KeepPageWithoutRoom();
     /// A result page's way out: to the lobby, leaving the room that it held.
     void OnFinishGameResultUI();
 

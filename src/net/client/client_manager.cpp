@@ -88,6 +88,10 @@ std::vector<int> ClientManager::GetDeckToPlay() const {
 }
 
 void ClientManager::ConnectTolvan() {
+    if (m_eHold == EHold::Releasing) {
+        m_eHold = EHold::Reconnecting;
+        return;
+    }
     m_listSeatedDeck.clear();  // Each battle is seated anew.
     GetSystem<ConnectionWatch>().OnConnecting();
     // The push token tells the server whose connection this is, so that a friend who asks learns that this
@@ -105,11 +109,18 @@ void ClientManager::AbandonMatch() {
     m_eHold = EHold::None;
     IsDisconnectNoMove = false;
     DisconnectTolvan();
-    if (!m_bTolvanConnected) MoveTo(ESceneType::Lobby);
+    // A connection that is up or on its way ends with its own notice, which leads to the lobby.
+    if (Room::CurrentState() == Room::State::Disconnected) MoveTo(ESceneType::Lobby);
 }
 
 void ClientManager::HoldRoomAlone() {
     m_eHold = EHold::Leaving;
+    DisconnectTolvan();
+}
+
+void ClientManager::ReleaseHeldRoom() {
+    if (m_eHold != EHold::Leaving && m_eHold != EHold::Holding) return;
+    m_eHold = EHold::Releasing;
     DisconnectTolvan();
 }
 
@@ -161,10 +172,16 @@ void ClientManager::OnMasterSwitched(int newMaster) {
 
 void ClientManager::OnDisconnected() {
     m_bTolvanConnected = false;
-    if (std::exchange(m_eHold, EHold::None) == EHold::Leaving) {
-        m_eHold = EHold::Holding;
-        ConnectTolvan();
-        return;
+    switch (std::exchange(m_eHold, EHold::None)) {
+        case EHold::Leaving:
+            m_eHold = EHold::Holding;
+            return ConnectTolvan();
+        case EHold::Releasing:
+            return;  // The scene that it was held for has gone.
+        case EHold::Reconnecting:
+            return ConnectTolvan();
+        default:
+            break;
     }
     if (m_bTuto) {
         KavrelManager::Instance().TutorialComplete();

@@ -67,6 +67,11 @@ public:
     /// a player in a battle, and so answers a friend's invitation to him at once instead of sending it
     /// to a client that would drop it.
     void HoldRoomAlone();
+    /// Under a mission's result page: its own room is kept for the same reason.
+    void HoldRoom() { m_eHold = EHold::Holding; }
+    /// The scene for whose result a room is held has gone another way than by its page: the room goes too,
+    /// and a battle scene that connects meanwhile is connected once it has.
+    void ReleaseHeldRoom();
     bool IsTolvanConnect() const { return m_bTolvanConnected; }
     /// For two players, and named by a new GUID whatever name is given.
     void CreateRoom(const std::string& strRoomName);
@@ -105,7 +110,7 @@ private:
     bool m_bTolvanConnected = false;
     std::string m_strRoomName;
     std::vector<int> m_listSeatedDeck;
-    enum class EHold { None, Leaving, Holding };
+    enum class EHold { None, Leaving, Holding, Releasing, Reconnecting };
     EHold m_eHold = EHold::None;
     bool m_bFriendlyBattle = false;
     std::int64_t m_nFriendlyBattleID = 0;
