@@ -9,6 +9,7 @@
 #include "core/player/data_manager.h"
 #include "engine/nav/path_agent.h"
 #include "engine/room/room.h"
+#include "net/client/client_manager.h"
 #include "support/game_test.h"
 #include "support/match_play.h"
 #include "support/sign_in.h"
@@ -27,9 +28,11 @@ protected:
     void StartQuietMatch() {
         SeekMatch(*this);
         WaitFor("m_goVS");
-        // Too late for the server to object. The card without a row is left out of the hand.
+        // Too late for the server to object, and a bot holds nobody to the deck of his seat. The card without
+        // a row is left out of the hand.
         DataManager::Instance().m_MyInfo.ready_decks = {
             {.deck_key = 1004}, {.deck_key = 1002}, {.deck_key = 9999}, {.deck_key = 108}};
+        ClientManager::Instance().SetSeatedDeck(DataManager::Instance().GetReadyDeckList());
         ASSERT_TRUE(RunUntil([] { return BattleHud::OnScreen(); }));
         World::FindComponent<BotAI>()->StopGame();
         for (const auto& entity : EntityList(EntityManager::Instance().GetControllerList(ETeam::Red))) {

@@ -10,6 +10,7 @@
 #include "flows/lobby_flow.h"
 #include "lobby/friends/popup_friend.h"
 #include "net/api/match.h"
+#include "net/client/client_manager.h"
 #include "net/client/net_manager.h"
 #include "support/battle_test.h"
 #include "support/match_play.h"
@@ -204,6 +205,40 @@ TEST_F(FriendsFlow, AFriendInTheTutorialOrAMissionIsInABattleUntilHeLeavesIt) {
     bob.Kill();
     ASSERT_TRUE(m_server.WaitForSilentClients(2, 10 * kSilenceLimit));
     EXPECT_EQ(challenge(), "Your friend is not online right now.");
+}
+
+// Reading a match's result he is still in a battle, though he has left its room: an invitation would reach a
+// client that drops it, whether it follows the lobby's check or comes with the friendly room.
+TEST_F(FriendsFlow, AFriendReadingAMatchsResultIsInABattleUntilHeClosesIt) {
+    RemotePlayer& bob = BefriendBob();
+    const Heard<CResGetFriendList> lists;
+    OpenTab(*this, PopupFriend::kFriends);
+    ASSERT_FALSE(lists.events.empty());
+    const std::int64_t bobSid = lists.events.back().data.friends.at(0).friend_account_sid;
+    Do("back");
+
+    bob.Do("back");
+    StartBotMatch(bob);
+    // Free giants at the bot's gate end the match in a few seconds.
+    for (int i = 0; i < 8; ++i) bob.Do(fmt::format("play 1 1001 3 {} -8.5", i % 2 ? 2 : -2));
+    bob.WaitFor("OnClickGoLobby", 60);
+    ChooseForFirstFriend(*this, PopupFriend::kBattle);
+    EXPECT_THAT(Acknowledge(), HasSubstr("Bob is in a battle")) << "asked by the lobby";
+
+    // As if the lobby had found him free a moment before he went into that battle.
+    ClientManager::Instance().ResetFriendlyBattleID(bobSid);
+    WaitFor("PopupMessage", 10);
+    EXPECT_THAT(Acknowledge(), HasSubstr("Bob is in a battle")) << "asked with the friendly room";
+    EXPECT_TRUE(TakeError("OnRecvCreateFriendlyRoom Err : GamePlaying"));
+    WaitForScene("Lobby", 5);
+
+    // Whichever way he leaves the page, the room that it held goes with it.
+    bob.Do("scene Lobby");
+    bob.WaitFor("PageMain");
+    Invite(bob);
+    Press("OnClickMatchCancle");
+    WaitForScene("Lobby", 1);
+    bob.Tap("PopupMessage/OnClickOK");
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "battle_scene/hand/hand_keeper.h"
 #include "core/common/com_type.h"
+#include "core/player/data_manager.h"
 #include "support/game_test.h"
 #include "support/match_play.h"
 #include "support/sign_in.h"
@@ -167,6 +169,41 @@ TEST_F(HonestGuest, TakesEveryPlayAndEndsTheMatchAsWithoutTheChecks) {
     fmt::print("{} cards tapped by the guest, {} unit and {} skill levels, {} by his towers; {}\n",
                m_plays - freePlays, m_raised.units - freeRaised.units, m_raised.skills - freeRaised.skills,
                m_byTower - freeByTower, checked.result);
+}
+
+/// What the master holds the guest to is the deck that the server seated him with; the copy of his ready deck
+/// that his client holds may be out of date, as when the lent pool was renewed while he was away.
+TEST_F(HonestGuest, IsDealtTheDeckThatHeIsSeatedWith) {
+    SignIn(*this, "Ann");
+    RemotePlayer& bob = AddPlayer({"--seed", "5"});
+    SignIn(bob, "Bob");
+    CAccount& me = DataManager::Instance().m_MyInfo;
+    const auto holds = [](const std::vector<AccountDeckVo>& list, int key) {
+        return std::ranges::find(list, key, &AccountDeckVo::deck_key) != list.end();
+    };
+    int stale = 1001;
+    while (holds(me.my_decks, stale) || holds(me.random_decks, stale) || holds(me.ready_decks, stale))
+        ++stale;
+    ASSERT_LE(stale, 1020);
+    const int seated = me.ready_decks.at(0).deck_key;
+    me.ready_decks[0].deck_key = stale;
+
+    // Bob makes the room and is the master; Ann plays the first card of her hand.
+    StartMatchBetween(bob, *this);
+    WaitUntil([&] { return CanPlay(*this, 1); }, 20, "the first card");
+    PickCard(*this, 1);
+    TapField(*this, 0, -8);
+    for (int step = 0; step < 30; ++step) {
+        Wait(0.1);
+        bob.Wait(0.1);
+    }
+    const auto red = CreaturesOf(bob, ETeam::Red);
+    EXPECT_TRUE(std::ranges::any_of(red, [&](const SeenEntity& unit) { return unit.key == seated; }))
+        << "the master made no unit of the card that Ann is seated with";
+    for (const auto& entry : bob.Ask("log")["lines"]) {
+        const auto text = entry["text"].get<std::string>();
+        EXPECT_EQ(text.find("Refused"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

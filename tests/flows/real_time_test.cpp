@@ -1,6 +1,7 @@
 // Two game processes and a server process on the real clock, over a bad line or with one of them killed.
 
 #include <deque>
+#include <optional>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -151,8 +152,28 @@ TEST_F(BadLineSoak, BothPlayersSeeTheSameFightAndTheSameResult) {
     fmt::print("{} datagrams lost; marching copies lagged by up to {:.2f}\n", line.LostCount(), worstLag);
 }
 
-TEST_F(BadLineSoak, AGuestWhoPlaysAsFastAsHisHandAllowsIsNeverRefused) {
-    const BadLine line(m_server.Port());
+struct Line {
+    const char* name;
+    BadLineDef def;
+};
+
+class GuestOnALine : public BadLineSoak, public testing::WithParamInterface<Line> {
+protected:
+    /// Where a lane tower stands that Red holds, as this player sees it.
+    static std::optional<float> HeldTowerX(Player& player) {
+        for (const SeenEntity& entity : EntitiesOn(player)) {
+            if (entity.kind == "TowerController" && entity.team == kRed) return entity.position.x;
+        }
+        return std::nullopt;
+    }
+};
+
+// The master's leeway for the guest's points, cooldowns and area covers what the line holds up: each card
+// again as soon as it lights up, also from a full gauge, levels as soon as they are paid for, and units in
+// the patch of a tower that he sees held, so that his plays come as near the master's limits as a player's
+// can.
+TEST_P(GuestOnALine, WhoPlaysAsFastAsHisHandAllowsIsNeverRefused) {
+    const BadLine line(m_server.Port(), GetParam().def);
     Player& ann = AddPlayer("Ann", line.Port(), false);
     Player& bob = AddPlayer("Bob", line.Port(), false);
     EnterRoom(ann);
@@ -160,27 +181,53 @@ TEST_F(BadLineSoak, AGuestWhoPlaysAsFastAsHisHandAllowsIsNeverRefused) {
     ann.WaitFor("UIBattleMain");
     bob.WaitFor("UIBattleMain");
 
-    // Each card again as soon as it lights up, so that his plays come as near the master's limits as a
-    // player's can.
     int taps = 0;
+    int raised = 0;
+    int byTower = 0;
     for (int round = 0; round < 150 && !SeesOutcome(bob); ++round) {
+        // Now and then he lets the gauge fill, where the two counts no longer charge alike.
+        if (round % 25 == 0) bob.WaitUntil([&] { return ShownMana(bob) == 10 || SeesOutcome(bob); }, 40);
+        if (const auto buttons = bob.FindAll("OnClickLevelUp"); round % 4 == 1 && !buttons.empty()) {
+            const int before = ShownMana(bob);
+            bob.TapAt(buttons[round % buttons.size()].center);
+            raised += ShownMana(bob) < before;
+        }
         for (const auto& card : bob.FindAll("OnClickSlot")) {
             if (card.path.find("Place") == std::string::npos) continue;
             bob.TapAt(card.center);
-            TapField(bob, static_cast<float>(taps % 9 - 4), -8);
+            const std::optional<float> towerX = HeldTowerX(bob);
+            if (towerX && taps % 2 == 0) {
+                TapField(bob, *towerX > 0 ? 3.f : -3.f, -4);
+                ++byTower;
+            } else {
+                TapField(bob, static_cast<float>(taps % 9 - 4), -8);
+            }
             ++taps;
             break;
         }
         bob.Wait(0.4);
     }
-    int refused = 0;
+    std::vector<std::string> refused;
     for (const auto& entry : ann.Ask("log")["lines"]) {
-        refused += entry["text"].get<std::string>().find("Refused") != std::string::npos;
+        const auto text = entry["text"].get<std::string>();
+        if (text.find("Refused") != std::string::npos) refused.push_back(text);
     }
-    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(refused, std::vector<std::string>());
     EXPECT_GT(taps, 10);
-    fmt::print("{} cards tapped by the guest; {} datagrams lost\n", taps, line.LostCount());
+    fmt::print("{} cards tapped by the guest, {} by his towers, {} levels; {} datagrams lost\n", taps,
+               byTower, raised, line.LostCount());
 }
+
+using namespace std::chrono_literals;
+
+INSTANTIATE_TEST_SUITE_P(, GuestOnALine,
+                         testing::Values(Line{"Usual", {}},
+                                         // A slow mobile line. Over lines of a second or more each way, the
+                                         // room connection was lost before the match began.
+                                         Line{"Slow", {.delay = 700ms, .jitter = 300ms, .loss = 0}}),
+                         [](const testing::TestParamInfo<Line>& info) {
+                             return std::string(info.param.name);
+                         });
 
 enum class Victim { Host, Guest, Server };
 enum class Moment { Matching, Banner, Fight, Result };

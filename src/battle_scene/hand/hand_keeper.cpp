@@ -31,6 +31,8 @@ constexpr CardHand::Leeway kLeeway{HandKeeper::kLeewayPoints, HandKeeper::kLeewa
 
 bool g_bFreeHands = false;
 
+constexpr const char* kNoSeat = "he has no seat in this match";
+
 const IngameState* GameState() {
     const Ref<SceneBase> scene = ClientManager::Instance().GetCurScene();
     return scene ? scene->GetGameState() : nullptr;
@@ -65,13 +67,16 @@ SideHands& SideHands::Instance() {
 
 void SideHands::OnStart() { CEventManager::Instance().AddListener(this, &SideHands::OnGainExp); }
 
-SideHand& SideHands::For(ETeam eTeam) {
-    SideHand& side = m_mapSide[eTeam];
-    if (!side.hand) {
-        // The other player's record, which the scene has before the match starts.
-        const std::shared_ptr<CMatchPlayer> other = EntityManager::Instance().GetMatchPlayer();
-        side.hand = std::make_unique<CardHand>(other ? other->m_listUnit : std::vector<int>{});
-    }
+SideHand& SideHands::For(ETeam eTeam, int nPlayer) {
+    const auto found = m_mapHand.find({eTeam, nPlayer});
+    if (found != m_mapHand.end()) return found->second;
+    const bool bFirst =
+        std::ranges::none_of(m_mapHand, [&](const auto& entry) { return entry.first.first == eTeam; });
+    SideHand& side = m_mapHand[{eTeam, nPlayer}];
+    // The other player's record, which the scene has before the match starts.
+    const std::shared_ptr<CMatchPlayer> other = EntityManager::Instance().GetMatchPlayer();
+    side.bSeated = bFirst && other;
+    side.hand = std::make_unique<CardHand>(side.bSeated ? other->m_listUnit : std::vector<int>{});
     return side;
 }
 
@@ -87,7 +92,8 @@ void SideHands::OnFrame() {
     const EntityManager& manager = EntityManager::Instance();
     // The real clock, since a long frame here counts only a part of its length in scaled time.
     const auto fDelta = static_cast<float>(Clock::RealDelta() * Clock::TimeScale());
-    for (auto& [eTeam, side] : m_mapSide) {
+    for (auto& [player, side] : m_mapHand) {
+        const ETeam eTeam = player.first;
         side.dTime += fDelta;
         for (float fLeft = fDelta; fLeft > 0; fLeft -= kChargeStep)
             side.hand->Charge(std::min(fLeft, kChargeStep), bDoubled);
@@ -98,11 +104,15 @@ void SideHands::OnFrame() {
 
 void SideHands::OnGainExp(const CEventGainExp& cEvent) {
     if (!IsMatchRunning()) return;
-    if (const auto found = m_mapSide.find(cEvent.eTeam); found != m_mapSide.end()) {
-        found->second.hand->AddExp(cEvent.nGetExp);
-        for (const Ref<SummonerController>& summoner : World::FindComponents<SummonerController>()) {
-            if (summoner->TeamType == cEvent.eTeam) summoner->TellKillExp(cEvent.nGetExp);
-        }
+    bool bKept = false;
+    for (auto& [player, side] : m_mapHand) {
+        if (player.first != cEvent.eTeam) continue;
+        side.hand->AddExp(cEvent.nGetExp);
+        bKept = true;
+    }
+    if (!bKept) return;
+    for (const Ref<SummonerController>& summoner : World::FindComponents<SummonerController>()) {
+        if (summoner->TeamType == cEvent.eTeam) summoner->TellKillExp(cEvent.nGetExp);
     }
 }
 
@@ -112,7 +122,7 @@ bool HandKeeper::IsKeeping() const { return m_Summoner && !m_Summoner->IsMine() 
 
 SideHand& HandKeeper::Side() {
     if (!m_Hands) m_Hands = SideHands::Instance();
-    return m_Hands->For(m_Summoner->TeamType);
+    return m_Hands->For(m_Summoner->TeamType, m_Summoner->GetOwner());
 }
 
 CardHand& HandKeeper::Hand() { return *Side().hand; }
@@ -173,6 +183,7 @@ bool HandKeeper::TakeCard(int nKey, int nLevel, const Vec3& vPos) {
     CardHand& hand = Hand();
     const int nIndex = hand.Find(nKey);
     if (!g_bFreeHands) {
+        if (!Side().bSeated) return Refuse(kCall, kNoSeat);
         if (nIndex < 1) return Refuse(kCall, "the card is not in his deck");
         const BattleCard& cCard = hand.Card(nIndex);
         if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
@@ -194,6 +205,7 @@ bool HandKeeper::TakeWave(int nLevel, const std::vector<Vec3>& listPos) {
     if (!IsKeeping()) return true;
     CardHand& hand = Hand();
     if (!g_bFreeHands) {
+        if (!Side().bSeated) return Refuse(kCall, kNoSeat);
         const BattleCard& cCard = hand.Card(kMinionCard);
         if (nLevel != cCard.nLevel) return Refuse(kCall, "the card is at another level");
         if (!hand.IsAffordable(cCard.nCost, kLeeway)) return Refuse(kCall, "he cannot pay for the card");
@@ -217,6 +229,7 @@ bool HandKeeper::TakeWave(int nLevel, const std::vector<Vec3>& listPos) {
 bool HandKeeper::TakeUpgrade(int nKey, int nLevel) {
     constexpr std::string_view kCall = "RpcUpgradeUnit";
     if (!IsKeeping() || g_bFreeHands) return true;
+    if (!Side().bSeated) return Refuse(kCall, kNoSeat);
     CardHand& hand = Hand();
     const int nIndex = hand.Find(nKey);
     if (nIndex < 0) return Refuse(kCall, "the card is not in his deck");

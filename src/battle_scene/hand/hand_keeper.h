@@ -21,8 +21,9 @@ struct CEventGainExp;
 /// master takes a play, wave or level-up of his only when that hand could make it, and pays for it there.
 /// It sits beside each summoner and does nothing for the master's own ones, the bots' among them.
 ///
-/// The hand is the side's for the whole match (`SideHands`): a player who leaves and comes back, or anyone
-/// who takes his seat, goes on with it, so that leaving buys no fresh points, cooldowns or levels.
+/// The hand is the seated player's for the whole match (`SideHands`), dealt from the server's record of his
+/// seat. Whoever comes later to a side that had its player has no seat record here, and nothing of his is
+/// taken: he is dealt neither a fresh hand, which leaving would buy, nor the spent one of the player before.
 ///
 /// The master runs ahead of the other player's clock: it starts the match first, hears each play after
 /// it was made, and counts charge in finer steps than any frame, so while the gauges charge its count is
@@ -76,8 +77,9 @@ private:
     std::set<int> m_setLevelsToTell;
 };
 
-/// What the master keeps of one side's hand, whichever summoner plays for it.
+/// What the master keeps of one player's hand, whichever of his summoners plays for it.
 struct SideHand {
+    bool bSeated = false;  ///< He is the side's player whom the server seated, and the hand is his deck.
     std::unique_ptr<CardHand> hand;
     double dTime = 0;  ///< Scaled seconds of the match on this client's real clock.
     double dHeldTopAt = -1e9;
@@ -85,19 +87,20 @@ struct SideHand {
 };
 
 /// The hands of the other players, for the scene's match: they outlive the summoners, charge while the
-/// match runs whether or not the side has a summoner, and go with the scene.
+/// match runs whether or not the player has a summoner, and go with the scene.
 class SideHands : public Component {
 public:
     static SideHands& Instance();
-    /// The side's hand, dealt from the other player's record the first time.
-    SideHand& For(ETeam eTeam);
+    /// The hand of the player with that number in the room who plays for the side. The first to play for it
+    /// is the other player whose record the scene holds, and is dealt his deck; anyone after him has none.
+    SideHand& For(ETeam eTeam, int nPlayer);
 
 private:
     void OnStart() override;
     void OnFrame() override;
     void OnGainExp(const CEventGainExp& cEvent);
 
-    std::map<ETeam, SideHand> m_mapSide;
+    std::map<std::pair<ETeam, int>, SideHand> m_mapHand;
 };
 
 }  // namespace wl

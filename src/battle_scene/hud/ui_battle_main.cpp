@@ -12,6 +12,8 @@ void UIBattleMain::Initialize() {
     m_ClientMgr = ClientManager::Instance();
 }
 
+std::vector<int> UIBattleMain::GetDeckKeys() const { return m_ClientMgr->GetDeckToPlay(); }
+
 void UIBattleMain::InitPlayers() {
     const EntityManager& entities = EntityManager::Instance();
     const bool bBlue = entities.MyController->TeamType == ETeam::Blue;

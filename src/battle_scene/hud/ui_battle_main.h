@@ -13,6 +13,9 @@ public:
 
 private:
     void InitPlayers() override;
+    /// The deck that the server seated this player with, which the other side holds him to, so that every
+    /// play of it is one that it takes.
+    std::vector<int> GetDeckKeys() const override;
 
     Ref<ClientManager> m_ClientMgr;
 };

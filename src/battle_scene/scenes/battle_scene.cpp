@@ -75,6 +75,7 @@ void BattleScene::InitEvent() {
 }
 
 void BattleScene::Clear() {
+    m_ClientMgr->ReleaseHeldRoom();
     SceneBase::Clear();
     EntityManager::Instance().Clear();
 }
@@ -211,19 +212,22 @@ Routine BattleScene::CoShowOutcome(ETeam eWinTeam) {
     if (effect) effect->Destroy();
 }
 
-void BattleScene::HoldRoomUnderResult() {
+void BattleScene::KeepPageWithoutRoom() {
     m_Ground->CloseUnitSpawnArea();  // Taps on the result page reach the ground too.
     m_ClientMgr->IsDisconnectNoMove = true;
 }
 
-void BattleScene::LeaveRoom() {
-    HoldRoomUnderResult();
-    m_ClientMgr->DisconnectTolvan();
+void BattleScene::HoldRoomUnderResult() {
+    KeepPageWithoutRoom();
+    m_ClientMgr->HoldRoom();
 }
 
-void BattleScene::OnFinishGameResultUI() {
-    if (!m_ClientMgr->IsTolvanConnect()) SetNextScene(ESceneType::Lobby);
+void BattleScene::LeaveRoom() {
+    KeepPageWithoutRoom();
+    m_ClientMgr->HoldRoomAlone();
 }
+
+void BattleScene::OnFinishGameResultUI() { m_ClientMgr->AbandonMatch(); }
 
 int BattleScene::CountLaneTowers(ETeam eTeam) const {
     return (TopTowerHolder() == eTeam) + (BotTowerHolder() == eTeam);

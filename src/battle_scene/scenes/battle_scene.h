@@ -95,12 +95,15 @@ protected:
     virtual void OnEventFinishGame(const CEventFinishGame& cEvent) = 0;
     /// Five seconds of victory, draw or defeat.
     Routine CoShowOutcome(ETeam eWinTeam);
-    /// Leaves the room and stays in the scene, for a result page.
+    /// Leaves the match's room for one of this player's own while a result page shows, and stays in the
+    /// scene: the other player sees him go as ever, and the server still sees a player in a battle.
     void LeaveRoom();
     /// Stays in the room under a result page, so that the server still sees a player in a battle; losing
     /// the connection there keeps the page.
     void HoldRoomUnderResult();
-    /// A result page's way out: to the lobby, once the room has been left.
+    /// Losing the room no longer leads to the lobby: the result page shows.
+    void KeepPageWithoutRoom();
+    /// A result page's way out: to the lobby, leaving the room that it held.
     void OnFinishGameResultUI();
 
     ETeam MyTeam() const { return m_eMyTeam; }

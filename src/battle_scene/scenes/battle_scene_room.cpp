@@ -10,6 +10,7 @@ namespace wl {
 void BattleScene::OnRecvFindRoom(const CResInGameFind& res) {
     if (res.data.result == eResult::Success) {
         Log::Info("FindRoom Success.. Name:{}", res.data.room_name);
+        m_ClientMgr->SetSeatedDeck(res.data.deck_key);
         m_ClientMgr->JoinRoom(res.data.room_name);
     } else if (res.data.result == eResult::NoRoom) {
         m_ClientMgr->IsFriendlyBattle() ? m_ClientMgr->DisconnectTolvan() : m_ClientMgr->CreateRoom("");
@@ -17,12 +18,18 @@ void BattleScene::OnRecvFindRoom(const CResInGameFind& res) {
 }
 
 void BattleScene::OnRecvCreateRoom(const CResInGameCreate& res) {
-    if (res.data.result == eResult::Success) return InitSummoner(ETeam::Blue);
+    if (res.data.result == eResult::Success) {
+        m_ClientMgr->SetSeatedDeck(res.data.deck_key);
+        return InitSummoner(ETeam::Blue);
+    }
     Log::Error("OnRecvCreateRoom Err : {}", EnumName(res.data.result));
 }
 
 void BattleScene::OnRecvCreateFriendlyRoom(const CResInGameCreateWithFriend& res) {
-    if (res.data.result == eResult::Success) return InitSummoner(ETeam::Blue);
+    if (res.data.result == eResult::Success) {
+        m_ClientMgr->SetSeatedDeck(res.data.deck_key);
+        return InitSummoner(ETeam::Blue);
+    }
     Log::Error("OnRecvCreateFriendlyRoom Err : {}", EnumName(res.data.result));
 }
 

@@ -12,6 +12,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/room/room.h"
+#include "lobby/friends/popup_friend.h"
 #include "lobby/matching/page_matching.h"
 #include "lobby/popups/popup_message.h"
 #include "net/client/client_manager.h"
@@ -55,6 +56,11 @@ void SceneGame::InitEvent() {
 void SceneGame::OnRecvCreateFriendlyRoom(const CResInGameCreateWithFriend& res) {
     m_NetMgr->HideConnectServer();
     BattleScene::OnRecvCreateFriendlyRoom(res);
+    // The friend may have set out for a battle since the lobby asked; he will not come, and the inviter hears
+    // why as the lobby would have told him.
+    if (const std::string strWhy = PopupFriend::WhyNotInvited(res.data.result, res.data.friend_nickname);
+        !strWhy.empty())
+        m_UIMgr->SetErrorMessage(strWhy, {m_ClientMgr, &ClientManager::AbandonMatch});
 }
 
 void SceneGame::OnRecvGetRoomPlayer(const CResInGameOtherAccount& res) {
@@ -119,7 +125,7 @@ void SceneGame::PresentPlayers() {
     other.m_eTeam = OpponentOf(MyTeam());
     if (!m_UIPageMatching) return;
     m_UIPageMatching->DisplayInfo(MyTeam(), me.nLevel, me.nNickname, me.country,
-                                  m_DataMgr->GetReadyDeckList());
+                                  m_ClientMgr->GetDeckToPlay());
     m_UIPageMatching->DisplayInfo(other.m_eTeam, other.nLevel, other.nNickname, other.country,
                                   other.m_listUnit);
     m_UIPageMatching->AllReady();

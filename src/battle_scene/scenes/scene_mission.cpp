@@ -72,13 +72,11 @@ Routine SceneMission::CoOpenResult(CEventFinishGame data) {
         co_return;
     }
     page->Init(bWin, bBaseTower, CountLaneTowers(ETeam::Blue), m_UIEffect,
-               {this, &SceneMission::OnCloseResult});
+               {this, &SceneMission::OnFinishGameResultUI});
     // Nobody else is in a mission's room, and while it lasts a friend's invitation is refused at once
     // rather than sent to a client that would drop it.
     HoldRoomUnderResult();
 }
-
-void SceneMission::OnCloseResult() { m_ClientMgr->AbandonMatch(); }
 
 void SceneMission::OnClearAnswered(const CResSetMissionComplete& answer) {
     if (!m_bClearWithoutPage) return;

@@ -21,8 +21,6 @@ private:
     void GameStart();
     void OnEventFinishGame(const CEventFinishGame& cEvent) override;
     Routine CoOpenResult(CEventFinishGame data);
-    /// The room is left only with the page.
-    void OnCloseResult();
     // Without the page, the balances are taken from the clear's answer before the lobby.
     void OnClearAnswered(const CResSetMissionComplete& answer);
     void OnClearFailed(const CFailed<ReqSetMissionComplete>&);

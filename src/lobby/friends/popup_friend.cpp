@@ -15,6 +15,19 @@
 
 namespace wl {
 
+std::string PopupFriend::WhyNotInvited(eResult eAnswer, const std::string& strNickname) {
+    switch (eAnswer) {
+        case eResult::NotOnline:
+            return ComUtil::GetString(kStringFriendOffline);
+        case eResult::GamePlaying:
+            return ComUtil::FormatString(kStringFriendInBattle, strNickname);
+        case eResult::NoPush:
+            return ComUtil::FormatString(kStringFriendRefusesPush, strNickname);
+        default:
+            return {};
+    }
+}
+
 void PopupFriend::Initialize() {
     UIBase::Initialize();
     for (const auto& tab : m_BtnTabs) tab->InitDisable("Tab_Selected", kWhite);

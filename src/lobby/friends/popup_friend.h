@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/ui/ui_base.h"
@@ -26,6 +27,12 @@ public:
     /// The numbers of the buttons in a friend's menu.
     enum MenuButton { kDismiss, kBattle, kCard, kRemove };
     static constexpr int kStringFriendOffline = 209;
+    static constexpr int kStringFriendInBattle = 410;
+    static constexpr int kStringFriendRefusesPush = 524;
+
+    /// What the player is told when the server will not have that friend invited now; empty for any other
+    /// answer.
+    static std::string WhyNotInvited(eResult eAnswer, const std::string& strNickname);
 
     void Initialize() override;
     void Open() override;

@@ -14,8 +14,6 @@ namespace wl {
 namespace {
 
 constexpr int kStringRequestSent = 215;
-constexpr int kStringFriendInBattle = 410;
-constexpr int kStringFriendRefusesPush = 524;
 constexpr int kStringAlreadyRequested = 549;
 
 template <class Answer>
@@ -77,19 +75,13 @@ void SceneLobby::OnRecvFriendInfo(const CResFriendInfo& cRes) {
 void SceneLobby::OnRecvFriendCheck(const CResCheckMatchFriend& cRes) {
     const ResCheckMatchFriend& check = cRes.data;
     m_NetMgr->HideConnectServer();
-    switch (check.result) {
-        case eResult::Success:
-            m_ClientMgr->ResetFriendlyBattleID(check.friend_account_sid);
-            return check.ProcessBase();
-        case eResult::NotOnline:
-            return ShowMessage(ComUtil::GetString(PopupFriend::kStringFriendOffline));
-        case eResult::GamePlaying:
-            return ShowMessage(ComUtil::FormatString(kStringFriendInBattle, check.friend_nickname));
-        case eResult::NoPush:
-            return ShowMessage(ComUtil::FormatString(kStringFriendRefusesPush, check.friend_nickname));
-        default:
-            return;
+    if (check.result == eResult::Success) {
+        m_ClientMgr->ResetFriendlyBattleID(check.friend_account_sid);
+        return check.ProcessBase();
     }
+    if (const std::string strWhy = PopupFriend::WhyNotInvited(check.result, check.friend_nickname);
+        !strWhy.empty())
+        ShowMessage(strWhy);
 }
 
 void SceneLobby::OnEventFriendBattleConfirm(const CEventConfirmFrieldlyBattle& cEvent) {

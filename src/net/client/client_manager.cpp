@@ -1,5 +1,7 @@
 #include "net/client/client_manager.h"
 
+#include <utility>
+
 #include "battle/entity/entity_manager.h"
 #include "core/common/com_type.h"
 #include "core/events/event_manager.h"
@@ -81,7 +83,16 @@ void ClientManager::GoFriendlyBattle(const std::string& strRoomName) {
     MoveTo(ESceneType::Game_forest);
 }
 
+std::vector<int> ClientManager::GetDeckToPlay() const {
+    return m_listSeatedDeck.empty() ? ReadyDeck() : m_listSeatedDeck;
+}
+
 void ClientManager::ConnectTolvan() {
+    if (m_eHold == EHold::Releasing) {
+        m_eHold = EHold::Reconnecting;
+        return;
+    }
+    m_listSeatedDeck.clear();  // Each battle is seated anew.
     GetSystem<ConnectionWatch>().OnConnecting();
     // The push token tells the server whose connection this is, so that a friend who asks learns that this
     // player is in a battle, even one that he plays alone.
@@ -95,9 +106,22 @@ void ClientManager::DisconnectTolvan() {
 }
 
 void ClientManager::AbandonMatch() {
+    m_eHold = EHold::None;
     IsDisconnectNoMove = false;
     DisconnectTolvan();
-    if (!m_bTolvanConnected) MoveTo(ESceneType::Lobby);
+    // A connection that is up or on its way ends with its own notice, which leads to the lobby.
+    if (Room::CurrentState() == Room::State::Disconnected) MoveTo(ESceneType::Lobby);
+}
+
+void ClientManager::HoldRoomAlone() {
+    m_eHold = EHold::Leaving;
+    DisconnectTolvan();
+}
+
+void ClientManager::ReleaseHeldRoom() {
+    if (m_eHold != EHold::Leaving && m_eHold != EHold::Holding) return;
+    m_eHold = EHold::Releasing;
+    DisconnectTolvan();
 }
 
 void ClientManager::CreateRoom(const std::string& /*strRoomName*/) { Room::Create(NewGuid(), kTwoPlayers); }
@@ -106,7 +130,7 @@ void ClientManager::JoinRoom(const std::string& strRoomName) { Room::Join(strRoo
 
 void ClientManager::OnJoinedLobby() {
     Log::Info("Joined Lobby");
-    if (m_bTuto || m_bMission) {
+    if (m_bTuto || m_bMission || m_eHold == EHold::Holding) {
         Room::Create(NewGuid(), kLonePlayer);
     } else if (m_bFriendlyBattle && m_strRoomName.empty()) {
         Room::Create(NewGuid(), kTwoPlayers);
@@ -118,6 +142,7 @@ void ClientManager::OnJoinedLobby() {
 void ClientManager::OnCreatedRoom() {
     m_strRoomName = Room::Name();
     Log::Info("Created room: {}", m_strRoomName);
+    if (m_eHold == EHold::Holding) return;  // It only shows that he is still in a battle.
     if (m_bTuto) {
         CEventManager::Instance().ExcuteEvent(CEventTuto(0));
     } else if (m_bMission) {
@@ -147,6 +172,17 @@ void ClientManager::OnMasterSwitched(int newMaster) {
 
 void ClientManager::OnDisconnected() {
     m_bTolvanConnected = false;
+    switch (std::exchange(m_eHold, EHold::None)) {
+        case EHold::Leaving:
+            m_eHold = EHold::Holding;
+            return ConnectTolvan();
+        case EHold::Releasing:
+            return;  // The scene that it was held for has gone.
+        case EHold::Reconnecting:
+            return ConnectTolvan();
+        default:
+            break;
+    }
     if (m_bTuto) {
         KavrelManager::Instance().TutorialComplete();
         MoveTo(m_TutoNextScene);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/framework/base_singleton.h"
 #include "core/framework/scene_base.h"
@@ -61,11 +62,26 @@ public:
     void DisconnectTolvan();
     /// Gives the match up and returns to the lobby, connected or not.
     void AbandonMatch();
+    /// Under a result page: leaves the match's room, as the other player expects, for a room of this
+    /// player's own, which lasts until the page is closed with `AbandonMatch`. Meanwhile the server sees
+    /// a player in a battle, and so answers a friend's invitation to him at once instead of sending it
+    /// to a client that would drop it.
+    void HoldRoomAlone();
+    /// Under a mission's result page: its own room is kept for the same reason.
+    void HoldRoom() { m_eHold = EHold::Holding; }
+    /// The scene for whose result a room is held has gone another way than by its page: the room goes too,
+    /// and a battle scene that connects meanwhile is connected once it has.
+    void ReleaseHeldRoom();
     bool IsTolvanConnect() const { return m_bTolvanConnected; }
     /// For two players, and named by a new GUID whatever name is given.
     void CreateRoom(const std::string& strRoomName);
     void JoinRoom(const std::string& strRoomName);
     const std::string& GetRoomName() const { return m_strRoomName; }
+    /// The deck that the server seated this player with in the room that it brokered, which the other side
+    /// holds him to. It is the ready deck as the server knows it, so it can differ from the copy here.
+    void SetSeatedDeck(std::vector<int> listDeck) { m_listSeatedDeck = std::move(listDeck); }
+    /// The seated deck, or the ready deck in a room of his own.
+    std::vector<int> GetDeckToPlay() const;
 
     Ref<SceneBase> m_CurScene;
     /// Losing the room does not lead back to the lobby: a result page is showing.
@@ -93,6 +109,9 @@ private:
     std::string m_strSession;
     bool m_bTolvanConnected = false;
     std::string m_strRoomName;
+    std::vector<int> m_listSeatedDeck;
+    enum class EHold { None, Leaving, Holding, Releasing, Reconnecting };
+    EHold m_eHold = EHold::None;
     bool m_bFriendlyBattle = false;
     std::int64_t m_nFriendlyBattleID = 0;
     SRewardGoods m_sLevelReward;

@@ -19,16 +19,26 @@ struct MatchRoomVo {
         (int32_t, master_level))
 };
 
+// The answers that seat the caller in a room carry the deck that he is seated with, which the other side
+// holds him to: it can differ from the ready deck that he asked with, if that was out of date.
+
 struct ResInGameFind : ResBase {
-    WL_FIELDS_AFTER(ResBase, (std::string, room_name))
+    WL_FIELDS_AFTER(ResBase,
+        (std::string, room_name),
+        (std::vector<int32_t>, deck_key))
 };
 
 struct ResInGameCreate : ResBase {
-    WL_FIELDS_AFTER(ResBase, (std::string, room_name))
+    WL_FIELDS_AFTER(ResBase,
+        (std::string, room_name),
+        (std::vector<int32_t>, deck_key))
 };
 
 struct ResInGameCreateWithFriend : ResBase {
-    WL_FIELDS_AFTER(ResBase, (std::string, room_name))
+    WL_FIELDS_AFTER(ResBase,
+        (std::string, room_name),
+        (std::vector<int32_t>, deck_key),
+        (std::string, friend_nickname))  // also when he cannot be invited now
 };
 
 struct ResInGameOtherAccount : ResBase {

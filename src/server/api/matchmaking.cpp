@@ -31,13 +31,13 @@ Keys DeckToShow(Call& call, const Keys& claimed) {
     return usable ? claimed : cards.Ready();
 }
 
-void TakeSeat(Call& call, const Match& match, ETeam team, const Keys& deck) {
-    call.db.Insert(Seat{.battle = match.sid,
-                        .account = call.me.sid,
-                        .team = team,
-                        .deck = DeckToShow(call, deck),
-                        .level = call.me.level});
+Seat TakeSeat(Call& call, const Match& match, ETeam team, const Keys& deck) {
     call.me.current_match = match.sid;
+    return call.db.Insert(Seat{.battle = match.sid,
+                               .account = call.me.sid,
+                               .team = team,
+                               .deck = DeckToShow(call, deck),
+                               .level = call.me.level});
 }
 
 void FreeGuestSeat(Call& call, Match& match, Phase phase) {
@@ -89,30 +89,34 @@ eResult Find(Call& call, const api::InGameFind& request, ResInGameFind& answer) 
     SweepRooms(call);
     auto match = RoomFor(call, request.room_name);
     if (!match) return eResult::NoRoom;
-    TakeSeat(call, *match, ETeam::Red, request.deck_key);
+    answer.deck_key = TakeSeat(call, *match, ETeam::Red, request.deck_key).deck;
     Enter(call, *match, Phase::Offered);
     answer.room_name = match->room_name;
     return eResult::Success;
 }
 
-bool IsHostOf(const Call& call, const std::string& roomName) {
-    const auto mine = FindMyMatch(call, roomName);
-    return mine && mine->seat.team == ETeam::Blue;
+/// The match of that room, if the caller is its host.
+std::optional<MyMatch> HostedBy(const Call& call, const std::string& roomName) {
+    auto mine = FindMyMatch(call, roomName);
+    if (!mine || mine->seat.team != ETeam::Blue) return std::nullopt;
+    return mine;
 }
 
-std::optional<Match> Register(Call& call, const std::string& roomName, const Keys& deck, int64_t invited) {
+std::optional<MyMatch> Register(Call& call, const std::string& roomName, const Keys& deck, int64_t invited) {
     if (roomName.empty() || roomName.size() > kMaxRoomName) return std::nullopt;
     if (call.db.Count<Match>("room_name = ?", roomName) > 0) return std::nullopt;
     Match match = call.db.Insert(Match{.room_name = roomName, .invited = invited, .changed_at = call.now});
-    TakeSeat(call, match, ETeam::Blue, deck);
-    return match;
+    Seat seat = TakeSeat(call, match, ETeam::Blue, deck);
+    return MyMatch{std::move(match), std::move(seat)};
 }
 
 eResult Create(Call& call, const api::InGameCreate& request, ResInGameCreate& answer) {
     answer.room_name = request.room_name;
-    const bool registered =
-        IsHostOf(call, request.room_name) || Register(call, request.room_name, request.deck_key, 0);
-    return registered ? eResult::Success : eResult::Fail;
+    auto mine = HostedBy(call, request.room_name);
+    if (!mine) mine = Register(call, request.room_name, request.deck_key, 0);
+    if (!mine) return eResult::Fail;
+    answer.deck_key = mine->seat.deck;
+    return eResult::Success;
 }
 
 eResult CheckFriend(Call& call, const api::CheckMatchFriend& request, ResCheckMatchFriend& answer) {
@@ -125,13 +129,18 @@ eResult CheckFriend(Call& call, const api::CheckMatchFriend& request, ResCheckMa
 eResult CreateWithFriend(Call& call, const api::InGameCreateWithFriend& request,
                          ResInGameCreateWithFriend& answer) {
     answer.room_name = request.room_name;
-    if (IsHostOf(call, request.room_name)) return eResult::Success;
+    if (const auto mine = HostedBy(call, request.room_name)) {
+        answer.deck_key = mine->seat.deck;
+        return eResult::Success;
+    }
     const auto guest = FindFriend(call, request.friend_account_sid);
+    if (guest) answer.friend_nickname = guest->nickname;
     if (const eResult invitable = CanInvite(call, guest); invitable != eResult::Success) return invitable;
 
-    const auto match = Register(call, request.room_name, request.deck_key, guest->sid);
-    if (!match) return eResult::Fail;
-    call.pushes.push_back({guest->push_hash, Invitation(call, *match)});
+    const auto mine = Register(call, request.room_name, request.deck_key, guest->sid);
+    if (!mine) return eResult::Fail;
+    answer.deck_key = mine->seat.deck;
+    call.pushes.push_back({guest->push_hash, Invitation(call, mine->match)});
     return eResult::Success;
 }
 

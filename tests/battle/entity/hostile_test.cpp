@@ -651,8 +651,9 @@ TEST_F(Hostile, AGuestPlaysInThePatchOfATowerOnlyWhileHeHoldsIt) {
     EXPECT_TRUE(taken(kFox)) << "refused by a tower that he had just won";
 }
 
-/// Leaving buys nothing: whoever takes the seat again goes on with the side's hand, as it was spent.
-TEST_F(Hostile, AGuestWhoLeavesAndComesBackKeepsHisSpentHand) {
+/// Whoever comes to a seat that its player left has no seat of his own: he is dealt neither a fresh hand,
+/// which leaving would buy, nor what is left of the hand of the player before him.
+TEST_F(Hostile, AStrangerInALeftSeatIsDealtNoHand) {
     RoomPeer& guest = StartAgainstGuest();
     RunFor(1);
     const std::size_t fielded = Creatures(kRed).size();
@@ -662,21 +663,21 @@ TEST_F(Hostile, AGuestWhoLeavesAndComesBackKeepsHisSpentHand) {
     guest.Leave();
     Step(2);
 
-    RoomPeer again(m_relay->Port());
-    ASSERT_TRUE(again.JoinRoom(kRoomName));
-    const int seat = again.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {kRed});
+    RoomPeer stranger(m_relay->Port());
+    ASSERT_TRUE(stranger.JoinRoom(kRoomName));
+    const int seat = stranger.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {kRed});
     Step();
-    ASSERT_EQ(Summoner(kRed).ViewID, seat) << "the returning guest has no summoner";
-    // A fresh hand would have six points and the sloth ready.
-    again.Call(seat, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
-    Step();
-    EXPECT_EQ(Creatures(kRed).size(), fielded + 1) << "the new summoner was dealt a fresh hand";
-    EXPECT_TRUE(Logged(kDear));
-    // The side's hand went on charging meanwhile, and plays again once it has the points.
-    RunFor(3 * 5);
-    again.Call(seat, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
-    Step();
-    EXPECT_EQ(Creatures(kRed).size(), fielded + 2) << "the returning guest's fair play was refused";
+    ASSERT_EQ(Summoner(kRed).ViewID, seat) << "the stranger has no summoner";
+    // A fresh hand would have six points and the sloth ready; the guest's has both back after a while.
+    for (const double wait : {0.0, 3.0 * 5}) {
+        RunFor(wait);
+        stranger.Call(seat, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
+        stranger.Call(seat, "RpcSpawnMinion", {kRed, 2, 0, Entities().GetMinionStarts(kRed, false)});
+        stranger.Call(seat, "RpcUpgradeUnit", {kRed, kSloth, 1});
+        Step();
+        EXPECT_EQ(Creatures(kRed).size(), fielded + 1) << "the stranger played after " << wait << " s";
+    }
+    EXPECT_TRUE(Logged("he has no seat in this match"));
 }
 
 /// The master decides the match, so all that is asked here is that the client lives through it, also once
