@@ -201,12 +201,13 @@ void BreakTheRedBase() {
 
 /// Six whole matches in a row, both sides played by bots, each followed by its result page and some seconds
 /// in the lobby, with every frame drawn at 1280 x 720 as a window draws it. The goals: from the second match
-/// on, the resident memory after a match (`MB_after_N`, taken in the lobby) stays within 5 % and under 320
-/// MB, and the frames of play ask the heap for no block of 128 kB or more from the program's own code
-/// (`our_large_allocs`, in all of them together). `allocs_per_frame` counts every block that a frame of play
-/// asks for on the thread that steps and draws, the graphics driver's among them, `drawing_allocs_per_frame`
-/// those of its drawing alone, and `large_allocs_per_frame` those of 128 kB or more. `p50_ms` and `p99_ms`
-/// are of the frames of play too. A quick run plays two matches, each ended after a few seconds.
+/// on, the resident memory after a match (`MB_after_N`, taken in the lobby) rises no more than 5 % above the
+/// second's (`rise_from_second_pct`) and stays under 320 MB, and the frames of play ask the heap for no block
+/// of 128 kB or more from the program's own code (`our_large_allocs`, in all of them together).
+/// `allocs_per_frame` counts every block that a frame of play asks for on the thread that steps and draws,
+/// the graphics driver's among them, `drawing_allocs_per_frame` those of its drawing alone, and
+/// `large_allocs_per_frame` those of 128 kB or more. `p50_ms` and `p99_ms` are of the frames of play too. A
+/// quick run plays two matches, each ended after a few seconds.
 void SixDrawnBotMatches(benchmark::State& state) {
     const int matches = bench::Scaled(6, 2);
     const int longestMatch = bench::Scaled<int>(ComType::GAME_STEP_FINISH + 30, 3) * kFramesPerSecond;
@@ -247,8 +248,10 @@ void SixDrawnBotMatches(benchmark::State& state) {
         state.counters["heap_MB_after_" + std::to_string(i + 1)] = heap[i];
     }
     if (resident.size() > 2) {
-        const auto [least, most] = std::minmax_element(resident.begin() + 1, resident.end());
-        state.counters["rise_from_second_pct"] = (*most / *least - 1) * 100;
+        // Memory given back (the text atlas starting afresh, say) is no fault: flat means that no later
+        // match holds more than 5 % above the second.
+        const double most = *std::max_element(resident.begin() + 2, resident.end());
+        state.counters["rise_from_second_pct"] = std::max(most / resident[1] - 1, 0.0) * 100;
     }
     const auto perFrame = [&](std::int64_t count) {
         return static_cast<double>(count) / static_cast<double>(frames.size());
