@@ -77,15 +77,33 @@ size_t ConnectionRoll::Limit(const Entry& entry) const {
 
 size_t ConnectionRoll::Ahead(const Entry& entry) const { return entry.large ? m_promised : m_promisedSmall; }
 
+bool ConnectionRoll::InTheSmallShare(const Entry& entry, size_t bytes) const {
+    return !entry.large && m_heldSmall + m_promisedSmall + bytes <= m_def.requestBytes / 16;
+}
+
+void ConnectionRoll::Count(Entry& entry, size_t bytes) {
+    entry.held += bytes;
+    m_held += bytes;
+    if (!entry.large) m_heldSmall += bytes;
+}
+
+void ConnectionRoll::Uncount(Entry& entry, size_t bytes) {
+    entry.held -= bytes;
+    m_held -= bytes;
+    if (!entry.large) m_heldSmall -= bytes;
+}
+
 void ConnectionRoll::Grant() {
     for (std::deque<std::shared_ptr<Entry>>& line : m_lines) {
         while (!line.empty()) {
             Entry& next = *line.front();
             if (next.wake) {
-                // The next may not be passed: a small one is never held up by a large one behind it.
-                if (m_held + next.promised > Limit(next)) return;
-                next.held += next.promised;
-                m_held += next.promised;
+                // The next may not be passed: a small one is never held up by a large one behind it. What it
+                // is promised counts in the small share already.
+                const bool inTheShare =
+                    !next.large && m_heldSmall + m_promisedSmall <= m_def.requestBytes / 16;
+                if (!inTheShare && m_held + next.promised > Limit(next)) return;
+                Count(next, next.promised);
                 if (next.idle) m_holding.emplace(next.order, &next);
                 Unwait(next, true);
             }
@@ -105,7 +123,7 @@ void ConnectionRoll::Uncount(Entry& entry) {
 void ConnectionRoll::Release(Entry& entry) {
     Unwait(entry, false);
     if (!entry.counted) m_closing -= entry.held;
-    m_held -= std::exchange(entry.held, 0);
+    Uncount(entry, entry.held);
     if (std::exchange(entry.counted, false)) --m_open;
     if (m_open == 0) m_allClosed.notify_all();
     Grant();
@@ -139,6 +157,11 @@ ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {
 }
 
 ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
+    if (entry.counted && InTheSmallShare(entry, bytes)) {
+        Count(entry, bytes);
+        if (entry.idle) m_holding.emplace(entry.order, &entry);
+        return Held::Yes;
+    }
     // Those closed already will give their bytes back soon, and are set aside for those in line: only what
     // the others hold calls for more.
     while (entry.counted && m_held - m_closing + Ahead(entry) + bytes > Limit(entry)) {
@@ -156,8 +179,7 @@ ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
     if (!entry.counted) return Held::No;
     // Those in line ahead of it come first.
     if (m_held + Ahead(entry) + bytes > Limit(entry)) return Held::Later;
-    entry.held += bytes;
-    m_held += bytes;
+    Count(entry, bytes);
     m_flooded = m_flooded || m_held > m_def.requestBytes / 4;
     if (entry.idle) m_holding.emplace(entry.order, &entry);
     return Held::Yes;
@@ -169,12 +191,11 @@ ConnectionRoll::Held ConnectionRoll::Slot::Has(size_t bytes) {
     Entry& entry = *m_entry;
     if (!entry.counted) return Held::No;
     if (bytes > entry.held) {
-        roll.m_held += bytes - entry.held;
-        entry.held = bytes;
+        roll.Count(entry, bytes - entry.held);
         roll.m_flooded = roll.m_flooded || roll.m_held > roll.m_def.requestBytes / 4;
         if (entry.idle) roll.m_holding.emplace(entry.order, &entry);
     }
-    while (roll.m_held - roll.m_closing > roll.Limit(entry)) {
+    while (!roll.InTheSmallShare(entry, 0) && roll.m_held - roll.m_closing > roll.Limit(entry)) {
         if (roll.m_holding.empty()) return Held::No;
         Entry& oldest = *roll.m_holding.begin()->second;
         if (&oldest == &entry) {
@@ -217,7 +238,7 @@ bool ConnectionRoll::Slot::Busy() {
 void ConnectionRoll::Slot::LetGo() {
     const std::lock_guard lock(m_roll->m_mutex);
     if (!m_entry->counted) m_roll->m_closing -= m_entry->held;
-    m_roll->m_held -= std::exchange(m_entry->held, 0);
+    m_roll->Uncount(*m_entry, m_entry->held);
     m_roll->Grant();
     m_roll->Lessened();
 }
@@ -225,7 +246,7 @@ void ConnectionRoll::Slot::LetGo() {
 void ConnectionRoll::Slot::Large() {
     const std::lock_guard lock(m_roll->m_mutex);
     m_roll->Unwait(*m_entry, false);
-    m_entry->large = true;
+    if (!std::exchange(m_entry->large, true)) m_roll->m_heldSmall -= m_entry->held;
 }
 
 bool ConnectionRoll::Slot::OnClose(std::function<void()> close) {

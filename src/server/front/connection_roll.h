@@ -70,7 +70,9 @@ public:
         void LetGo();
         /// The request has grown past what the game sends: from now on it waits in line behind every small
         /// one, and it may not take the sixteenth of the budget that is kept for small ones, so that a flood
-        /// of large requests leaves the game's room.
+        /// of large requests leaves the game's room. Small requests take that sixteenth at once, even while
+        /// large ones closed to make room still hold more than the rest: they never wait for an upload's
+        /// routine to let its bytes go.
         void Large();
         /// What closes the connection from now on, when it has moved. False when it was closed meanwhile:
         /// the close that was called went to where it was, and the moved one is to be closed at once.
@@ -128,6 +130,11 @@ private:
     size_t Limit(const Entry& entry) const;
     // What is promised to those that wait ahead of it, or would.
     size_t Ahead(const Entry& entry) const;
+    // Whether a small request's `bytes` more fit in the share kept for small ones, whatever large ones hold.
+    bool InTheSmallShare(const Entry& entry, size_t bytes) const;
+    // Counts `bytes` more held by the request, or, negative, fewer.
+    void Count(Entry& entry, size_t bytes);
+    void Uncount(Entry& entry, size_t bytes);
 
     void Close(Entry& entry);
     void Release(Entry& entry);
@@ -138,6 +145,8 @@ private:
     std::condition_variable m_allClosed;
     size_t m_open = 0;
     size_t m_held = 0;
+    // Of those, what small requests hold.
+    size_t m_heldSmall = 0;
     // Of those, what connections closed to make room hold until their routines end.
     size_t m_closing = 0;
     // Besides those, what is promised to the slots that wait in line, and of that to the small ones.

@@ -263,6 +263,31 @@ TEST_F(Roll, LargeRequestsLeaveASixteenthOfTheBudgetToSmallOnes) {
     EXPECT_TRUE(m_closed.empty());
 }
 
+TEST_F(Roll, ASmallRequestTakesItsShareWhileLargeOnesClosedForRoomStillHoldTheRest) {
+    ConnectionRoll roll({.connections = 8, .requestBytes = 160});
+    const auto open = [&roll] { return std::move(*roll.Open([] {})); };
+    ConnectionRoll::Slot older = open();
+    ConnectionRoll::Slot younger = open();
+    ConnectionRoll::Slot small = open();
+    ConnectionRoll::Slot other = open();
+    older.Large();
+    younger.Large();
+    ASSERT_EQ(older.Hold(80), ConnectionRoll::Held::Yes);
+    ASSERT_EQ(younger.Hold(70), ConnectionRoll::Held::Yes);
+    // What parsing took past the large ones' share: the older goes, and holds its bytes until it has gone.
+    ASSERT_EQ(younger.Has(140), ConnectionRoll::Held::Yes);
+    ASSERT_EQ(roll.HeldBytes(), 220u);
+
+    // A tenth of the budget is within the sixteenth kept for small requests: at once, not in line.
+    EXPECT_EQ(small.HoldAtLeast(6, [] {}), ConnectionRoll::Held::Yes);
+    EXPECT_EQ(small.Has(10), ConnectionRoll::Held::Yes);
+    EXPECT_EQ(other.HoldAtLeast(6, [] {}), ConnectionRoll::Held::Later) << "past the small share, it waits";
+    EXPECT_EQ(roll.HeldBytes(), 230u);
+    // Once large, what it held is no longer in the small share.
+    small.Large();
+    EXPECT_EQ(other.HoldAtLeast(6), ConnectionRoll::Held::Yes);
+}
+
 TEST_F(Roll, WhatIsBeingAnsweredIsNotClosedForTheBudget) {
     ConnectionRoll::Slot answered = Open(1);
     ASSERT_EQ(answered.Hold(80), ConnectionRoll::Held::Yes);
