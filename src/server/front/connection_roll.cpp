@@ -4,8 +4,25 @@
 
 namespace wl::server {
 
+class ConnectionRoll::Locked {
+public:
+    explicit Locked(ConnectionRoll& roll) : m_roll(roll), m_lock(roll.m_mutex) {}
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+    ~Locked() {
+        std::vector<std::function<void()>> calls;
+        calls.swap(m_roll.m_calls);
+        m_lock.unlock();
+        for (const std::function<void()>& call : calls) call();
+    }
+
+private:
+    ConnectionRoll& m_roll;
+    std::unique_lock<std::mutex> m_lock;
+};
+
 std::optional<ConnectionRoll::Slot> ConnectionRoll::Open(std::function<void()> close) {
-    const std::lock_guard lock(m_mutex);
+    const Locked lock(*this);
     if (m_stopping) return std::nullopt;
     if (m_open >= m_def.connections) {
         if (m_idle.empty()) return std::nullopt;
@@ -23,16 +40,19 @@ std::optional<ConnectionRoll::Slot> ConnectionRoll::Open(std::function<void()> c
 }
 
 bool ConnectionRoll::CloseOldest() {
-    const std::lock_guard lock(m_mutex);
+    const Locked lock(*this);
     if (m_idle.empty()) return false;
     Close(*m_idle.begin()->second);
     return true;
 }
 
 void ConnectionRoll::Stop(std::chrono::steady_clock::duration limit) {
+    {
+        const Locked lock(*this);
+        m_stopping = true;
+        while (!m_idle.empty()) Close(*m_idle.begin()->second);
+    }
     std::unique_lock lock(m_mutex);
-    m_stopping = true;
-    while (!m_idle.empty()) Close(*m_idle.begin()->second);
     m_allClosed.wait_for(lock, limit, [this] { return m_open == 0; });
 }
 
@@ -62,13 +82,15 @@ void ConnectionRoll::Close(Entry& entry) {
     Uncount(entry);
     // A routine that waits in line waits for no socket: it is told itself.
     Unwait(entry, true);
-    if (const std::function<void()> close = std::exchange(entry.close, nullptr)) close();
+    if (std::function<void()> close = std::exchange(entry.close, nullptr))
+        m_calls.push_back(std::move(close));
 }
 
 void ConnectionRoll::Unwait(Entry& entry, bool wake) {
     if (!entry.large) m_promisedSmall -= entry.promised;
     m_promised -= std::exchange(entry.promised, 0);
-    if (const std::function<void()> woken = std::exchange(entry.wake, nullptr); woken && wake) woken();
+    if (std::function<void()> woken = std::exchange(entry.wake, nullptr); woken && wake)
+        m_calls.push_back(std::move(woken));
 }
 
 size_t ConnectionRoll::Limit(const Entry& entry) const {
@@ -133,7 +155,7 @@ void ConnectionRoll::Release(Entry& entry) {
 void ConnectionRoll::Lessened() {
     if (!m_flooded || m_held > m_def.requestBytes / 64 || m_open > m_def.connections / 64) return;
     m_flooded = false;
-    if (m_def.calm) m_def.calm();
+    if (m_def.calm) m_calls.push_back(m_def.calm);
 }
 
 void ConnectionRoll::Leave(Entry& entry) {
@@ -145,14 +167,14 @@ void ConnectionRoll::Leave(Entry& entry) {
 
 ConnectionRoll::Slot::~Slot() {
     if (!m_entry) return;
-    const std::lock_guard lock(m_roll->m_mutex);
+    const Locked lock(*m_roll);
     m_entry->close = nullptr;
     m_roll->Leave(*m_entry);
     m_roll->Release(*m_entry);
 }
 
 ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {
-    const std::lock_guard lock(m_roll->m_mutex);
+    const Locked lock(*m_roll);
     return m_roll->Take(*m_entry, bytes);
 }
 
@@ -187,7 +209,7 @@ ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
 
 ConnectionRoll::Held ConnectionRoll::Slot::Has(size_t bytes) {
     ConnectionRoll& roll = *m_roll;
-    const std::lock_guard lock(roll.m_mutex);
+    const Locked lock(roll);
     Entry& entry = *m_entry;
     if (!entry.counted) return Held::No;
     if (bytes > entry.held) {
@@ -211,7 +233,7 @@ ConnectionRoll::Held ConnectionRoll::Slot::Has(size_t bytes) {
 
 ConnectionRoll::Held ConnectionRoll::Slot::HoldAtLeast(size_t bytes, std::function<void()> wake) {
     ConnectionRoll& roll = *m_roll;
-    const std::lock_guard lock(roll.m_mutex);
+    const Locked lock(roll);
     Entry& entry = *m_entry;
     // Closed: whatever it holds already, it reads no more.
     if (!entry.counted) return Held::No;
@@ -236,7 +258,7 @@ bool ConnectionRoll::Slot::Busy() {
 }
 
 void ConnectionRoll::Slot::LetGo() {
-    const std::lock_guard lock(m_roll->m_mutex);
+    const Locked lock(*m_roll);
     if (!m_entry->counted) m_roll->m_closing -= m_entry->held;
     m_roll->Uncount(*m_entry, m_entry->held);
     m_roll->Grant();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace wl::server {
 
@@ -20,7 +21,7 @@ struct ConnectionRollDef {
     /// Bytes that the requests on all connections may hold together, beyond which the oldest idle
     /// connection that holds some is closed.
     size_t requestBytes = size_t{64} << 20;
-    /// Called (from under the roll's lock: it must only post) when a flood has gone: when what requests
+    /// Called (as the roll lets its lock go: it must only post) when a flood has gone: when what requests
     /// hold and the open connections are both back under a sixty-fourth of their bounds, after one of them
     /// had passed a quarter of its bound. What the flood took may then be given back to the system.
     std::function<void()> calm;
@@ -54,8 +55,8 @@ public:
         Held Hold(size_t bytes);
         /// Holds `bytes` in all, when that is more than it holds. When that is `Later` and `wake` is given,
         /// the slot waits in line: as soon as the bytes come free they are set aside for it, before anyone
-        /// else may take them, and `wake` is called (from under the roll's lock: it must only post), as it is
-        /// when the slot is closed meanwhile. Then it asks again.
+        /// else may take them, and `wake` is called (as the roll lets its lock go: it must only post), as it
+        /// is when the slot is closed meanwhile. Then it asks again.
         Held HoldAtLeast(size_t bytes, std::function<void()> wake = nullptr);
         /// The request holds `bytes` in all now, which it has taken already, as parsing or inflating does:
         /// they count at once, past the budget too, and the oldest idle connections that hold some are
@@ -88,9 +89,9 @@ public:
 
     explicit ConnectionRoll(ConnectionRollDef def) : m_def(def) {}
 
-    /// A new connection's slot, which calls `close` (from under the roll's lock: it must only post the
-    /// close) when the connection is to go to make room. None when every open connection is being
-    /// answered, or the roll is stopping: the new one is to be closed.
+    /// A new connection's slot, which calls `close` (as the roll lets its lock go, before the call that
+    /// closed it returns: it must only post the close) when the connection is to go to make room. None when
+    /// every open connection is being answered, or the roll is stopping: the new one is to be closed.
     std::optional<Slot> Open(std::function<void()> close);
     /// Closes the connection that has waited longest on its client, for one more descriptor.
     bool CloseOldest();
@@ -104,6 +105,9 @@ public:
     size_t HeldBytes() const;
 
 private:
+    // Holds the roll's lock, and makes the calls that were due under it once it has let it go.
+    class Locked;
+
     struct Entry {
         uint64_t order = 0;
         std::function<void()> close;
@@ -164,6 +168,10 @@ private:
     // Those that wait for bytes to come free, the small ones and then the large ones, each in the order in
     // which they asked; some may have left already.
     std::array<std::deque<std::shared_ptr<Entry>>, 2> m_lines;
+    // The closes, wake-ups and calm that are due, made once the lock is let go: each posts to a thread's
+    // queue, which may take a lock of its own and a system call, and no connection waits for the roll
+    // meanwhile.
+    std::vector<std::function<void()>> m_calls;
 };
 
 }  // namespace wl::server

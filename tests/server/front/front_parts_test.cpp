@@ -292,6 +292,21 @@ TEST_F(Roll, ASmallRequestTakesItsShareWhileLargeOnesClosedForRoomStillHoldTheRe
     EXPECT_EQ(other.HoldAtLeast(6), ConnectionRoll::Held::Yes);
 }
 
+TEST(RollCalls, ClosesAndWakeUpsAreMadeOnceTheRollHasLetItsLockGo) {
+    // Each posts to a thread's queue, which may take time; here, they ask the roll itself, which they could
+    // not do from under its lock.
+    ConnectionRoll roll({.connections = 2, .requestBytes = 100});
+    std::vector<size_t> seen;
+    std::optional<ConnectionRoll::Slot> holder = std::move(*roll.Open([&] { seen.push_back(roll.Open()); }));
+    ConnectionRoll::Slot waiting = std::move(*roll.Open([] {}));
+    ASSERT_EQ(holder->Hold(90), ConnectionRoll::Held::Yes);
+    EXPECT_EQ(waiting.HoldAtLeast(50, [&] { seen.push_back(roll.HeldBytes()); }),
+              ConnectionRoll::Held::Later);
+    EXPECT_EQ(seen, std::vector<size_t>{1}) << "the holder's close, with its descriptor no longer counted";
+    holder.reset();
+    EXPECT_EQ(seen, (std::vector<size_t>{1, 50})) << "the wake-up, with the room set aside";
+}
+
 TEST_F(Roll, WhatIsBeingAnsweredIsNotClosedForTheBudget) {
     ConnectionRoll::Slot answered = Open(1);
     ASSERT_EQ(answered.Hold(80), ConnectionRoll::Held::Yes);
