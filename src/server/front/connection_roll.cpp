@@ -13,7 +13,14 @@ public:
         std::vector<std::function<void()>> calls;
         calls.swap(m_roll.m_calls);
         m_lock.unlock();
-        for (const std::function<void()>& call : calls) call();
+        for (const std::function<void()>& call : calls) {
+            // A post that fails, for memory, leaves that connection to its own deadline, which ends it or its
+            // wait as surely, a little later; the others are still told.
+            try {
+                call();
+            } catch (...) {
+            }
+        }
     }
 
 private:
