@@ -23,7 +23,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/http/empty_body.hpp>
@@ -36,6 +35,7 @@
 #include "server/api/web_api.h"
 #include "server/front/answers.h"
 #include "server/front/connection_roll.h"
+#include "server/front/event_loops.h"
 #include "server/front/http_types.h"
 #include "server/front/request_reader.h"
 #include "server/front/routine_failures.h"
@@ -62,14 +62,22 @@ constexpr size_t kLingerBytes = 64 * 1024;
 /// After a failed accept, before the next.
 constexpr auto kAcceptPause = 10ms;
 /// Reading and writing HTTP is quick: two threads keep up with a thousand slow connections beside busy ones.
-constexpr int kNetworkThreads = 2;
+/// A flood of new connections, each read until it shows itself large, takes more: a thread for each four
+/// cores, so that a game's request waits behind few others on its thread.
+size_t NetworkThreads() {
+    constexpr size_t kFewest = 2;
+    constexpr size_t kMost = 8;
+    return std::clamp<size_t>((std::thread::hardware_concurrency() + 3) / 4, kFewest, kMost);
+}
 /// Requests take turns at the store: one decodes, hashes and encodes while another is there, and more would
 /// only wait at it.
 constexpr int kStoreThreads = 2;
 /// The bytes of a request beyond which its connection moves to threads of their own: the game's requests
 /// are under a kilobyte, and a flood of large uploads then takes turns only with other large ones.
 constexpr size_t kSmallRequest = 4 * 1024;
-constexpr int kBulkThreads = 2;
+/// No more for them, whatever the cores: a flood of uploads takes turns with itself, and more threads would
+/// only have its connections come back sooner, to be accepted again.
+constexpr size_t kBulkThreads = 2;
 using Deadline = asio::steady_timer::time_point;
 /// Descriptors left for the store, the relay and the logs when the connections are counted.
 constexpr rlim_t kSpareDescriptors = 64;
@@ -138,11 +146,11 @@ public:
           m_roll({.connections = ConnectionCap(m_def.maxConnections),
                   .requestBytes = m_def.requestBytes,
                   .calm = [this] { AfterAFlood(); }}),
-          m_work(asio::make_work_guard(m_io)),
+          m_network(NetworkThreads()),
           m_acceptWork(asio::make_work_guard(m_acceptIo)),
           m_acceptor(m_acceptIo),
           m_store(kStoreThreads),
-          m_bulkWork(asio::make_work_guard(m_bulkIo)) {
+          m_bulk(kBulkThreads) {
         Bind();
     }
 
@@ -153,18 +161,19 @@ public:
         asio::co_spawn(m_acceptor.get_executor(), Accept(),
                        LogFailure(m_def.log, "the front stopped taking connections on an error"));
         m_threads.emplace_back([this] { RunLogging(m_acceptIo, m_def.log, "the accepting handler failed"); });
-        for (int i = 0; i < kNetworkThreads; ++i)
-            m_threads.emplace_back([this] { RunLogging(m_io, m_def.log, "a network handler failed"); });
-        for (int i = 0; i < kBulkThreads; ++i)
-            m_threads.emplace_back([this] { RunLogging(m_bulkIo, m_def.log, "a network handler failed"); });
+        const auto run = [this](asio::io_context& loop) {
+            RunLogging(loop, m_def.log, "a network handler failed");
+        };
+        m_network.Start(m_threads, run);
+        m_bulk.Start(m_threads, run);
     }
 
     ~Listener() {
         asio::post(m_acceptor.get_executor(), [this] { m_acceptor.close(); });
         // A client that hears nothing of a purchase that was made would make it again.
         m_roll.Stop(kAnswerTime);
-        m_io.stop();
-        m_bulkIo.stop();
+        m_network.Stop();
+        m_bulk.Stop();
         m_acceptIo.stop();
         m_threads.clear();
         // Whatever is still at the store is finished, so that what it wrote is whole.
@@ -184,7 +193,7 @@ private:
 
     void Bind() {
         try {
-            tcp::resolver resolver(m_io);
+            tcp::resolver resolver(m_acceptIo);
             const tcp::endpoint endpoint =
                 resolver.resolve(m_def.address, std::to_string(m_def.port), tcp::resolver::passive)
                     ->endpoint();
@@ -227,7 +236,7 @@ private:
     // it, unless that was only that none waits.
     beast::error_code AcceptWaiting() {
         for (;;) {
-            tcp::socket socket(asio::make_strand(m_io));
+            tcp::socket socket(m_network.Next());
             beast::error_code error;
             m_acceptor.accept(socket, error);
             if (error == asio::error::would_block || error == asio::error::try_again) return {};
@@ -253,7 +262,7 @@ private:
               std::chrono::steady_clock::now() + kRequestTime);
     }
 
-    // What the roll calls to close a connection, on the connection's own strand: its routine may be running
+    // What the roll calls to close a connection, on the connection's own loop: its routine may be running
     // on another thread.
     static std::function<void()> CloserOf(const std::shared_ptr<Connection>& connection) {
         return [weak = std::weak_ptr(connection), executor = connection->socket.get_executor()] {
@@ -279,7 +288,7 @@ private:
         if (error) return;
         const tcp::socket::native_handle_type handle = connection.socket.release(error);
         if (error) return;
-        tcp::socket socket(asio::make_strand(m_bulkIo));
+        tcp::socket socket(m_bulk.Next());
         socket.assign(protocol, handle, error);
         if (error) {
             ::close(handle);
@@ -298,7 +307,7 @@ private:
                                   std::unique_ptr<RequestReader> reader, Deadline deadline) {
         using Step = RequestReader::Step;
         tcp::socket& socket = connection->socket;
-        const bool bulk = &socket.get_executor().context() == &m_bulkIo;
+        const bool bulk = m_bulk.Holds(socket.get_executor().context());
         Expire(connection, deadline);
         Step step = reader->Resume();
         bool overBudget = false;
@@ -407,7 +416,7 @@ private:
     }
 
     // What the roll calls when a connection that waits in line has its room, or is closed: on the
-    // connection's strand, which runs it once the routine waits.
+    // connection's loop, which runs it once the routine waits.
     static std::function<void()> WakerOf(const std::shared_ptr<Connection>& connection) {
         return [weak = std::weak_ptr(connection), executor = connection->socket.get_executor()] {
             asio::post(executor, [weak] {
@@ -476,8 +485,7 @@ private:
     SiteFiles m_site;
     // In the order of their dependence: the routines left in the context hold slots of the roll.
     ConnectionRoll m_roll;
-    asio::io_context m_io;
-    asio::executor_work_guard<asio::io_context::executor_type> m_work;
+    EventLoops m_network;
     // The accepting, on a thread of its own, which also gives back what a flood left.
     asio::io_context m_acceptIo;
     std::atomic<bool> m_givingBack = false;
@@ -485,8 +493,7 @@ private:
     tcp::acceptor m_acceptor;
     asio::thread_pool m_store;
     // Connections whose requests have grown large, on threads of their own.
-    asio::io_context m_bulkIo;
-    asio::executor_work_guard<asio::io_context::executor_type> m_bulkWork;
+    EventLoops m_bulk;
     std::vector<std::jthread> m_threads;
 };
 

@@ -4,8 +4,32 @@
 
 namespace wl::server {
 
+class ConnectionRoll::Locked {
+public:
+    explicit Locked(ConnectionRoll& roll) : m_roll(roll), m_lock(roll.m_mutex) {}
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+    ~Locked() {
+        std::vector<std::function<void()>> calls;
+        calls.swap(m_roll.m_calls);
+        m_lock.unlock();
+        for (const std::function<void()>& call : calls) {
+            // A post that fails, for memory, leaves that connection to its own deadline, which ends it or its
+            // wait as surely, a little later; the others are still told.
+            try {
+                call();
+            } catch (...) {
+            }
+        }
+    }
+
+private:
+    ConnectionRoll& m_roll;
+    std::unique_lock<std::mutex> m_lock;
+};
+
 std::optional<ConnectionRoll::Slot> ConnectionRoll::Open(std::function<void()> close) {
-    const std::lock_guard lock(m_mutex);
+    const Locked lock(*this);
     if (m_stopping) return std::nullopt;
     if (m_open >= m_def.connections) {
         if (m_idle.empty()) return std::nullopt;
@@ -23,16 +47,19 @@ std::optional<ConnectionRoll::Slot> ConnectionRoll::Open(std::function<void()> c
 }
 
 bool ConnectionRoll::CloseOldest() {
-    const std::lock_guard lock(m_mutex);
+    const Locked lock(*this);
     if (m_idle.empty()) return false;
     Close(*m_idle.begin()->second);
     return true;
 }
 
 void ConnectionRoll::Stop(std::chrono::steady_clock::duration limit) {
+    {
+        const Locked lock(*this);
+        m_stopping = true;
+        while (!m_idle.empty()) Close(*m_idle.begin()->second);
+    }
     std::unique_lock lock(m_mutex);
-    m_stopping = true;
-    while (!m_idle.empty()) Close(*m_idle.begin()->second);
     m_allClosed.wait_for(lock, limit, [this] { return m_open == 0; });
 }
 
@@ -62,13 +89,15 @@ void ConnectionRoll::Close(Entry& entry) {
     Uncount(entry);
     // A routine that waits in line waits for no socket: it is told itself.
     Unwait(entry, true);
-    if (const std::function<void()> close = std::exchange(entry.close, nullptr)) close();
+    if (std::function<void()> close = std::exchange(entry.close, nullptr))
+        m_calls.push_back(std::move(close));
 }
 
 void ConnectionRoll::Unwait(Entry& entry, bool wake) {
     if (!entry.large) m_promisedSmall -= entry.promised;
     m_promised -= std::exchange(entry.promised, 0);
-    if (const std::function<void()> woken = std::exchange(entry.wake, nullptr); woken && wake) woken();
+    if (std::function<void()> woken = std::exchange(entry.wake, nullptr); woken && wake)
+        m_calls.push_back(std::move(woken));
 }
 
 size_t ConnectionRoll::Limit(const Entry& entry) const {
@@ -77,15 +106,33 @@ size_t ConnectionRoll::Limit(const Entry& entry) const {
 
 size_t ConnectionRoll::Ahead(const Entry& entry) const { return entry.large ? m_promised : m_promisedSmall; }
 
+bool ConnectionRoll::InTheSmallShare(const Entry& entry, size_t bytes) const {
+    return !entry.large && m_heldSmall + m_promisedSmall + bytes <= m_def.requestBytes / 16;
+}
+
+void ConnectionRoll::Count(Entry& entry, size_t bytes) {
+    entry.held += bytes;
+    m_held += bytes;
+    if (!entry.large) m_heldSmall += bytes;
+}
+
+void ConnectionRoll::Uncount(Entry& entry, size_t bytes) {
+    entry.held -= bytes;
+    m_held -= bytes;
+    if (!entry.large) m_heldSmall -= bytes;
+}
+
 void ConnectionRoll::Grant() {
     for (std::deque<std::shared_ptr<Entry>>& line : m_lines) {
         while (!line.empty()) {
             Entry& next = *line.front();
             if (next.wake) {
-                // The next may not be passed: a small one is never held up by a large one behind it.
-                if (m_held + next.promised > Limit(next)) return;
-                next.held += next.promised;
-                m_held += next.promised;
+                // The next may not be passed: a small one is never held up by a large one behind it. What it
+                // is promised counts in the small share already.
+                const bool inTheShare =
+                    !next.large && m_heldSmall + m_promisedSmall <= m_def.requestBytes / 16;
+                if (!inTheShare && m_held + next.promised > Limit(next)) return;
+                Count(next, next.promised);
                 if (next.idle) m_holding.emplace(next.order, &next);
                 Unwait(next, true);
             }
@@ -105,7 +152,7 @@ void ConnectionRoll::Uncount(Entry& entry) {
 void ConnectionRoll::Release(Entry& entry) {
     Unwait(entry, false);
     if (!entry.counted) m_closing -= entry.held;
-    m_held -= std::exchange(entry.held, 0);
+    Uncount(entry, entry.held);
     if (std::exchange(entry.counted, false)) --m_open;
     if (m_open == 0) m_allClosed.notify_all();
     Grant();
@@ -115,7 +162,7 @@ void ConnectionRoll::Release(Entry& entry) {
 void ConnectionRoll::Lessened() {
     if (!m_flooded || m_held > m_def.requestBytes / 64 || m_open > m_def.connections / 64) return;
     m_flooded = false;
-    if (m_def.calm) m_def.calm();
+    if (m_def.calm) m_calls.push_back(m_def.calm);
 }
 
 void ConnectionRoll::Leave(Entry& entry) {
@@ -127,18 +174,23 @@ void ConnectionRoll::Leave(Entry& entry) {
 
 ConnectionRoll::Slot::~Slot() {
     if (!m_entry) return;
-    const std::lock_guard lock(m_roll->m_mutex);
+    const Locked lock(*m_roll);
     m_entry->close = nullptr;
     m_roll->Leave(*m_entry);
     m_roll->Release(*m_entry);
 }
 
 ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {
-    const std::lock_guard lock(m_roll->m_mutex);
+    const Locked lock(*m_roll);
     return m_roll->Take(*m_entry, bytes);
 }
 
 ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
+    if (entry.counted && InTheSmallShare(entry, bytes)) {
+        Count(entry, bytes);
+        if (entry.idle) m_holding.emplace(entry.order, &entry);
+        return Held::Yes;
+    }
     // Those closed already will give their bytes back soon, and are set aside for those in line: only what
     // the others hold calls for more.
     while (entry.counted && m_held - m_closing + Ahead(entry) + bytes > Limit(entry)) {
@@ -156,8 +208,7 @@ ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
     if (!entry.counted) return Held::No;
     // Those in line ahead of it come first.
     if (m_held + Ahead(entry) + bytes > Limit(entry)) return Held::Later;
-    entry.held += bytes;
-    m_held += bytes;
+    Count(entry, bytes);
     m_flooded = m_flooded || m_held > m_def.requestBytes / 4;
     if (entry.idle) m_holding.emplace(entry.order, &entry);
     return Held::Yes;
@@ -165,16 +216,15 @@ ConnectionRoll::Held ConnectionRoll::Take(Entry& entry, size_t bytes) {
 
 ConnectionRoll::Held ConnectionRoll::Slot::Has(size_t bytes) {
     ConnectionRoll& roll = *m_roll;
-    const std::lock_guard lock(roll.m_mutex);
+    const Locked lock(roll);
     Entry& entry = *m_entry;
     if (!entry.counted) return Held::No;
     if (bytes > entry.held) {
-        roll.m_held += bytes - entry.held;
-        entry.held = bytes;
+        roll.Count(entry, bytes - entry.held);
         roll.m_flooded = roll.m_flooded || roll.m_held > roll.m_def.requestBytes / 4;
         if (entry.idle) roll.m_holding.emplace(entry.order, &entry);
     }
-    while (roll.m_held - roll.m_closing > roll.Limit(entry)) {
+    while (!roll.InTheSmallShare(entry, 0) && roll.m_held - roll.m_closing > roll.Limit(entry)) {
         if (roll.m_holding.empty()) return Held::No;
         Entry& oldest = *roll.m_holding.begin()->second;
         if (&oldest == &entry) {
@@ -190,7 +240,7 @@ ConnectionRoll::Held ConnectionRoll::Slot::Has(size_t bytes) {
 
 ConnectionRoll::Held ConnectionRoll::Slot::HoldAtLeast(size_t bytes, std::function<void()> wake) {
     ConnectionRoll& roll = *m_roll;
-    const std::lock_guard lock(roll.m_mutex);
+    const Locked lock(roll);
     Entry& entry = *m_entry;
     // Closed: whatever it holds already, it reads no more.
     if (!entry.counted) return Held::No;
@@ -215,9 +265,9 @@ bool ConnectionRoll::Slot::Busy() {
 }
 
 void ConnectionRoll::Slot::LetGo() {
-    const std::lock_guard lock(m_roll->m_mutex);
+    const Locked lock(*m_roll);
     if (!m_entry->counted) m_roll->m_closing -= m_entry->held;
-    m_roll->m_held -= std::exchange(m_entry->held, 0);
+    m_roll->Uncount(*m_entry, m_entry->held);
     m_roll->Grant();
     m_roll->Lessened();
 }
@@ -225,7 +275,7 @@ void ConnectionRoll::Slot::LetGo() {
 void ConnectionRoll::Slot::Large() {
     const std::lock_guard lock(m_roll->m_mutex);
     m_roll->Unwait(*m_entry, false);
-    m_entry->large = true;
+    if (!std::exchange(m_entry->large, true)) m_roll->m_heldSmall -= m_entry->held;
 }
 
 bool ConnectionRoll::Slot::OnClose(std::function<void()> close) {

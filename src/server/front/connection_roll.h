@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace wl::server {
 
@@ -20,7 +21,7 @@ struct ConnectionRollDef {
     /// Bytes that the requests on all connections may hold together, beyond which the oldest idle
     /// connection that holds some is closed.
     size_t requestBytes = size_t{64} << 20;
-    /// Called (from under the roll's lock: it must only post) when a flood has gone: when what requests
+    /// Called (as the roll lets its lock go: it must only post) when a flood has gone: when what requests
     /// hold and the open connections are both back under a sixty-fourth of their bounds, after one of them
     /// had passed a quarter of its bound. What the flood took may then be given back to the system.
     std::function<void()> calm;
@@ -54,8 +55,8 @@ public:
         Held Hold(size_t bytes);
         /// Holds `bytes` in all, when that is more than it holds. When that is `Later` and `wake` is given,
         /// the slot waits in line: as soon as the bytes come free they are set aside for it, before anyone
-        /// else may take them, and `wake` is called (from under the roll's lock: it must only post), as it is
-        /// when the slot is closed meanwhile. Then it asks again.
+        /// else may take them, and `wake` is called (as the roll lets its lock go: it must only post), as it
+        /// is when the slot is closed meanwhile. Then it asks again.
         Held HoldAtLeast(size_t bytes, std::function<void()> wake = nullptr);
         /// The request holds `bytes` in all now, which it has taken already, as parsing or inflating does:
         /// they count at once, past the budget too, and the oldest idle connections that hold some are
@@ -70,7 +71,9 @@ public:
         void LetGo();
         /// The request has grown past what the game sends: from now on it waits in line behind every small
         /// one, and it may not take the sixteenth of the budget that is kept for small ones, so that a flood
-        /// of large requests leaves the game's room.
+        /// of large requests leaves the game's room. Small requests take that sixteenth at once, even while
+        /// large ones closed to make room still hold more than the rest: they never wait for an upload's
+        /// routine to let its bytes go.
         void Large();
         /// What closes the connection from now on, when it has moved. False when it was closed meanwhile:
         /// the close that was called went to where it was, and the moved one is to be closed at once.
@@ -86,9 +89,9 @@ public:
 
     explicit ConnectionRoll(ConnectionRollDef def) : m_def(def) {}
 
-    /// A new connection's slot, which calls `close` (from under the roll's lock: it must only post the
-    /// close) when the connection is to go to make room. None when every open connection is being
-    /// answered, or the roll is stopping: the new one is to be closed.
+    /// A new connection's slot, which calls `close` (as the roll lets its lock go, before the call that
+    /// closed it returns: it must only post the close) when the connection is to go to make room. None when
+    /// every open connection is being answered, or the roll is stopping: the new one is to be closed.
     std::optional<Slot> Open(std::function<void()> close);
     /// Closes the connection that has waited longest on its client, for one more descriptor.
     bool CloseOldest();
@@ -102,6 +105,9 @@ public:
     size_t HeldBytes() const;
 
 private:
+    // Holds the roll's lock, and makes the calls that were due under it once it has let it go.
+    class Locked;
+
     struct Entry {
         uint64_t order = 0;
         std::function<void()> close;
@@ -128,6 +134,11 @@ private:
     size_t Limit(const Entry& entry) const;
     // What is promised to those that wait ahead of it, or would.
     size_t Ahead(const Entry& entry) const;
+    // Whether a small request's `bytes` more fit in the share kept for small ones, whatever large ones hold.
+    bool InTheSmallShare(const Entry& entry, size_t bytes) const;
+    // Counts `bytes` more held by the request, or, negative, fewer.
+    void Count(Entry& entry, size_t bytes);
+    void Uncount(Entry& entry, size_t bytes);
 
     void Close(Entry& entry);
     void Release(Entry& entry);
@@ -138,6 +149,8 @@ private:
     std::condition_variable m_allClosed;
     size_t m_open = 0;
     size_t m_held = 0;
+    // Of those, what small requests hold.
+    size_t m_heldSmall = 0;
     // Of those, what connections closed to make room hold until their routines end.
     size_t m_closing = 0;
     // Besides those, what is promised to the slots that wait in line, and of that to the small ones.
@@ -155,6 +168,10 @@ private:
     // Those that wait for bytes to come free, the small ones and then the large ones, each in the order in
     // which they asked; some may have left already.
     std::array<std::deque<std::shared_ptr<Entry>>, 2> m_lines;
+    // The closes, wake-ups and calm that are due, made once the lock is let go: each posts to a thread's
+    // queue, which may take a lock of its own and a system call, and no connection waits for the roll
+    // meanwhile.
+    std::vector<std::function<void()>> m_calls;
 };
 
 }  // namespace wl::server

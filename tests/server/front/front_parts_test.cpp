@@ -1,16 +1,20 @@
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <boost/asio/post.hpp>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include "base/files.h"
 #include "server/front/body_codings.h"
 #include "server/front/connection_roll.h"
+#include "server/front/event_loops.h"
 #include "server/front/site_files.h"
 
 namespace wl::server {
@@ -263,6 +267,46 @@ TEST_F(Roll, LargeRequestsLeaveASixteenthOfTheBudgetToSmallOnes) {
     EXPECT_TRUE(m_closed.empty());
 }
 
+TEST_F(Roll, ASmallRequestTakesItsShareWhileLargeOnesClosedForRoomStillHoldTheRest) {
+    ConnectionRoll roll({.connections = 8, .requestBytes = 160});
+    const auto open = [&roll] { return std::move(*roll.Open([] {})); };
+    ConnectionRoll::Slot older = open();
+    ConnectionRoll::Slot younger = open();
+    ConnectionRoll::Slot small = open();
+    ConnectionRoll::Slot other = open();
+    older.Large();
+    younger.Large();
+    ASSERT_EQ(older.Hold(80), ConnectionRoll::Held::Yes);
+    ASSERT_EQ(younger.Hold(70), ConnectionRoll::Held::Yes);
+    // What parsing took past the large ones' share: the older goes, and holds its bytes until it has gone.
+    ASSERT_EQ(younger.Has(140), ConnectionRoll::Held::Yes);
+    ASSERT_EQ(roll.HeldBytes(), 220u);
+
+    // A tenth of the budget is within the sixteenth kept for small requests: at once, not in line.
+    EXPECT_EQ(small.HoldAtLeast(6, [] {}), ConnectionRoll::Held::Yes);
+    EXPECT_EQ(small.Has(10), ConnectionRoll::Held::Yes);
+    EXPECT_EQ(other.HoldAtLeast(6, [] {}), ConnectionRoll::Held::Later) << "past the small share, it waits";
+    EXPECT_EQ(roll.HeldBytes(), 230u);
+    // Once large, what it held is no longer in the small share.
+    small.Large();
+    EXPECT_EQ(other.HoldAtLeast(6), ConnectionRoll::Held::Yes);
+}
+
+TEST(RollCalls, ClosesAndWakeUpsAreMadeOnceTheRollHasLetItsLockGo) {
+    // Each posts to a thread's queue, which may take time; here, they ask the roll itself, which they could
+    // not do from under its lock.
+    ConnectionRoll roll({.connections = 2, .requestBytes = 100});
+    std::vector<size_t> seen;
+    std::optional<ConnectionRoll::Slot> holder = std::move(*roll.Open([&] { seen.push_back(roll.Open()); }));
+    ConnectionRoll::Slot waiting = std::move(*roll.Open([] {}));
+    ASSERT_EQ(holder->Hold(90), ConnectionRoll::Held::Yes);
+    EXPECT_EQ(waiting.HoldAtLeast(50, [&] { seen.push_back(roll.HeldBytes()); }),
+              ConnectionRoll::Held::Later);
+    EXPECT_EQ(seen, std::vector<size_t>{1}) << "the holder's close, with its descriptor no longer counted";
+    holder.reset();
+    EXPECT_EQ(seen, (std::vector<size_t>{1, 50})) << "the wake-up, with the room set aside";
+}
+
 TEST_F(Roll, WhatIsBeingAnsweredIsNotClosedForTheBudget) {
     ConnectionRoll::Slot answered = Open(1);
     ASSERT_EQ(answered.Hold(80), ConnectionRoll::Held::Yes);
@@ -311,6 +355,56 @@ TEST_F(Roll, AStopClosesTheIdleAndRefusesNewOnes) {
     EXPECT_EQ(m_closed, std::vector<int>{1});
     EXPECT_EQ(m_roll.Open(), 0u);
     EXPECT_FALSE(m_roll.Open([] {}));
+}
+
+TEST(EventLoops, ConnectionsAreDealtOutInTurnAndEachLoopRunsOnOneThread) {
+    EventLoops loops(3);
+    std::vector<boost::asio::io_context*> dealt;
+    for (int i = 0; i < 6; ++i) dealt.push_back(&loops.Next());
+    EXPECT_EQ(std::set(dealt.begin(), dealt.end()).size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(dealt[i], dealt[i + 3]) << "not in turn";
+    EXPECT_TRUE(loops.Holds(*dealt.front()));
+    boost::asio::io_context other;
+    EXPECT_FALSE(loops.Holds(other));
+
+    // Handlers posted from several threads at once: those of one loop all run on its thread, never beside
+    // each other, which is what lets a connection do without a strand.
+    std::vector<std::jthread> threads;
+    loops.Start(threads, [](boost::asio::io_context& loop) { loop.run(); });
+    struct Seen {
+        std::set<std::thread::id> threads;
+        int running = 0;
+        bool overlapped = false;
+        std::promise<void> done;
+    };
+    std::vector<Seen> seen(3);
+    {
+        std::vector<std::jthread> posters;
+        for (int poster = 0; poster < 4; ++poster) {
+            posters.emplace_back([&] {
+                for (int i = 0; i < 300; ++i) {
+                    for (size_t loop = 0; loop < 3; ++loop) {
+                        boost::asio::post(*dealt[loop], [&seen = seen[loop]] {
+                            seen.overlapped = seen.overlapped || seen.running++ > 0;
+                            seen.threads.insert(std::this_thread::get_id());
+                            --seen.running;
+                        });
+                    }
+                }
+            });
+        }
+    }
+    for (size_t loop = 0; loop < 3; ++loop)
+        boost::asio::post(*dealt[loop], [&seen = seen[loop]] { seen.done.set_value(); });
+    std::set<std::thread::id> all;
+    for (Seen& loop : seen) {
+        loop.done.get_future().wait();
+        EXPECT_EQ(loop.threads.size(), 1u);
+        EXPECT_FALSE(loop.overlapped);
+        all.insert(loop.threads.begin(), loop.threads.end());
+    }
+    EXPECT_EQ(all.size(), 3u) << "two loops shared a thread";
+    loops.Stop();
 }
 
 }  // namespace

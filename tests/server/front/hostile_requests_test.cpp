@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -211,6 +212,30 @@ TEST(HostileConnections, WhatAFloodOfHeldBodiesTookIsGivenBackOnceItHasGone) {
                            << " MB, after " << after / kMegabyte << " MB";
 }
 
+// Waits until every byte sent on the loopback connections to `port` has been read by the server: none is
+// left in flight or in a receive queue. False when that did not come by `limit`.
+bool AllReadBy(int port, std::chrono::steady_clock::duration limit) {
+    const std::string local = fmt::format(":{:04X}", port);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        bool waiting = false;
+        std::ifstream table("/proc/net/tcp");
+        std::string line;
+        std::getline(table, line);
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot, address, remote, state, queues;
+            fields >> slot >> address >> remote >> state >> queues;
+            // 01: established. Either end, as sent and not yet taken, or taken and not yet read.
+            if (state == "01" && (address.ends_with(local) || remote.ends_with(local)))
+                waiting = waiting || queues != "00000000:00000000";
+        }
+        if (!waiting) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 TEST(HostileConnections, AnInflatedBodyClosesTheOldestHolderForItsRoom) {
     // Room for one body held to most of its 64 kB and a small request, but not for what that request
     // inflates to as well: the holder is closed for it, and its bytes count until it has gone.
@@ -218,8 +243,10 @@ TEST(HostileConnections, AnInflatedBodyClosesTheOldestHolderForItsRoom) {
     const TempFolder data;
     const GameServer server({.dataFolder = data.Path(), .requestBytes = kBudget, .durable = false});
     StalledConnections holder(server.Port(), Stall::MostOfABody, 1);
-    // The holder's bytes have been read by the time this is answered.
-    ASSERT_TRUE(PageAnswered(server.Port()));
+    // The holder moves to other threads once it has sent a little: that it was read, and counted, is seen
+    // only in its queues.
+    ASSERT_TRUE(AllReadBy(server.Port(), std::chrono::milliseconds(kRequestTime) / 2))
+        << "the holder's bytes were not read";
     const std::string body = Gzip("{\"limit\":10}" + std::string(60 * 1024, ' '));
     const std::string request = fmt::format(
         "POST {}rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
