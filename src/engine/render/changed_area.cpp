@@ -44,6 +44,55 @@ bool Cover(PixelArea& area, const DrawList::Vertex* first, const Mat4& worldToCl
     return true;
 }
 
+/// Grows `area` to hold what the triangle at `first` can draw where its texture is visible, when it is
+/// blended, so that its blank texels leave the picture as it is, and drawn flat, so that texels map to
+/// pixels in one way across it. False when that cannot be told: then the whole triangle counts.
+bool CoverVisible(PixelArea& area, const DrawList::Vertex* first, const DrawList::Batch& batch,
+                  const Mat4& worldToClip, glm::ivec2 size, const VisibleTexels& visible,
+                  std::vector<PixelArea>& parts) {
+    if (!visible || !batch.texture ||
+        (batch.layering != Layering::Overlay && batch.layering != Layering::SeeThrough))
+        return false;
+    const Vec2 texels(batch.texture->Width(), batch.texture->Height());
+    std::array<Vec2, 3> pixel, texel;
+    float w = 0;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec4 clip = worldToClip * glm::vec4(first[i].position, 1);
+        if (!(clip.w > 1e-6f) || (i > 0 && std::abs(clip.w - w) > 1e-6f * w)) return false;
+        w = clip.w;
+        pixel[i] = (Vec2(clip) / clip.w + 1.f) * 0.5f * Vec2(size);
+        texel[i] = first[i].uv * texels;
+    }
+    const glm::mat2 alongTexels(texel[1] - texel[0], texel[2] - texel[0]);
+    if (std::abs(glm::determinant(alongTexels)) < 1e-6f) return false;
+    const glm::mat2 texelToPixel =
+        glm::mat2(pixel[1] - pixel[0], pixel[2] - pixel[0]) * glm::inverse(alongTexels);
+
+    // With a texel more on each side, which bilinear filtering blends in.
+    const glm::ivec2 begin(glm::floor(glm::min(texel[0], glm::min(texel[1], texel[2]))) - 1.f);
+    const glm::ivec2 end(glm::ceil(glm::max(texel[0], glm::max(texel[1], texel[2]))) + 1.f);
+    parts.clear();
+    if (!visible(*batch.texture, begin, end, parts)) return false;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const PixelArea& part : parts) {
+        const Vec2 partLow = Vec2(part.begin - 1), partHigh = Vec2(part.end + 1);
+        for (const Vec2& corner :
+             {partLow, partHigh, Vec2(partLow.x, partHigh.y), Vec2(partHigh.x, partLow.y)}) {
+            const Vec2 at = pixel[0] + texelToPixel * (corner - texel[0]);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    // Nothing is drawn outside the triangle.
+    low = glm::max(low, glm::min(pixel[0], glm::min(pixel[1], pixel[2])));
+    high = glm::min(high, glm::max(pixel[0], glm::max(pixel[1], pixel[2])));
+    if (glm::any(glm::greaterThan(low, high))) return true;
+    area.begin =
+        glm::min(area.begin, glm::ivec2(glm::floor(glm::clamp(low, Vec2(-1), Vec2(size)))) - kMargin);
+    area.end = glm::max(area.end, glm::ivec2(glm::ceil(glm::clamp(high, Vec2(-1), Vec2(size)))) + kMargin);
+    return true;
+}
+
 std::optional<Vec2> PixelOf(const Vec3& position, const Mat4& worldToClip, glm::ivec2 size) {
     const glm::vec4 clip = worldToClip * glm::vec4(position, 1);
     if (!(clip.w > 1e-6f)) return std::nullopt;
@@ -93,18 +142,29 @@ PixelArea HiddenUnder(const DrawList::Vertex* first, const DrawList::Batch& batc
 }  // namespace
 
 PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size) {
+    std::vector<PixelArea> room;
+    return ChangedArea(before, after, size, {}, room);
+}
+
+PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size,
+                      const VisibleTexels& visible, std::vector<PixelArea>& parts) {
     const PixelArea whole = PixelArea::Whole(size);
     if (!SameShape(before, after)) return whole;
 
     PixelArea area{size, {0, 0}};
+    const auto cover = [&](const DrawList::Vertex* first, const DrawList::Batch& batch,
+                           const Mat4& worldToClip) {
+        return CoverVisible(area, first, batch, worldToClip, size, visible, parts) ||
+               Cover(area, first, worldToClip, size);
+    };
     const DrawList::Vertex* was = before.Vertices().data();
     const DrawList::Vertex* is = after.Vertices().data();
     for (const DrawList::Pass& pass : after.Passes()) {
         for (const DrawList::Batch& batch : pass.batches) {
             for (std::size_t i = batch.begin; i + 3 <= batch.end; i += 3) {
                 if (std::memcmp(was + i, is + i, 3 * sizeof(DrawList::Vertex)) == 0) continue;
-                const bool seen = Cover(area, was + i, pass.worldToClip, size) &&
-                                  Cover(area, is + i, pass.worldToClip, size);
+                const bool seen =
+                    cover(was + i, batch, pass.worldToClip) && cover(is + i, batch, pass.worldToClip);
                 // Most frames of a battle change all over, which is soon clear.
                 if (!seen || (glm::all(glm::lessThanEqual(area.begin, glm::ivec2(0))) &&
                               glm::all(glm::greaterThanEqual(area.end, size)))) {

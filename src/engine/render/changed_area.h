@@ -17,10 +17,20 @@ struct PixelArea {
     bool operator==(const PixelArea&) const = default;
 };
 
+/// Gives rectangles of texels of a texture, counted from its top left, that hold every texel from `begin` to
+/// `end` that is not blank (0 in every channel), as it is sampled there: none where all are blank. False
+/// when that is not known.
+using VisibleTexels = std::function<bool(const Texture& texture, glm::ivec2 begin, glm::ivec2 end,
+                                         std::vector<PixelArea>& parts)>;
+
 /// Where a picture of `after` can differ from one of `before` at the same size, when the textures are
 /// the same and unchanged: around the triangles that moved or changed, as they were and as they are.
 /// The whole picture when the lists differ in more than their vertices. Internal to the engine's drawing.
 PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size);
+/// The same, where a blended triangle whose texture is blank in places, such as a turning disc of rays,
+/// counts only where its texture is `visible`; `room` is room to work in.
+PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size,
+                      const VisibleTexels& visible, std::vector<PixelArea>& room);
 
 /// How many of the first vertices of `after` are drawn as in `before`, whole triangles: all of them for the
 /// same list, none when the lists differ in more than their vertices.

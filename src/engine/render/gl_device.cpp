@@ -313,8 +313,12 @@ PixelArea GlDevice::DrawToTarget(Target& target, const DrawList& list, glm::ivec
     if (multisampled) m_multisampled->Bind(size);
     // The target still holds the last picture drawn into it, so only the part that differs is drawn again.
     const bool comparable = target.heldUploads == m_uploads && size == target.heldSize;
+    const VisibleTexels visible = [this](const Texture& texture, glm::ivec2 begin, glm::ivec2 end,
+                                         std::vector<PixelArea>& parts) {
+        return FindVisible(texture, begin, end, parts);
+    };
     const PixelArea area =
-        whole || !comparable ? PixelArea::Whole(size) : ChangedArea(target.held, list, size);
+        whole || !comparable ? PixelArea::Whole(size) : ChangedArea(target.held, list, size, visible, m_cut);
     const std::size_t ahead = comparable ? SameVerticesAhead(target.held, list) : 0;
     const std::size_t behind = comparable ? SameVerticesBehind(target.held, list) : 0;
     target.held = list;
@@ -395,13 +399,13 @@ bool GlDevice::Upload(const TexturePtr& texture) {
         SetSampling(texture->m_def);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
-        NoteOpaque(uploaded, image, 0, image.height);
+        NoteBlocks(uploaded, image, 0, image.height);
     } else if (rows > 0) {
         const Image& image = texture->Pixels();
         glBindTexture(GL_TEXTURE_2D, found->second.name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         &image.At(0, firstRow));
-        NoteOpaque(found->second, image, firstRow, rows);
+        NoteBlocks(found->second, image, firstRow, rows);
     } else {
         texture->LetGoOfPixels();
         return false;
@@ -463,22 +467,28 @@ void GlDevice::SubmitArea(const DrawList& list, const Target* underlay, std::siz
     }
 }
 
-void GlDevice::NoteOpaque(Uploaded& uploaded, const Image& image, int firstRow, int rows) {
+void GlDevice::NoteBlocks(Uploaded& uploaded, const Image& image, int firstRow, int rows) {
     uploaded.blocksWide = (image.width + kOpaqueBlock - 1) / kOpaqueBlock;
     const int blocksHigh = (image.height + kOpaqueBlock - 1) / kOpaqueBlock;
     uploaded.opaqueBlocks.resize(static_cast<std::size_t>(uploaded.blocksWide * blocksHigh));
+    uploaded.blankBlocks.resize(uploaded.opaqueBlocks.size());
     const int firstBlock = firstRow / kOpaqueBlock;
     const int endBlock = std::min(blocksHigh, (firstRow + rows + kOpaqueBlock - 1) / kOpaqueBlock);
     for (int blockY = firstBlock; blockY < endBlock; ++blockY) {
         for (int blockX = 0; blockX < uploaded.blocksWide; ++blockX) {
-            bool opaque = true;
+            bool opaque = true, blank = true;
             for (int y = blockY * kOpaqueBlock;
-                 opaque && y < std::min(image.height, (blockY + 1) * kOpaqueBlock); ++y) {
+                 (opaque || blank) && y < std::min(image.height, (blockY + 1) * kOpaqueBlock); ++y) {
                 for (int x = blockX * kOpaqueBlock;
-                     opaque && x < std::min(image.width, (blockX + 1) * kOpaqueBlock); ++x)
-                    opaque = image.At(x, y).a == 255;
+                     (opaque || blank) && x < std::min(image.width, (blockX + 1) * kOpaqueBlock); ++x) {
+                    const Pixel texel = image.At(x, y);
+                    opaque = opaque && texel.a == 255;
+                    blank = blank && texel.r == 0 && texel.g == 0 && texel.b == 0 && texel.a == 0;
+                }
             }
-            uploaded.opaqueBlocks[static_cast<std::size_t>(blockY * uploaded.blocksWide + blockX)] = opaque;
+            const auto block = static_cast<std::size_t>(blockY * uploaded.blocksWide + blockX);
+            uploaded.opaqueBlocks[block] = opaque;
+            uploaded.blankBlocks[block] = blank;
         }
     }
 }
@@ -498,6 +508,41 @@ bool GlDevice::IsOpaque(const Texture& texture, glm::ivec2 begin, glm::ivec2 end
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             if (!uploaded.opaqueBlocks[static_cast<std::size_t>(y * uploaded.blocksWide + x)]) return false;
+        }
+    }
+    return true;
+}
+
+bool GlDevice::FindVisible(const Texture& texture, glm::ivec2 begin, glm::ivec2 end,
+                           std::vector<PixelArea>& parts) const {
+    const auto found = m_uploaded.find(&texture);
+    // Smaller mipmaps blend in texels farther off.
+    if (found == m_uploaded.end() || found->second.blankBlocks.empty() || texture.m_def.mipmaps) return false;
+    const Uploaded& uploaded = found->second;
+    const glm::ivec2 texels(texture.Width(), texture.Height());
+    const bool beyond =
+        glm::any(glm::lessThan(begin, glm::ivec2(0))) || glm::any(glm::greaterThan(end, texels));
+    if (beyond && texture.m_def.repeat) return false;
+    const glm::ivec2 first = glm::clamp(begin, glm::ivec2(0), texels - 1) / kOpaqueBlock;
+    const glm::ivec2 last = (glm::clamp(end, glm::ivec2(1), texels) - 1) / kOpaqueBlock;
+    for (int y = first.y; y <= last.y; ++y) {
+        int from = last.x + 1, to = first.x - 1;
+        for (int x = first.x; x <= last.x; ++x) {
+            if (uploaded.blankBlocks[static_cast<std::size_t>(y * uploaded.blocksWide + x)]) continue;
+            from = std::min(from, x);
+            to = x;
+        }
+        if (from > to) continue;
+        PixelArea part{glm::ivec2(from, y) * kOpaqueBlock,
+                       glm::min(glm::ivec2(to + 1, y + 1) * kOpaqueBlock, texels)};
+        // Beyond its edges a texture repeats its edge.
+        part.begin = glm::mix(part.begin, glm::min(begin, part.begin), glm::equal(part.begin, glm::ivec2(0)));
+        part.end = glm::mix(part.end, glm::max(end, part.end), glm::equal(part.end, texels));
+        if (!parts.empty() && parts.back().begin.x == part.begin.x && parts.back().end.x == part.end.x &&
+            parts.back().end.y == part.begin.y) {
+            parts.back().end.y = part.end.y;
+        } else {
+            parts.push_back(part);
         }
     }
     return true;

@@ -43,8 +43,9 @@ private:
     struct Uploaded {
         std::weak_ptr<Texture> source;
         unsigned name = 0;
-        /// For each block of texels, row by row, whether all of them are opaque.
+        /// For each block of texels, row by row, whether all of them are opaque, and whether all are blank.
         std::vector<bool> opaqueBlocks;
+        std::vector<bool> blankBlocks;
         int blocksWide = 0;
     };
 
@@ -54,9 +55,12 @@ private:
     /// Leaves the finished picture bound for reading. Gives the part that was drawn again, empty when the
     /// target held this picture already.
     PixelArea DrawToTarget(Target& target, const DrawList& list, glm::ivec2 size, bool whole = false);
-    /// Notes which blocks of the rows from `firstRow` on are opaque.
-    static void NoteOpaque(Uploaded& uploaded, const Image& image, int firstRow, int rows);
+    /// Notes which blocks of the rows from `firstRow` on are opaque, and which blank.
+    static void NoteBlocks(Uploaded& uploaded, const Image& image, int firstRow, int rows);
     bool IsOpaque(const Texture& texture, glm::ivec2 begin, glm::ivec2 end) const;
+    /// For each row of blocks, the span of those that are not blank.
+    bool FindVisible(const Texture& texture, glm::ivec2 begin, glm::ivec2 end,
+                     std::vector<PixelArea>& parts) const;
     /// Draws into the device's own target, for a picture that is not shown.
     void DrawOwnTarget(const DrawList& list, glm::ivec2 size);
     /// Where the list is drawn from over the target's underlay, made for it when its first vertices were

@@ -1,6 +1,8 @@
 #include "engine/render/changed_area.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -64,6 +66,56 @@ TEST(ChangedArea, IsThePictureWhenTheListsDifferInMoreThanVertices) {
     DrawList behind = seen;
     behind.Vertices()[0].position.z = -1;
     EXPECT_EQ(ChangedArea(seen, behind, kSize), whole);
+}
+
+TEST(ChangedArea, ABlendedTextureCountsOnlyWhereItIsVisible) {
+    const TexturePtr texture = Texture::Create(Image(16, 16));
+    std::vector<std::pair<glm::ivec2, glm::ivec2>> asked;
+    std::optional<std::vector<PixelArea>> visibleParts;
+    const VisibleTexels visible = [&](const Texture&, glm::ivec2 begin, glm::ivec2 end,
+                                      std::vector<PixelArea>& parts) {
+        asked.emplace_back(begin, end);
+        if (visibleParts) parts = *visibleParts;
+        return visibleParts.has_value();
+    };
+    // A square of 40 pixels, 2.5 to a texel, moved 8 to the right.
+    const auto moved = [&](const TexturePtr& drawn, Layering layering = Layering::Overlay) {
+        DrawList before = Squares({{20, 10}}, drawn, Mat4(1), 40),
+                 after = Squares({{28, 10}}, drawn, Mat4(1), 40);
+        for (DrawList* list : {&before, &after}) {
+            DrawList relaid;
+            relaid.BeginPass(Mat4(1), kBlack);
+            relaid.Vertices() = list->Vertices();
+            relaid.Commit(drawn, layering);
+            *list = relaid;
+        }
+        std::vector<PixelArea> room;
+        return ChangedArea(before, after, kSize, visible, room);
+    };
+    const PixelArea wholeSquares{{18, 8}, {70, 52}};
+
+    visibleParts = std::vector<PixelArea>{{{6, 6}, {10, 10}}};
+    // Texels 5 to 11 with one more for filtering: 32.5 to 47.5 before, 40.5 to 55.5 after, and a margin.
+    EXPECT_EQ(moved(texture), (PixelArea{{30, 20}, {58, 40}}));
+    EXPECT_EQ(asked.front(), std::make_pair(glm::ivec2(-1), glm::ivec2(17)))
+        << "with a texel more for filtering";
+    visibleParts = std::vector<PixelArea>{};
+    EXPECT_TRUE(moved(texture).IsEmpty()) << "a blank texture changes nothing";
+
+    const struct {
+        const char* what;
+        TexturePtr texture;
+        Layering layering;
+        bool known;
+    } wholly[] = {
+        {"unknown texels", texture, Layering::Overlay, false},
+        {"a solid writes depth where it is blank too", texture, Layering::Solid, true},
+        {"plain colour", nullptr, Layering::Overlay, true},
+    };
+    for (const auto& test : wholly) {
+        visibleParts = test.known ? std::optional(std::vector<PixelArea>{}) : std::nullopt;
+        EXPECT_EQ(moved(test.texture, test.layering), wholeSquares) << test.what;
+    }
 }
 
 TEST(ChangedArea, TheSameVerticesAreCountedFromEitherEnd) {

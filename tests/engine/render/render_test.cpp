@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 
 #include <malloc.h>
@@ -249,6 +250,52 @@ TEST_F(RenderTest, AStillStartIsKeptAndWhatAnOpaquePopupHidesLeftYetTheFrameIsAs
         Renderer::Capture();
         Screen::SetSize(100, 100);
         EXPECT_TRUE(Renderer::Capture().value().pixels == pictures[i].pixels) << "at " << places[i];
+    }
+}
+
+// A large texture, blank but for a square in its middle, turns over a backdrop, as rays do on a title
+// screen: what the blank texels would have covered is not drawn again.
+TEST_F(RenderTest, ATurningTextureIsDrawnAgainOnlyWhereItIsNotBlankYetTheFrameIsAsIfWhole) {
+    Image checks(2, 2, ToPixel(kRed));
+    checks.At(1, 0) = checks.At(0, 1) = ToPixel(kBlue);
+    const TexturePtr backdrop = Texture::Create(checks);
+    Image middle(64, 64, Pixel{0, 0, 0, 0});
+    for (int y = 24; y < 40; ++y) {
+        for (int x = 24; x < 40; ++x) middle.At(x, y) = ToPixel(kGreen);
+    }
+    const TexturePtr turning = Texture::Create(middle);
+    float degrees = 0;
+    AddCamera({"UI"}, 1);
+    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+        quads.push_back(Quad::Upright({-50, -50}, {50, 50}, kWhite, backdrop.get()));
+        Quad quad = Quad::Upright({-40, -40}, {40, 40}, {1, 1, 1, 0.5f}, turning.get());
+        const float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
+        for (Quad::Corner& corner : quad.corners) corner.position = glm::mat2(c, s, -s, c) * corner.position;
+        quads.push_back(quad);
+    });
+
+    Renderer::Capture();
+    std::vector<Image> pictures;
+    const std::vector<float> angles{10, 20, 35, 35, 50};
+    for (const float angle : angles) {
+        degrees = angle;
+        pictures.push_back(Renderer::Capture().value());
+        const std::int64_t pixels = Renderer::LastDrawing().pixels;
+        if (angle == 35 && pictures.size() == 4) {
+            EXPECT_EQ(pixels, 0) << "the same picture";
+        } else {
+            EXPECT_GT(pixels, 0) << angle;
+            // The middle square, 20 pixels wide with a texel more for filtering, turned: not the 80 of the
+            // quad.
+            EXPECT_LT(pixels, 48 * 48) << angle;
+        }
+    }
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        degrees = angles[i];
+        Screen::SetSize(99, 100);
+        Renderer::Capture();
+        Screen::SetSize(100, 100);
+        EXPECT_TRUE(Renderer::Capture().value().pixels == pictures[i].pixels) << "at " << angles[i];
     }
 }
 
