@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
 #include "engine/render/heap_count.h"
@@ -444,6 +445,16 @@ TEST_F(RenderTest, AFrameLikeTheLastAsksTheHeapForNothing) {
     blocksOfDrawing(60);
     EXPECT_EQ(blocksOfDrawing(30), 0);
     EXPECT_EQ(Renderer::DrawCalls(), 8) << "every kind of drawing is in the picture";
+}
+
+// A sprite page is megabytes, read whole when it is first drawn.
+TEST_F(RenderTest, AFileIsReadIntoASingleBlock) {
+    const auto file = m_profile.Path() / "page";
+    ASSERT_TRUE(WriteFileAtomically(file, std::string(std::size_t{1} << 20, 'x')));
+    const HeapCount count;
+    const std::optional<std::string> bytes = ReadFile(file);
+    ASSERT_EQ(bytes.value().size(), std::size_t{1} << 20);
+    EXPECT_LE(count.Blocks(), 2) << "the file's buffer and the bytes";
 }
 
 // The driver takes a new store for the vertices from its own heap, which the count above cannot see.
