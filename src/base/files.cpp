@@ -24,9 +24,19 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     std::error_code ignored;
     std::ifstream file(path, std::ios::binary);
     if (!file || !fs::is_regular_file(path, ignored)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    // Read at the size that the file gives, so that a large one takes a single block instead of the many,
+    // up to twice its size, of a string that doubles as it fills. What lies past it, as in a file that says
+    // nothing of its size, is read on to the end.
+    const std::uintmax_t size = fs::file_size(path, ignored);
+    std::string bytes(ignored ? 0 : static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (file.peek() != std::char_traits<char>::eof()) {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        bytes += std::move(rest).str();
+    }
+    return bytes;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {

@@ -31,5 +31,22 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(ReadFile(folder.Path()));
 }
 
+TEST(Files, AFileIsReadWholeWhetherOrNotItsSizeIsKnown) {
+    const TempFolder folder;
+    const auto file = folder.Path() / "bytes";
+    std::string bytes(300'000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    ASSERT_TRUE(WriteFileAtomically(file, bytes));
+    EXPECT_TRUE(ReadFile(file) == bytes);
+
+    ASSERT_TRUE(WriteFileAtomically(file, ""));
+    EXPECT_EQ(ReadFile(file), "");
+
+    // The system's own files give no size, yet have something to read.
+    const std::optional<std::string> status = ReadFile("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Pid:"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace wl

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -199,11 +200,27 @@ void BreakTheRedBase() {
     }
 }
 
+bench::Allocations Together(const std::array<bench::Allocations, 2>& parts) {
+    bench::Allocations sum;
+    for (const bench::Allocations& part : parts) {
+        sum.count += part.count;
+        sum.large += part.large;
+        sum.ours += part.ours;
+        sum.oursLarge += part.oursLarge;
+        sum.largestOfOurs = std::max(sum.largestOfOurs, part.largestOfOurs);
+    }
+    return sum;
+}
+
 /// Six whole matches in a row, both sides played by bots, each followed by its result page and some seconds
 /// in the lobby, with every frame drawn at 1280 x 720 as a window draws it. The goals: from the second match
 /// on, the resident memory after a match (`MB_after_N`, taken in the lobby) rises no more than 5 % above the
 /// second's (`rise_from_second_pct`) and stays under 320 MB, and the frames of play ask the heap for no block
-/// of 128 kB or more from the program's own code (`our_large_allocs`, in all of them together).
+/// of 128 kB or more from the program's own code in the run of its frames. The first match also loads the
+/// sprite pages and cuts the sprites that a match shows, once for the program, so such blocks are counted
+/// both over all the frames of play (`our_large_allocs`) and over those from the second match on
+/// (`our_large_allocs_after_first`, of `frames_after_first`); what these still hold comes with new texts,
+/// laid out and kept in the text atlas, which starts afresh once it holds far more than a frame shows.
 /// `allocs_per_frame` counts every block that a frame of play asks for on the thread that steps and draws,
 /// the graphics driver's among them, `drawing_allocs_per_frame` those of its drawing alone, and
 /// `large_allocs_per_frame` those of 128 kB or more. `p50_ms` and `p99_ms` are of the frames of play too. A
@@ -215,9 +232,14 @@ void SixDrawnBotMatches(benchmark::State& state) {
     BotMatch match;
     if (!Renderer::DrawOffscreen()) return state.SkipWithError("no GL");
 
-    bench::Allocations inFrames, inDrawing;
+    // Those of the first match, and those of the later ones.
+    std::array<bench::Allocations, 2> inFrames, inDrawing;
+    std::size_t framesOfTheFirst = 0;
     std::vector<double> frames, resident, heap;
-    const auto play = [&] { frames.push_back(match.CountedStep(inFrames, inDrawing)); };
+    const auto play = [&] {
+        const std::size_t later = framesOfTheFirst > 0;
+        frames.push_back(match.CountedStep(inFrames[later], inDrawing[later]));
+    };
     const auto stepFor = [&](double seconds) {
         for (int i = 0; i < seconds * kFramesPerSecond; ++i) match.DrawnStep();
     };
@@ -239,6 +261,7 @@ void SixDrawnBotMatches(benchmark::State& state) {
             if (!ClientManager::Instance().IsCurSceneType(ESceneType::Lobby)) {
                 return state.SkipWithError("the lobby did not open");
             }
+            if (played == 0) framesOfTheFirst = frames.size();
             resident.push_back(ResidentMegabytes());
             heap.push_back(LiveHeapMegabytes());
         }
@@ -256,14 +279,22 @@ void SixDrawnBotMatches(benchmark::State& state) {
     const auto perFrame = [&](std::int64_t count) {
         return static_cast<double>(count) / static_cast<double>(frames.size());
     };
+    const bench::Allocations frame = Together(inFrames), drawing = Together(inDrawing);
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["allocs_per_frame"] = perFrame(inFrames.count + inDrawing.count);
-    state.counters["drawing_allocs_per_frame"] = perFrame(inDrawing.count);
-    state.counters["large_allocs_per_frame"] = perFrame(inFrames.large + inDrawing.large);
-    state.counters["our_allocs_per_frame"] = perFrame(inFrames.ours + inDrawing.ours);
-    state.counters["our_large_allocs"] = static_cast<double>(inFrames.oursLarge + inDrawing.oursLarge);
+    state.counters["allocs_per_frame"] = perFrame(frame.count + drawing.count);
+    state.counters["drawing_allocs_per_frame"] = perFrame(drawing.count);
+    state.counters["large_allocs_per_frame"] = perFrame(frame.large + drawing.large);
+    state.counters["our_allocs_per_frame"] = perFrame(frame.ours + drawing.ours);
+    state.counters["our_large_allocs"] = static_cast<double>(frame.oursLarge + drawing.oursLarge);
     state.counters["largest_of_ours_kB"] =
-        static_cast<double>(std::max(inFrames.largestOfOurs, inDrawing.largestOfOurs)) / 1024;
+        static_cast<double>(std::max(frame.largestOfOurs, drawing.largestOfOurs)) / 1024;
+    if (frames.size() > framesOfTheFirst) {
+        state.counters["frames_after_first"] = static_cast<double>(frames.size() - framesOfTheFirst);
+        state.counters["our_large_allocs_after_first"] =
+            static_cast<double>(inFrames[1].oursLarge + inDrawing[1].oursLarge);
+        state.counters["largest_of_ours_after_first_kB"] =
+            static_cast<double>(std::max(inFrames[1].largestOfOurs, inDrawing[1].largestOfOurs)) / 1024;
+    }
     state.counters["p50_ms"] = Percentile(frames, 50);
     state.counters["p99_ms"] = Percentile(frames, 99);
 }

@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include "base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
 #include "engine/render/heap_count.h"
@@ -299,6 +300,41 @@ TEST_F(RenderTest, ATurningTextureIsDrawnAgainOnlyWhereItIsNotBlankYetTheFrameIs
     }
 }
 
+// A window that keeps its buffer draws over a kept backdrop, only where the picture changed and the popup
+// leaves it showing: that drawing too runs every frame.
+TEST_F(RenderTest, AFrameDrawnInPlaceOverAKeptStartAsksTheHeapForNothing) {
+    const TexturePtr backdrop = Texture::Create(Image(2, 2, ToPixel(kBlue)));
+    float moverX = -45;
+    AddCamera({"UI"}, 1);
+    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+        quads.push_back(Quad::Upright({-50, -50}, {50, 50}, kWhite, backdrop.get()));
+        quads.push_back(Quad::Upright({moverX, -5}, {moverX + 10, 5}, {0, 1, 0, 0.5f}));
+        quads.push_back(Quad::Upright({-30, -30}, {30, 30}, kWhite));
+    });
+
+    std::vector<Drawing> drawings;
+    const auto blocksOfDrawing = [&](int frames) {
+        long blocks = 0;
+        for (int i = 0; i < frames; ++i) {
+            moverX = -45.f + static_cast<float>(i % 9);
+            const HeapCount count;
+            Renderer::DrawToWindow(false, true);
+            blocks += count.Blocks();
+            drawings.push_back(Renderer::LastDrawing());
+        }
+        return blocks;
+    };
+    blocksOfDrawing(30);
+    drawings.clear();
+    EXPECT_EQ(blocksOfDrawing(30), 0);
+    ASSERT_EQ(drawings.size(), 30u);
+    for (const Drawing& drawing : drawings) {
+        EXPECT_EQ(drawing.vertices, 12u) << "the backdrop is kept";
+        EXPECT_GT(drawing.pixels, 0);
+        EXPECT_LT(drawing.pixels, 100 * 100) << "only the changed area";
+    }
+}
+
 TEST_F(RenderTest, QuadsKeepTheirOrderAndClipWhileSharingDrawCalls) {
     Image halves(2, 1, ToPixel(kRed));
     halves.At(1, 0) = ToPixel(kBlue);
@@ -456,6 +492,16 @@ TEST_F(RenderTest, AFrameLikeTheLastAsksTheHeapForNothing) {
     blocksOfDrawing(60);
     EXPECT_EQ(blocksOfDrawing(30), 0);
     EXPECT_EQ(Renderer::DrawCalls(), 8) << "every kind of drawing is in the picture";
+}
+
+// A sprite page is megabytes, read whole when it is first drawn.
+TEST_F(RenderTest, AFileIsReadIntoASingleBlock) {
+    const auto file = m_profile.Path() / "page";
+    ASSERT_TRUE(WriteFileAtomically(file, std::string(std::size_t{1} << 20, 'x')));
+    const HeapCount count;
+    const std::optional<std::string> bytes = ReadFile(file);
+    ASSERT_EQ(bytes.value().size(), std::size_t{1} << 20);
+    EXPECT_LE(count.Blocks(), 2) << "the file's buffer and the bytes";
 }
 
 // The driver takes a new store for the vertices from its own heap, which the count above cannot see.
