@@ -214,6 +214,9 @@ TEST_P(GuestOnALineSoak, WhoPlaysAsFastAsHisHandAllowsIsNeverRefused) {
     }
     EXPECT_EQ(refused, std::vector<std::string>());
     EXPECT_GT(taps, 10);
+    // Else the margins for levels and for the towers' patches went untried.
+    EXPECT_GT(raised, 0);
+    EXPECT_GT(byTower, 0);
     fmt::print("{} cards tapped by the guest, {} by his towers, {} levels; {} datagrams lost\n", taps,
                byTower, raised, line.LostCount());
 }
