@@ -668,7 +668,8 @@ TEST_F(Hostile, AStrangerInALeftSeatIsDealtNoHand) {
     const int seat = stranger.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {kRed});
     Step();
     ASSERT_EQ(Summoner(kRed).ViewID, seat) << "the stranger has no summoner";
-    // A fresh hand would have six points and the sloth ready; the guest's has both back after a while.
+    // His hand would take each of these but for the seat: a fresh one has six points and the sloth ready,
+    // and the guest's has both back after a while.
     for (const double wait : {0.0, 3.0 * 5}) {
         RunFor(wait);
         stranger.Call(seat, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
@@ -676,6 +677,9 @@ TEST_F(Hostile, AStrangerInALeftSeatIsDealtNoHand) {
         stranger.Call(seat, "RpcUpgradeUnit", {kRed, kSloth, 1});
         Step();
         EXPECT_EQ(Creatures(kRed).size(), fielded + 1) << "the stranger played after " << wait << " s";
+        for (const auto& sloth : Entities().FindControllerListByKey(kRed, kSloth)) {
+            EXPECT_EQ(sloth->m_nLevel, 0) << "the stranger raised the sloth after " << wait << " s";
+        }
     }
     EXPECT_TRUE(Logged("he has no seat in this match"));
 }
