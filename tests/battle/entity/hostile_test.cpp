@@ -315,7 +315,7 @@ struct Attack {
     /// He also makes a summoner for that side before the master has his own and another later, and plays,
     /// calls waves, upgrades and shows emoticons through each of them.
     ETeam summonerFor = ETeam::End;
-    /// What the master says of his plays, once for each kind however many follow.
+    /// What the master says of his calls, once for each kind however many follow.
     std::vector<std::string_view> toldOnce = {};
 };
 
@@ -341,9 +341,11 @@ void SayEverything(Guest& guest) {
 /// As though he had left the game, mostly, which would blind the master to the match.
 void Pause(Guest& guest) { guest.peer.Call(guest.summoner, "RpcPause", {guest.frame % 10 == 4}); }
 
-/// Twenty thousand a second, before the one a frame that is shown. The relay passes on only an allowance of
-/// one call, which the flood spends, so the flood is of that same emoticon: whichever of it passes last is
-/// the one that his side shows in the frame.
+/// Twenty thousand a second, before the honest one of each frame. The relay passes on only his allowance of
+/// one call, which the flood spends, so the flood is of that same emoticon and the honest run's bubble is
+/// still the one to expect. What passes is many emoticons in a frame, of which the master shows one: it must
+/// say so once, and what it decides and shows must be as without the flood. What such a flood costs the
+/// master's frame is measured by the benchmarks, not here.
 void FloodEmoticons(Guest& guest) {
     constexpr int kEmoticonsPerSecond = 20'000;
     const std::vector<NetValues> flood(kEmoticonsPerSecond / guest.fps, {kRed, 5001});
@@ -396,7 +398,7 @@ void PlayBeyondTheHand(Guest& guest) {
 const Attack kAttacks[] = {
     {"EveryCallToEveryObject", SayEverything},
     {"Pauses", Pause},
-    {"EmoticonFloods", FloodEmoticons},
+    {"EmoticonFloods", FloodEmoticons, ETeam::End, {"Showing only the last emoticon of Red in a frame"}},
     {"PlaysAfterAFall", PlayAfterTheFall},
     {"ASecondSummoner", nullptr, kRed},
     {"ASummonerOfTheMastersSide", nullptr, kBlue},
