@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/enum_names.h"
 #include "battle/entity/base_tower_controller.h"
 #include "battle/entity/tower_controller.h"
 #include "battle_scene/match_test.h"
@@ -274,6 +275,31 @@ TEST_F(SceneGameTest, ARefusedOpponentCancelsTheMatching) {
     Wait(1);
     Receive<CResInGameOtherAccount>(eResult::Fail);
     WaitForScene("Lobby", 1);
+}
+
+// However the server turns down a friendly room, the inviter is told and is not left looking for an opponent.
+TEST_F(SceneGameTest, ARefusedFriendlyRoomSaysWhyAndLeadsToTheLobby) {
+    const std::pair<eResult, const char*> refusals[] = {
+        {eResult::NotOnline, "Your friend is not online right now."},
+        {eResult::GamePlaying, "Bob is in a battle right now. Try again soon."},
+        {eResult::NoPush, "Bob cannot receive invitations right now."},
+        {eResult::NoFindAccount, "Your friend is not online right now."},
+        {eResult::Fail, "Bob cannot receive invitations right now."},
+    };
+    for (const auto& [result, text] : refusals) {
+        SCOPED_TRACE(EnumName(result));
+        SeekMatch(*this);
+        Wait(1);
+        CResInGameCreateWithFriend answer;
+        answer.data.result = result;
+        answer.data.friend_nickname = "Bob";
+        Raise(answer);
+        WaitFor("PopupMessage", 5);
+        EXPECT_EQ(Text("PopupMessage/description"), text);
+        EXPECT_TRUE(TakeError(fmt::format("OnRecvCreateFriendlyRoom Err : {}", EnumName(result))));
+        Tap("PopupMessage/OnClickOK");
+        WaitForScene("Lobby", 5);
+    }
 }
 
 TEST_F(SceneGameTest, ARefusedResultChangesNothingAndLeadsToTheLobby) {

@@ -221,16 +221,38 @@ TEST_F(FriendsFlow, AFriendReadingAMatchsResultIsInABattleUntilHeClosesIt) {
     StartBotMatch(bob);
     // Free giants at the bot's gate end the match in a few seconds.
     for (int i = 0; i < 8; ++i) bob.Do(fmt::format("play 1 1001 3 {} -8.5", i % 2 ? 2 : -2));
-    bob.WaitFor("OnClickGoLobby", 60);
-    ChooseForFirstFriend(*this, PopupFriend::kBattle);
-    EXPECT_THAT(Acknowledge(), HasSubstr("Bob is in a battle")) << "asked by the lobby";
-
+    const auto challenge = [this] {
+        ChooseForFirstFriend(*this, PopupFriend::kBattle);
+        return Acknowledge();
+    };
     // As if the lobby had found him free a moment before he went into that battle.
-    ClientManager::Instance().ResetFriendlyBattleID(bobSid);
-    WaitFor("PopupMessage", 10);
-    EXPECT_THAT(Acknowledge(), HasSubstr("Bob is in a battle")) << "asked with the friendly room";
-    EXPECT_TRUE(TakeError("OnRecvCreateFriendlyRoom Err : GamePlaying"));
-    WaitForScene("Lobby", 5);
+    const auto challengeWithTheRoom = [&] {
+        ClientManager::Instance().ResetFriendlyBattleID(bobSid);
+        WaitFor("PopupMessage", 10);
+        std::string text = Acknowledge();
+        EXPECT_TRUE(TakeError("OnRecvCreateFriendlyRoom Err : GamePlaying"));
+        WaitForScene("Lobby", 5);
+        return text;
+    };
+    // The page leaves the match's room for one of his own, a few round trips away: asked at each of his first
+    // frames under it, he is in a battle all along.
+    constexpr double kFrame = 1.0 / 30;
+    for (double waited = 0; !bob.Sees("PageBattleResult"); waited += kFrame) {
+        ASSERT_LT(waited, 60) << "no result";
+        bob.Wait(kFrame);
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        SCOPED_TRACE(fmt::format("{} frames after the result", frame));
+        EXPECT_THAT(challenge(), HasSubstr("Bob is in a battle")) << "asked by the lobby";
+        if (frame == 0) {
+            EXPECT_THAT(challengeWithTheRoom(), HasSubstr("Bob is in a battle"))
+                << "asked with the friendly room";
+        }
+        bob.Wait(kFrame);
+    }
+    bob.WaitFor("OnClickGoLobby", 60);
+    EXPECT_THAT(challenge(), HasSubstr("Bob is in a battle")) << "asked by the lobby";
+    EXPECT_THAT(challengeWithTheRoom(), HasSubstr("Bob is in a battle")) << "asked with the friendly room";
 
     // Whichever way he leaves the page, the room that it held goes with it.
     bob.Do("scene Lobby");

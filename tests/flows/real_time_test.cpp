@@ -157,7 +157,7 @@ struct Line {
     BadLineDef def;
 };
 
-class GuestOnALine : public BadLineSoak, public testing::WithParamInterface<Line> {
+class GuestOnALineSoak : public BadLineSoak, public testing::WithParamInterface<Line> {
 protected:
     /// Where a lane tower stands that Red holds, as this player sees it.
     static std::optional<float> HeldTowerX(Player& player) {
@@ -172,7 +172,7 @@ protected:
 // again as soon as it lights up, also from a full gauge, levels as soon as they are paid for, and units in
 // the patch of a tower that he sees held, so that his plays come as near the master's limits as a player's
 // can.
-TEST_P(GuestOnALine, WhoPlaysAsFastAsHisHandAllowsIsNeverRefused) {
+TEST_P(GuestOnALineSoak, WhoPlaysAsFastAsHisHandAllowsIsNeverRefused) {
     const BadLine line(m_server.Port(), GetParam().def);
     Player& ann = AddPlayer("Ann", line.Port(), false);
     Player& bob = AddPlayer("Bob", line.Port(), false);
@@ -214,13 +214,16 @@ TEST_P(GuestOnALine, WhoPlaysAsFastAsHisHandAllowsIsNeverRefused) {
     }
     EXPECT_EQ(refused, std::vector<std::string>());
     EXPECT_GT(taps, 10);
+    // Else the margins for levels and for the towers' patches went untried.
+    EXPECT_GT(raised, 0);
+    EXPECT_GT(byTower, 0);
     fmt::print("{} cards tapped by the guest, {} by his towers, {} levels; {} datagrams lost\n", taps,
                byTower, raised, line.LostCount());
 }
 
 using namespace std::chrono_literals;
 
-INSTANTIATE_TEST_SUITE_P(, GuestOnALine,
+INSTANTIATE_TEST_SUITE_P(, GuestOnALineSoak,
                          testing::Values(Line{"Usual", {}},
                                          // A slow mobile line. Over lines of a second or more each way, the
                                          // room connection was lost before the match began.

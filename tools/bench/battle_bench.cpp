@@ -1,9 +1,9 @@
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -116,7 +116,8 @@ WL_BENCHMARK(TrafficOfAThirtyEntityFight)
 /// The master of a thirty-entity fight on the real clock, thirty frames a second, against a guest who runs in
 /// a process of his own, as does the relay (the server program): what the flood costs them is not counted
 /// here. Blue plays through the master's summoner; Red's creatures the master makes itself, so that the
-/// guest's summoner is left to the flood. Red's hand is that of a player whose deck holds the sloth.
+/// guest's summoner is left to the flood. Red's hand is that of a player whose deck holds the sloth. What
+/// went wrong, if anything, `Error` says, and the fight is then not to be measured.
 class FightBesideAFlood {
 public:
     FightBesideAFlood(const std::string& kind, int callsPerSecond) {
@@ -134,7 +135,10 @@ public:
         m_guest.emplace(std::vector<std::string>{ChildProcess::Built("wildlanes-hostile-guest"),
                                                  std::to_string(m_server.Port()), "fight", kind,
                                                  std::to_string(callsPerSecond)});
-        if (m_guest->ReadLine() != "ready") throw std::runtime_error("the hostile guest did not join");
+        if (m_guest->ReadLine() != "ready") {
+            m_error = "the hostile guest did not join";
+            return;
+        }
         Step();
         // Where his emoticons show.
         UIManager::Instance().OpenStackPage(EUIDialog::UIBattleMainMission);
@@ -144,7 +148,8 @@ public:
     }
 
     /// The frames of so many seconds, paced on the real clock, while the guest floods: the processor time
-    /// of each update of the master's, in ms. The second is how many calls the guest sent.
+    /// of each update of the master's, in ms. The second is how many calls the guest sent, -1 when he did not
+    /// say, and `Error` then tells why.
     std::pair<std::vector<double>, long> Flood(double seconds) {
         m_guest->WriteLine(std::to_string(seconds));
         std::vector<double> frames;
@@ -157,9 +162,18 @@ public:
             frames.push_back(ThreadMs() - start);
             std::this_thread::sleep_until(next += period);
         }
-        const std::string sent = m_guest->ReadLine().value_or("");
-        return {std::move(frames), sent.starts_with("sent ") ? std::stol(sent.substr(5)) : -1};
+        const std::string said = m_guest->ReadLine().value_or("");
+        long sent = -1;
+        const char* const end = said.data() + said.size();
+        if (!said.starts_with("sent ") || std::from_chars(said.data() + 5, end, sent).ptr != end ||
+            sent < 0) {
+            m_error = fmt::format("the hostile guest said \"{}\" in place of how many calls he sent", said);
+            sent = -1;
+        }
+        return {std::move(frames), sent};
     }
+
+    const std::string& Error() const { return m_error; }
 
 private:
     void Step() { m_engine.Step(1.0 / kFps); }
@@ -189,14 +203,16 @@ private:
     Engine m_engine{{.dataFolder = m_profile.Path()}};
     std::optional<ChildProcess> m_guest;
     Ref<SummonerController> m_blue;
+    std::string m_error;
 };
 
 /// The 99th percentile of a frame's update, how much the process grew meanwhile, in MB, and how many calls a
-/// second the guest sent.
+/// second the guest sent; or, when the fight could not be measured, why.
 struct Stretch {
     double p99Ms = 0;
     double grewMb = 0;
     double sentPerSecond = 0;
+    std::string error;
 };
 
 double ResidentMb() {
@@ -208,8 +224,10 @@ double ResidentMb() {
 
 Stretch FightBeside(const std::string& kind, int callsPerSecond, double seconds) {
     FightBesideAFlood fight(kind, callsPerSecond);
+    if (!fight.Error().empty()) return {.error = fight.Error()};
     const double before = ResidentMb();
     auto [frames, sent] = fight.Flood(seconds);
+    if (!fight.Error().empty()) return {.error = fight.Error()};
     const double grew = ResidentMb() - before;
     std::ranges::sort(frames);
     const auto at = static_cast<std::size_t>(0.99 * static_cast<double>(frames.size() - 1));
@@ -218,9 +236,9 @@ Stretch FightBeside(const std::string& kind, int callsPerSecond, double seconds)
 
 /// Twenty thousand calls a second on the real clock for ten seconds, from a guest in another process, against
 /// the same fight beside a guest who says nothing, run just before it so that the two see the same load:
-/// emoticons of his side, emoticons that name no side of the field, heartbeats, plays that his hand has no
-/// card for, and level-ups to a level that his card cannot take. The p99 of the master's update should stay
-/// where it is without them, and memory flat.
+/// emoticons of his side, emoticons that name no side of the field, heartbeats, plays of a card of his deck
+/// at a level other than the one it has in the match, and level-ups to a level that his card cannot take. The
+/// p99 of the master's update should stay where it is without them, and memory flat.
 void EmoticonFloodAgainstTheMaster(benchmark::State& state) {
     constexpr int kFlood = 20'000;
     const double seconds = bench::Scaled(10.0, 1.0);
@@ -235,6 +253,9 @@ void EmoticonFloodAgainstTheMaster(benchmark::State& state) {
         for (const auto& [kind, counter] : kinds) {
             const Stretch plain = FightBeside(kind, 0, seconds);
             const Stretch flood = FightBeside(kind, kFlood, seconds);
+            if (const std::string& error = plain.error.empty() ? flood.error : plain.error; !error.empty()) {
+                return state.SkipWithError(fmt::format("{}: {}", kind, error).c_str());
+            }
             state.counters[fmt::format("p99_ms_plain_{}", counter)] = plain.p99Ms;
             state.counters[fmt::format("p99_ms_{}", counter)] = flood.p99Ms;
             state.counters[fmt::format("p99_ratio_{}", counter)] = flood.p99Ms / plain.p99Ms;

@@ -76,7 +76,8 @@ SideHand& SideHands::For(ETeam eTeam, int nPlayer) {
     // The other player's record, which the scene has before the match starts.
     const std::shared_ptr<CMatchPlayer> other = EntityManager::Instance().GetMatchPlayer();
     side.bSeated = bFirst && other;
-    side.hand = std::make_unique<CardHand>(side.bSeated ? other->m_listUnit : std::vector<int>{});
+    // Whoever comes after him holds the same deck, so that only his want of a seat refuses him.
+    side.hand = std::make_unique<CardHand>(other ? other->m_listUnit : std::vector<int>{});
     return side;
 }
 

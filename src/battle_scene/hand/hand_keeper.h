@@ -23,7 +23,8 @@ struct CEventGainExp;
 ///
 /// The hand is the seated player's for the whole match (`SideHands`), dealt from the server's record of his
 /// seat. Whoever comes later to a side that had its player has no seat record here, and nothing of his is
-/// taken: he is dealt neither a fresh hand, which leaving would buy, nor the spent one of the player before.
+/// taken: he plays neither from a fresh hand, which leaving would buy, nor from the spent one of the player
+/// before. His own hand holds the seat's deck and is never played from: his want of a seat alone refuses him.
 ///
 /// The master runs ahead of the other player's clock: it starts the match first, hears each play after
 /// it was made, and counts charge in finer steps than any frame, so while the gauges charge its count is
@@ -92,7 +93,8 @@ class SideHands : public Component {
 public:
     static SideHands& Instance();
     /// The hand of the player with that number in the room who plays for the side. The first to play for it
-    /// is the other player whose record the scene holds, and is dealt his deck; anyone after him has none.
+    /// is the other player whose record the scene holds, and is dealt his deck; anyone after him is dealt
+    /// the same deck but no seat.
     SideHand& For(ETeam eTeam, int nPlayer);
 
 private:

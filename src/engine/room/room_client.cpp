@@ -93,6 +93,7 @@ void RoomClient::EndConnection() {
     m_closingLink = std::move(m_link);
     m_list.clear();
     objects.RemoveCreated();
+    objects.ForgetToldDrops();
 
     if (lastState == Room::State::Connecting) {
         const std::string cause = fmt::format("no room service answers at {}:{}", host, port);
@@ -130,6 +131,7 @@ void RoomClient::Receive(const wire::Entered& entered) {
     }
     m_state = Room::State::InRoom;
     m_room = entered;
+    objects.ForgetToldDrops();
     if (entered.created) Guarded(events.createdRoom);
     events.joinedRoom();
 }

@@ -186,8 +186,8 @@ const NetBehaviour::Handler* RoomObjects::Admit(const NetView& view, std::string
 }
 
 // A fault of this client's own is a bug, told each time. Others are told once for each sender, call and
-// reason, since a line for each of a flood of them would cost this client more than the flood itself; and
-// only for so many, as a sender chooses the names.
+// reason in a room, since a line for each of a flood of them would cost this client more than the flood
+// itself; and only for so many, as a sender chooses the names.
 void RoomObjects::DropCall(bool isOwnFault, int sender, std::string_view name, const std::string& why) const {
     constexpr std::size_t kMostTold = 256;
     if (isOwnFault) return LogDropped(true, "call", name, why);

@@ -48,6 +48,9 @@ public:
     void RemoveOwnedBy(int player);
     /// All but the objects placed in the scene.
     void RemoveCreated();
+    /// For a room entered or left: its players' numbers are given again in the next one, so the dropped
+    /// calls told so far say nothing of them.
+    void ForgetToldDrops() { m_toldDrops.clear(); }
 
     /// Sends the poses that have changed, and once more, reliably, those that have come to rest.
     void SendPoses();
@@ -86,7 +89,7 @@ private:
 
     RoomClient& m_client;
     std::map<int, Entry> m_entries;
-    /// The players, call names and reasons for which a dropped call has been told.
+    /// The players, call names and reasons for which a dropped call has been told in this room.
     mutable std::set<std::tuple<int, std::string, std::string>> m_toldDrops;
     int m_serial = 0;
 };

@@ -23,8 +23,15 @@ std::string PopupFriend::WhyNotInvited(eResult eAnswer, const std::string& strNi
             return ComUtil::FormatString(kStringFriendInBattle, strNickname);
         case eResult::NoPush:
             return ComUtil::FormatString(kStringFriendRefusesPush, strNickname);
-        default:
+        case eResult::Success:
             return {};
+        default:
+            // A friend whom the server does not find cannot be reached and has no name to show; any other
+            // refusal, such as an invitation that could not be made, is one he cannot receive now.
+            if (strNickname.empty() || eAnswer == eResult::NoFindAccount) {
+                return ComUtil::GetString(kStringFriendOffline);
+            }
+            return ComUtil::FormatString(kStringFriendRefusesPush, strNickname);
     }
 }
 

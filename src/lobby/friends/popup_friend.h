@@ -30,8 +30,9 @@ public:
     static constexpr int kStringFriendInBattle = 410;
     static constexpr int kStringFriendRefusesPush = 524;
 
-    /// What the player is told when the server will not have that friend invited now; empty for any other
-    /// answer.
+    /// What the player is told when the server will not have that friend invited now; empty only for
+    /// `Success`. A friend the server cannot find, or an invitation it could not make, reads as the nearest
+    /// of the three refusals that the lobby names.
     static std::string WhyNotInvited(eResult eAnswer, const std::string& strNickname);
 
     void Initialize() override;

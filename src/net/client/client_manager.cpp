@@ -114,13 +114,19 @@ void ClientManager::AbandonMatch() {
 }
 
 void ClientManager::HoldRoomAlone() {
+    // Without a link no notice of leaving comes to go on from, so the held room is sought at once.
+    if (Room::CurrentState() == Room::State::Disconnected) {
+        m_eHold = EHold::Holding;
+        return ConnectTolvan();
+    }
     m_eHold = EHold::Leaving;
     DisconnectTolvan();
 }
 
 void ClientManager::ReleaseHeldRoom() {
     if (m_eHold != EHold::Leaving && m_eHold != EHold::Holding) return;
-    m_eHold = EHold::Releasing;
+    // Nor does one come when there is no link to close, and then there is nothing left to release.
+    m_eHold = Room::CurrentState() == Room::State::Disconnected ? EHold::None : EHold::Releasing;
     DisconnectTolvan();
 }
 

@@ -116,20 +116,20 @@ private:
         for (auto next = m_peers.begin(); next != m_peers.end();) {
             auto& [socket, peer] = *next++;
             if (wire::IsSilent(*socket, def.silenceLimit)) {
-                Drop(socket, "it fell silent");
+                Drop(socket, "it fell silent", true);
             } else if (!switchboard.Knows(peer) && peer.Age() > def.silenceLimit) {
                 Drop(socket, "it never greeted");
             }
         }
     }
 
-    void Drop(ENetPeer* socket, std::string_view reason) {
+    void Drop(ENetPeer* socket, std::string_view reason, bool fellSilent = false) {
         m_peers.at(socket).Disconnect(reason);
-        Forget(socket);
+        Forget(socket, fellSilent);
     }
 
-    void Forget(ENetPeer* socket) {
-        if (const auto removed = m_peers.extract(socket)) switchboard.Remove(removed.mapped());
+    void Forget(ENetPeer* socket, bool fellSilent = false) {
+        if (const auto removed = m_peers.extract(socket)) switchboard.Remove(removed.mapped(), fellSilent);
     }
 
     std::map<ENetPeer*, SocketPeer> m_peers;

@@ -79,6 +79,8 @@ void Switchboard::Enter(Peer& peer, Guest& guest, const wire::EnterRoom& request
     guest.roomName = request.name;
     guest.player = m_rooms.try_emplace(request.name, fresh).first->second.room.Enter(peer);
     m_changedLobbies.insert(guest.version);
+    if (const auto left = m_leftShared.find(guest.userHash); left != m_leftShared.end())
+        m_leftShared.erase(left);
 }
 
 const char* Switchboard::ReasonToRefuse(const Guest& guest, const wire::EnterRoom& request) const {
@@ -93,13 +95,28 @@ const char* Switchboard::ReasonToRefuse(const Guest& guest, const wire::EnterRoo
     return std::ssize(m_rooms) < m_def.maxRooms ? nullptr : "there are too many rooms";
 }
 
-void Switchboard::Remove(Peer& peer) {
+void Switchboard::Remove(Peer& peer, bool fellSilent) {
     m_pushHashes.erase(&peer);
     const auto removed = m_guests.extract(&peer);
-    if (!removed || !removed.mapped().player) return;
-
+    if (!removed) return;
     const Guest& guest = removed.mapped();
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(m_leftShared, [&](const auto& left) {
+        return now - left.second >= m_def.silenceLimit && !HasGuest(left.first, false);
+    });
+    if (!guest.player) {
+        // Gone on the way to a room: the game has let go of whatever it was going to hold.
+        if (!fellSilent && !guest.userHash.empty() && !HasGuest(guest.userHash, false)) {
+            if (const auto left = m_leftShared.find(guest.userHash); left != m_leftShared.end()) {
+                m_leftShared.erase(left);
+            }
+        }
+        return;
+    }
+
     RelayRoom& room = m_rooms.at(guest.roomName).room;
+    if (!fellSilent && !guest.userHash.empty() && room.Info().maxPlayers > 1)
+        m_leftShared[guest.userHash] = now;
     room.Leave(guest.player);
     if (room.PlayerCount() == 0) m_rooms.erase(guest.roomName);
     m_changedLobbies.insert(guest.version);
@@ -129,8 +146,16 @@ int Switchboard::PlayerCount(std::string_view roomName) const {
 }
 
 bool Switchboard::IsInRoom(std::string_view userHash) const {
-    return !userHash.empty() && std::any_of(m_guests.begin(), m_guests.end(), [&](const auto& entry) {
-        return entry.second.player != 0 && entry.second.userHash == userHash;
+    if (userHash.empty()) return false;
+    if (HasGuest(userHash, true)) return true;
+    const auto left = m_leftShared.find(userHash);
+    if (left == m_leftShared.end()) return false;
+    return HasGuest(userHash, false) || std::chrono::steady_clock::now() - left->second < m_def.silenceLimit;
+}
+
+bool Switchboard::HasGuest(std::string_view userHash, bool inRoom) const {
+    return std::any_of(m_guests.begin(), m_guests.end(), [&](const auto& entry) {
+        return entry.second.userHash == userHash && (!inRoom || entry.second.player != 0);
     });
 }
 

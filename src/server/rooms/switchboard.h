@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
@@ -19,14 +20,16 @@ public:
 
     /// False when the message makes no sense from this peer at this point.
     [[nodiscard]] bool Receive(Peer& peer, const wire::Message& message);
-    void Remove(Peer& peer);
+    /// `fellSilent` when the peer went without a word, and so has not been heard for the silence limit.
+    void Remove(Peer& peer, bool fellSilent = false);
     bool Knows(Peer& peer) const { return m_guests.contains(&peer) || m_pushHashes.contains(&peer); }
 
     /// Sends the room list anew to the lobbies in which it has changed.
     void RefreshLobbies();
 
     int PlayerCount(std::string_view roomName) const;
-    /// Whether a peer who greeted as that user, once hashed, is in a room.
+    /// Whether a peer who greeted as that user, once hashed, is in a room, or is between rooms after leaving
+    /// one that he shared.
     bool IsInRoom(std::string_view userHash) const;
     std::vector<Peer*> PushReceivers(std::string_view tokenHash) const;
 
@@ -52,12 +55,18 @@ private:
     /// Null when the request can be granted.
     const char* ReasonToRefuse(const Guest& guest, const wire::EnterRoom& request) const;
     wire::RoomList OpenRooms(std::string_view version) const;
+    bool HasGuest(std::string_view userHash, bool inRoom) const;
 
     const RelayDef& m_def;
     std::map<Peer*, Guest> m_guests;
     std::map<Peer*, std::string> m_pushHashes;
     std::map<std::string, Hosted, std::less<>> m_rooms;
     std::set<std::string> m_changedLobbies;  // By version.
+    /// Who left a room of several players, and when. The game then shows that match's result in a room of
+    /// his own, which it enters on a new connection: he stays in a battle until he is in that room, or until
+    /// nothing of his has been heard for the silence limit. A room of one (a lone battle, or the room held
+    /// under a result) is left only when he is done with it.
+    std::map<std::string, std::chrono::steady_clock::time_point, std::less<>> m_leftShared;
 };
 
 }  // namespace wl::server

@@ -315,7 +315,7 @@ struct Attack {
     /// He also makes a summoner for that side before the master has his own and another later, and plays,
     /// calls waves, upgrades and shows emoticons through each of them.
     ETeam summonerFor = ETeam::End;
-    /// What the master says of his plays, once for each kind however many follow.
+    /// What the master says of his calls, once for each kind however many follow.
     std::vector<std::string_view> toldOnce = {};
 };
 
@@ -341,9 +341,11 @@ void SayEverything(Guest& guest) {
 /// As though he had left the game, mostly, which would blind the master to the match.
 void Pause(Guest& guest) { guest.peer.Call(guest.summoner, "RpcPause", {guest.frame % 10 == 4}); }
 
-/// Twenty thousand a second, before the one a frame that is shown. The relay passes on only an allowance of
-/// one call, which the flood spends, so the flood is of that same emoticon: whichever of it passes last is
-/// the one that his side shows in the frame.
+/// Twenty thousand a second, before the honest one of each frame. The relay passes on only his allowance of
+/// one call, which the flood spends, so the flood is of that same emoticon and the honest run's bubble is
+/// still the one to expect. What passes is many emoticons in a frame, of which the master shows one: it must
+/// say so once, and what it decides and shows must be as without the flood. What such a flood costs the
+/// master's frame is measured by the benchmarks, not here.
 void FloodEmoticons(Guest& guest) {
     constexpr int kEmoticonsPerSecond = 20'000;
     const std::vector<NetValues> flood(kEmoticonsPerSecond / guest.fps, {kRed, 5001});
@@ -396,7 +398,7 @@ void PlayBeyondTheHand(Guest& guest) {
 const Attack kAttacks[] = {
     {"EveryCallToEveryObject", SayEverything},
     {"Pauses", Pause},
-    {"EmoticonFloods", FloodEmoticons},
+    {"EmoticonFloods", FloodEmoticons, ETeam::End, {"Showing only the last emoticon of Red in a frame"}},
     {"PlaysAfterAFall", PlayAfterTheFall},
     {"ASecondSummoner", nullptr, kRed},
     {"ASummonerOfTheMastersSide", nullptr, kBlue},
@@ -668,7 +670,8 @@ TEST_F(Hostile, AStrangerInALeftSeatIsDealtNoHand) {
     const int seat = stranger.CreateOwnObject("Prefabs/PrefSummoner", {0, 1000, 0}, {kRed});
     Step();
     ASSERT_EQ(Summoner(kRed).ViewID, seat) << "the stranger has no summoner";
-    // A fresh hand would have six points and the sloth ready; the guest's has both back after a while.
+    // His hand would take each of these but for the seat: a fresh one has six points and the sloth ready,
+    // and the guest's has both back after a while.
     for (const double wait : {0.0, 3.0 * 5}) {
         RunFor(wait);
         stranger.Call(seat, "RpcSpawnCard", {kRed, kSloth, 0, kHome});
@@ -676,6 +679,9 @@ TEST_F(Hostile, AStrangerInALeftSeatIsDealtNoHand) {
         stranger.Call(seat, "RpcUpgradeUnit", {kRed, kSloth, 1});
         Step();
         EXPECT_EQ(Creatures(kRed).size(), fielded + 1) << "the stranger played after " << wait << " s";
+        for (const auto& sloth : Entities().FindControllerListByKey(kRed, kSloth)) {
+            EXPECT_EQ(sloth->m_nLevel, 0) << "the stranger raised the sloth after " << wait << " s";
+        }
     }
     EXPECT_TRUE(Logged("he has no seat in this match"));
 }

@@ -122,6 +122,19 @@ TEST_F(NetObjects, CallsWithBadArgumentsAreDropped) {
     EXPECT_THAT(host.TakeCallNames(), IsEmpty());
 }
 
+// Player numbers start again in each room, and so does what has been told.
+TEST_F(NetObjects, ADroppedCallIsToldOnceForEachPlayerInEachRoom) {
+    for (int room = 1; room <= 2; ++room) {
+        RoomPeer& host = AddHost();
+        JoinRoom();
+        for (int time = 0; time < 3; ++time) host.Call(kTower, "Unknown", {});
+        Step();
+        EXPECT_EQ(CountLogged("Dropped the call \"Unknown\""), room);
+        Room::Disconnect();
+        Step();
+    }
+}
+
 TEST_F(NetObjects, CallsFromTheWrongSenderAreDropped) {
     HostRoom();
     RoomPeer& guest = AddGuest();

@@ -138,6 +138,28 @@ TEST_F(ClientManagerTest, ALostConnectionLeadsToTheLobbyAsCutOffUnlessTheResultI
     }
 }
 
+// A result page may open after the link has gone, when no notice of leaving is to come.
+TEST_F(ClientManagerTest, ARoomHeldWithoutALinkIsHeldAtOnceAndTheNextBattleConnects) {
+    m_client.IsDisconnectNoMove = true;
+    m_client.HoldRoomAlone();
+    Settle();
+    EXPECT_TRUE(m_client.IsTolvanConnect());
+    EXPECT_EQ(m_relay->PlayerCount(m_client.GetRoomName()), 1) << "the held room";
+
+    m_client.ReleaseHeldRoom();
+    Settle();
+    EXPECT_FALSE(m_client.IsTolvanConnect());
+    // Released before its link is up, it is gone as well.
+    m_client.HoldRoomAlone();
+    Room::Disconnect();
+    m_client.ReleaseHeldRoom();
+    Settle();
+    m_client.IsDisconnectNoMove = false;
+    Connect();
+    EXPECT_TRUE(m_client.IsTolvanConnect());
+    EXPECT_THAT(Sent(), ElementsAre(kLeagueFind));
+}
+
 TEST_F(ClientManagerTest, AFailedMatchRequestLeadsBackToTheLobbyEvenIfItsMessageIsDismissed) {
     m_client.IsDisconnectNoMove = true;
     m_client.ConnectTolvan();

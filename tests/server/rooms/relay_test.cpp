@@ -1,5 +1,6 @@
 #include "server/rooms/relay.h"
 
+#include <functional>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -240,6 +241,41 @@ TEST(Relay, NoticesAPeerThatFallsSilent) {
     }
     EXPECT_THAT(guest.Take<wire::PlayerLeft>(), testing::ElementsAre(testing::FieldsAre(1, 2)));
     EXPECT_FALSE(relay.IsInRoom("frozen")) << "a game that died is not playing for ever";
+}
+
+// The result page of a shared match leaves its room for one of his own, on a new connection.
+TEST(Relay, WhoLeavesASharedRoomIsInARoomUntilHisNextOneOrASilence) {
+    const Relay relay({.silenceLimit = 1s});
+    const auto waitUntil = [](const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 4s;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        return condition();
+    };
+    RoomPeer opponent(relay.Port());
+    ASSERT_TRUE(opponent.CreateRoom("match"));
+    const auto leaveTheMatch = [&] {
+        RoomPeer ann(relay.Port(), {}, "ann");
+        EXPECT_TRUE(ann.JoinRoom("match"));
+        ann.Leave();
+        EXPECT_TRUE(waitUntil([&] { return relay.PlayerCount("match") == 1; }));
+        return std::chrono::steady_clock::now();
+    };
+
+    leaveTheMatch();
+    EXPECT_TRUE(relay.IsInRoom("ann")) << "between the match's room and his own";
+    {
+        RoomPeer held(relay.Port(), {}, "ann");
+        EXPECT_TRUE(relay.IsInRoom("ann")) << "on his way to his own room";
+        ASSERT_TRUE(held.CreateRoom("held", 1));
+        EXPECT_TRUE(relay.IsInRoom("ann"));
+        held.Leave();
+        EXPECT_TRUE(waitUntil([&] { return !relay.RoomExists("held"); }));
+    }
+    EXPECT_FALSE(relay.IsInRoom("ann")) << "a room of one is left when he is done with it";
+
+    const auto left = leaveTheMatch();
+    EXPECT_TRUE(waitUntil([&] { return !relay.IsInRoom("ann"); })) << "a game that never came back";
+    EXPECT_GE(std::chrono::steady_clock::now() - left, 900ms);
 }
 
 TEST(Wire, ADamagedMessageIsRefusedOrReadAsAWellFormedOne) {
