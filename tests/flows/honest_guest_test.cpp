@@ -200,7 +200,8 @@ TEST_F(HonestGuest, IsDealtTheDeckThatHeIsSeatedWith) {
     const auto red = CreaturesOf(bob, ETeam::Red);
     EXPECT_TRUE(std::ranges::any_of(red, [&](const SeenEntity& unit) { return unit.key == seated; }))
         << "the master made no unit of the card that Ann is seated with";
-    for (const auto& entry : bob.Ask("log")["lines"]) {
+    const auto logged = bob.Ask("log");
+    for (const auto& entry : logged["lines"]) {
         const auto text = entry["text"].get<std::string>();
         EXPECT_EQ(text.find("Refused"), std::string::npos) << text;
     }

@@ -208,7 +208,8 @@ TEST_P(GuestOnALineSoak, WhoPlaysAsFastAsHisHandAllowsIsNeverRefused) {
         bob.Wait(0.4);
     }
     std::vector<std::string> refused;
-    for (const auto& entry : ann.Ask("log")["lines"]) {
+    const auto logged = ann.Ask("log");
+    for (const auto& entry : logged["lines"]) {
         const auto text = entry["text"].get<std::string>();
         if (text.find("Refused") != std::string::npos) refused.push_back(text);
     }
