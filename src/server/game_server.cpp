@@ -52,7 +52,11 @@ void GameServer::Listen(const GameServerDef& def) {
     if (def.siteOverrides) front.siteFolders.push_back(*def.siteOverrides);
     front.siteFolders.push_back(AssetFolder() / "site");
     m_front = std::make_unique<HttpFront>(std::move(front));
-    RelayDef relay{.address = def.address, .port = m_front->Port(), .hashToken = HashSecret, .log = def.log};
+    RelayDef relay{.address = def.address,
+                   .port = m_front->Port(),
+                   .budgets = def.roomBudgets,
+                   .hashToken = HashSecret,
+                   .log = def.log};
     if (def.roomSilenceLimit) relay.silenceLimit = *def.roomSilenceLimit;
     m_relay = std::make_unique<Relay>(std::move(relay));
 }

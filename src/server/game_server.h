@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/dates.h"
+#include "server/rooms/message_budget.h"
 
 namespace wl::server {
 
@@ -36,6 +37,8 @@ struct GameServerDef {
     /// How long a room or push client may stay silent before it is taken for gone; the relay's own by
     /// default.
     std::optional<std::chrono::milliseconds> roomSilenceLimit;
+    /// What each player may pass on to his room; the defaults are for clients on the real clock.
+    RoomBudgets roomBudgets;
     /// Whether a write is synced to the disk before it is answered.
     bool durable = true;
     /// Of the draws for the pools; random by default.

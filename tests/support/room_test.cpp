@@ -2,13 +2,14 @@
 
 #include "engine/room/room.h"
 #include "engine/services/push_service.h"
+#include "support/driven_budgets.h"
 
 namespace wl {
 
 RoomTest::RoomTest(EngineDef def) : EngineTest(std::move(def)) { StartRelay(); }
 
 void RoomTest::StartRelay(int port) {
-    m_relay.emplace(server::RelayDef{.port = port});
+    m_relay.emplace(server::RelayDef{.port = port, .budgets = DrivenRoomBudgets()});
     Room::SetAddress("127.0.0.1", m_relay->Port());
     PushService::SetAddress("127.0.0.1", m_relay->Port());
 }

@@ -6,6 +6,7 @@
 #include "server/game_server.h"
 #include "server/http_front.h"
 #include "server/store/rows.h"
+#include "support/driven_budgets.h"
 
 namespace wl {
 
@@ -47,6 +48,7 @@ void TestServer::Start() {
                               .port = m_hold.Port(),
                               .siteOverrides = m_site.Path(),
                               .roomSilenceLimit = m_def.roomSilenceLimit,
+                              .roomBudgets = DrivenRoomBudgets(),
                               .durable = false,
                               .seed = 1,
                               .now = [this] { return Date(); },

@@ -6,14 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace wl::server {
+#include "server/rooms/message_budget.h"
 
-/// How many messages a player may have passed on to the others of his room: up to `burst` at once, and
-/// `perSecond` more for each second of the relay's own clock.
-struct MessageBudget {
-    double perSecond = 0;
-    double burst = 0;
-};
+namespace wl::server {
 
 struct RelayDef {
     std::string address = "127.0.0.1";
@@ -21,15 +16,9 @@ struct RelayDef {
     int maxRooms = 256;
     /// A peer that stays silent this long is gone.
     std::chrono::milliseconds silenceLimit{4500};
-    /// What a player sends into his room beyond his budget is dropped before anyone receives it, so that a
-    /// flood costs the others nothing. An honest player sends a few calls a second, and the master a few
-    /// hundred in a crowded fight; a driven match on a virtual clock sends the same many times faster.
-    MessageBudget masterBudget{.perSecond = 100'000, .burst = 100'000};
-    MessageBudget othersBudget{.perSecond = 5'000, .burst = 500};
-    /// Within his budget, each call name of a player other than the master has an allowance of its own, so
-    /// that a flood of one call reaches the master as a trickle. An honest guest sends each of his calls a
-    /// few times a second, and a driven match some hundreds of times.
-    MessageBudget callBudget{.perSecond = 2'000, .burst = 300};
+    /// What each player may pass on to his room. Tests that drive matches faster than the real clock send as
+    /// much many times faster, and give looser ones.
+    RoomBudgets budgets;
     /// Turns a push token into the form in which the server stores it. By default it stays as it is.
     std::function<std::string(std::string_view token)> hashToken;
     /// Hears, on the relay's thread, why a peer or a message was dropped.

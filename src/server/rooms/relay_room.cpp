@@ -13,7 +13,7 @@ int RelayRoom::Enter(Peer& peer) {
         .name = m_name, .maxPlayers = m_maxPlayers, .created = player == 1, .player = player};
     for (const auto& other : m_players) entered.others.push_back(other.first);
     m_players[player] = &peer;
-    m_allowances[player].all = {.left = std::max(m_masterBudget.burst, m_othersBudget.burst),
+    m_allowances[player].all = {.left = std::max(m_budgets.master.burst, m_budgets.others.burst),
                                 .counted = std::chrono::steady_clock::now()};
     entered.master = Master();
 
@@ -88,7 +88,7 @@ bool RelayRoom::HasSpaceForObject(int owner) const {
     return std::count_if(m_objects.begin(), m_objects.end(), isOwned) < wire::MaxObjectsOf(owner);
 }
 
-bool RelayRoom::Allowance::Refill(const MessageBudget& budget, std::chrono::steady_clock::time_point now) {
+bool RelayRoom::Allowance::Refill(std::chrono::steady_clock::time_point now) {
     const double seconds = std::chrono::duration<double>(now - counted).count();
     counted = now;
     left = std::min(budget.burst, left + seconds * budget.perSecond);
@@ -100,8 +100,9 @@ RelayRoom::Allowance& RelayRoom::CallAllowance(Allowances& allowances, const std
     if (found != allowances.byCall.end()) return found->second;
     // Past so many names, the rest share one, so that his names cannot make his allowances many.
     const std::string& key = allowances.byCall.size() < kMostCallNames ? callName : std::string();
+    const MessageBudget& budget = m_budgets.OfCall(key);
     const auto [made, _] = allowances.byCall.try_emplace(
-        key, Allowance{.left = m_callBudget.burst, .counted = std::chrono::steady_clock::now()});
+        key, Allowance{.left = budget.burst, .counted = std::chrono::steady_clock::now(), .budget = budget});
     return made->second;
 }
 
@@ -111,11 +112,12 @@ bool RelayRoom::Spend(int sender, const std::string* callName) {
     const bool isMaster = sender == Master();
     Allowances& allowances = m_allowances.at(sender);
     const auto now = std::chrono::steady_clock::now();
-    bool fits = allowances.all.Refill(isMaster ? m_masterBudget : m_othersBudget, now);
+    allowances.all.budget = isMaster ? m_budgets.master : m_budgets.others;
+    bool fits = allowances.all.Refill(now);
     Allowance* byName = nullptr;
     if (callName && !isMaster) {
         byName = &CallAllowance(allowances, *callName);
-        fits = byName->Refill(m_callBudget, now) && fits;
+        fits = byName->Refill(now) && fits;
     }
     if (fits) {
         allowances.all.left -= 1;

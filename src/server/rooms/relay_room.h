@@ -14,11 +14,7 @@ namespace wl::server {
 class RelayRoom {
 public:
     RelayRoom(std::string name, int maxPlayers, const RelayDef& def)
-        : m_name(std::move(name)),
-          m_maxPlayers(maxPlayers),
-          m_masterBudget(def.masterBudget),
-          m_othersBudget(def.othersBudget),
-          m_callBudget(def.callBudget) {}
+        : m_name(std::move(name)), m_maxPlayers(maxPlayers), m_budgets(def.budgets) {}
 
     wire::RoomInfo Info() const { return {m_name, PlayerCount(), m_maxPlayers}; }
     int PlayerCount() const { return static_cast<int>(m_players.size()); }
@@ -40,9 +36,10 @@ private:
         double left = 0;
         std::chrono::steady_clock::time_point counted;
         bool told = false;  ///< He heard once that his messages are being dropped.
+        MessageBudget budget;
 
         /// Refilled up to now; false when not one message is left.
-        bool Refill(const MessageBudget& budget, std::chrono::steady_clock::time_point now);
+        bool Refill(std::chrono::steady_clock::time_point now);
     };
     /// A player's budget, and that of each call name that he has used.
     struct Allowances {
@@ -64,9 +61,7 @@ private:
     std::string m_name;
     int m_maxPlayers;
     int m_lastPlayer = 0;
-    MessageBudget m_masterBudget;
-    MessageBudget m_othersBudget;
-    MessageBudget m_callBudget;
+    RoomBudgets m_budgets;
     std::map<int, Peer*> m_players;
     std::map<int, Allowances> m_allowances;
     std::map<int, wire::Create> m_objects;

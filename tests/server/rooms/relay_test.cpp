@@ -1,6 +1,7 @@
 #include "server/rooms/relay.h"
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/transport.h"
+#include "support/driven_budgets.h"
 #include "support/room_peer.h"
 
 namespace wl::server {
@@ -26,7 +28,8 @@ protected:
         m_master.Inbox().clear();
     }
 
-    Relay m_relay{{.maxRooms = 2}};
+    // Its cases send faster than a player would, and are not about the budgets.
+    Relay m_relay{{.maxRooms = 2, .budgets = DrivenRoomBudgets()}};
     RoomPeer m_master{m_relay.Port()};
     RoomPeer m_guest{m_relay.Port()};
 };
@@ -145,7 +148,7 @@ protected:
 /// Whose calls are held to his budget alone.
 class WholeBudgetTest : public BudgetTest {
 protected:
-    WholeBudgetTest() : BudgetTest({.callBudget = RelayDef{}.othersBudget}) {}
+    WholeBudgetTest() : BudgetTest({.budgets = {.calls = {}, .otherCalls = RoomBudgets{}.others}}) {}
 };
 
 // Twenty thousand calls in about a second, as a game sends them: a burst each frame.
@@ -159,7 +162,7 @@ TEST_F(WholeBudgetTest, AFloodReachesTheOthersOnlyAsFarAsTheSendersBudgetInTheOr
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::vector<int> passed = Numbers(m_master.Take<wire::Call>());
 
-    const MessageBudget budget = RelayDef{}.othersBudget;
+    const MessageBudget budget = RoomBudgets{}.others;
     EXPECT_LE(std::ssize(passed), budget.burst + budget.perSecond * seconds) << "in " << seconds << " s";
     ASSERT_GE(std::ssize(passed), budget.burst);
     EXPECT_TRUE(std::ranges::is_sorted(passed)) << "the reliable channel keeps its order";
@@ -174,29 +177,54 @@ TEST_F(WholeBudgetTest, AFloodReachesTheOthersOnlyAsFarAsTheSendersBudgetInTheOr
     EXPECT_EQ(Numbers(m_guest.Take<wire::Call>()), sent);
 }
 
-// Within his budget, each of a guest's calls has an allowance of its own: a flood of one reaches the master
-// as a trickle, and his other calls still pass. The master's calls have none.
-TEST_F(BudgetTest, AFloodOfOneCallIsHeldToThatCallsAllowance) {
-    const auto start = std::chrono::steady_clock::now();
-    m_guest.CallMany(1, "RpcPlayEmoticon", Counting(0, 400));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::vector<int> passed = Numbers(m_master.Take<wire::Call>());
-    const MessageBudget budget = RelayDef{}.callBudget;
-    EXPECT_LE(std::ssize(passed), budget.burst + budget.perSecond * seconds) << "in " << seconds << " s";
-    ASSERT_GE(std::ssize(passed), budget.burst);
-    EXPECT_TRUE(std::ranges::is_sorted(passed));
+/// Whose calls are held to the allowances of their names alone.
+class CallBudgetTest : public BudgetTest {
+protected:
+    CallBudgetTest() : BudgetTest({.budgets = {.others = RoomBudgets{}.master}}) {}
+};
 
-    m_guest.CallMany(1, "RpcSpawnCard", Counting(1000, 100));
-    std::vector<int> plays(100);
-    std::iota(plays.begin(), plays.end(), 1000);
-    EXPECT_EQ(Numbers(m_master.Take<wire::Call>()), plays) << "his other calls pass";
+// Within his budget, each of a guest's calls has an allowance of its own, and a name without one that of the
+// rest: a flood of one reaches the master as a trickle, and his other calls still pass.
+TEST_F(CallBudgetTest, AFloodOfOneCallIsHeldToThatCallsAllowance) {
+    const RoomBudgets defaults;
+    std::map<std::string, MessageBudget> budgets(defaults.calls.begin(), defaults.calls.end());
+    budgets.emplace("SetArea", defaults.otherCalls);
+    int first = 0;
+    for (const auto& [name, budget] : budgets) {
+        const auto start = std::chrono::steady_clock::now();
+        m_guest.CallMany(1, name, Counting(first, 400));
+        const std::vector<int> passed = Numbers(m_master.Take<wire::Call>());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LE(std::ssize(passed), budget.burst + budget.perSecond * seconds) << name << " in " << seconds;
+        EXPECT_GE(std::ssize(passed), budget.burst) << name;
+        EXPECT_TRUE(std::ranges::is_sorted(passed)) << name;
+        first += 400;
+    }
+}
+
+TEST_F(BudgetTest, AGuestsCallsAreHeldToTheirNamesAllowancesAndTheMastersAreNot) {
+    const MessageBudget emoticons = RoomBudgets{}.OfCall("RpcPlayEmoticon");
+    m_guest.CallMany(1, "RpcPlayEmoticon", Counting(0, 400));
+    EXPECT_LT(m_master.Take<wire::Call>().size(), 400u);
+
+    const int plays = static_cast<int>(std::min(RoomBudgets{}.OfCall("RpcSpawnCard").burst,
+                                                RoomBudgets{}.others.burst - emoticons.burst - 1));
+    ASSERT_GT(plays, 0);
+    m_guest.CallMany(1, "RpcSpawnCard", Counting(1000, plays));
+    std::vector<int> sent(static_cast<std::size_t>(plays));
+    std::iota(sent.begin(), sent.end(), 1000);
+    EXPECT_EQ(Numbers(m_master.Take<wire::Call>()), sent) << "his other calls pass";
     m_master.CallMany(1, "RpcHitted", Counting(0, 1000));
     EXPECT_EQ(m_guest.Take<wire::Call>().size(), 1000u);
 }
 
 class SmallBudgetTest : public BudgetTest {
 protected:
-    SmallBudgetTest() : BudgetTest({.othersBudget = {.perSecond = 2'000, .burst = 10}}) {}
+    SmallBudgetTest()
+        : BudgetTest({.budgets = {.others = {.perSecond = 2'000, .burst = 10},
+                                  .calls = {},
+                                  .otherCalls = {.perSecond = 2'000, .burst = 300}}}) {}
 };
 
 TEST_F(SmallBudgetTest, ABudgetRefillsAndIsEachPlayersOwn) {
