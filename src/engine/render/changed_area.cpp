@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace wl {
 namespace {
@@ -17,17 +18,19 @@ constexpr int kLeastCover = 48;
 /// Cutting stops at so many pieces.
 constexpr std::size_t kMostPieces = 12;
 
+bool SameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.texture == b.texture && a.layering == b.layering && a.begin == b.begin && a.end == b.end;
+}
+
+bool SamePass(const DrawList::Pass& a, const DrawList::Pass& b) {
+    return a.worldToClip == b.worldToClip && a.background == b.background &&
+           std::equal(a.batches.begin(), a.batches.end(), b.batches.begin(), b.batches.end(), SameBatch);
+}
+
 bool SameShape(const DrawList& before, const DrawList& after) {
-    if (before.Vertices().size() != after.Vertices().size()) return false;
-    return std::equal(before.Passes().begin(), before.Passes().end(), after.Passes().begin(),
-                      after.Passes().end(), [](const DrawList::Pass& a, const DrawList::Pass& b) {
-                          return a.worldToClip == b.worldToClip && a.background == b.background &&
-                                 std::equal(a.batches.begin(), a.batches.end(), b.batches.begin(),
-                                            b.batches.end(), [](const auto& x, const auto& y) {
-                                                return x.texture == y.texture && x.layering == y.layering &&
-                                                       x.begin == y.begin && x.end == y.end;
-                                            });
-                      });
+    return before.Vertices().size() == after.Vertices().size() &&
+           std::equal(before.Passes().begin(), before.Passes().end(), after.Passes().begin(),
+                      after.Passes().end(), SamePass);
 }
 
 /// Grows `area` to hold the triangle at `first`. False when it reaches behind the eye.
@@ -178,13 +181,32 @@ PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 
 }
 
 std::size_t SameVerticesAhead(const DrawList& before, const DrawList& after) {
-    if (!SameShape(before, after)) return 0;
     const std::vector<DrawList::Vertex>& was = before.Vertices();
     const std::vector<DrawList::Vertex>& is = after.Vertices();
+    const std::span<const DrawList::Pass> wasPasses = before.Passes(), isPasses = after.Passes();
+    // Only the last pass may differ in its shape, and only after the start that both lists share: a part
+    // that shows up or goes near its end leaves what comes before as it was drawn.
+    if (wasPasses.size() != isPasses.size() || isPasses.empty()) return 0;
+    if (!std::equal(wasPasses.begin(), wasPasses.end() - 1, isPasses.begin(), isPasses.end() - 1, SamePass))
+        return 0;
+    const DrawList::Pass& wasLast = wasPasses.back();
+    const DrawList::Pass& isLast = isPasses.back();
+    if (wasLast.worldToClip != isLast.worldToClip || wasLast.background != isLast.background) return 0;
+
+    const std::size_t both = std::min(was.size(), is.size());
     std::size_t same = 0;
-    while (same + 3 <= is.size() && std::memcmp(&was[same], &is[same], 3 * sizeof(DrawList::Vertex)) == 0)
+    while (same + 3 <= both && std::memcmp(&was[same], &is[same], 3 * sizeof(DrawList::Vertex)) == 0)
         same += 3;
-    return same == is.size() - is.size() % 3 ? is.size() : same;
+    if (same == is.size() - is.size() % 3 && was.size() == is.size()) same = is.size();
+    // The same vertices count only as far as they are drawn the same way.
+    for (std::size_t i = 0; i < std::min(wasLast.batches.size(), isLast.batches.size()); ++i) {
+        const DrawList::Batch& a = wasLast.batches[i];
+        const DrawList::Batch& b = isLast.batches[i];
+        if (b.begin >= same) break;
+        if (a.texture != b.texture || a.layering != b.layering || a.begin != b.begin) return b.begin;
+        if (a.end != b.end) return std::min({same, a.end, b.end});
+    }
+    return same;
 }
 
 std::size_t SameVerticesBehind(const DrawList& before, const DrawList& after) {

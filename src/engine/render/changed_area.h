@@ -33,7 +33,7 @@ PixelArea ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 
                       const VisibleTexels& visible, std::vector<PixelArea>& room);
 
 /// How many of the first vertices of `after` are drawn as in `before`, whole triangles: all of them for the
-/// same list, none when the lists differ in more than their vertices.
+/// same list. Only the last pass may differ in its shape, and only after those vertices; otherwise none.
 std::size_t SameVerticesAhead(const DrawList& before, const DrawList& after);
 /// The same from the end: how many of the last vertices are drawn as in `before`.
 std::size_t SameVerticesBehind(const DrawList& before, const DrawList& after);

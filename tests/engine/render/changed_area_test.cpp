@@ -124,8 +124,25 @@ TEST(ChangedArea, TheSameVerticesAreCountedFromEitherEnd) {
     const DrawList middleMoved = Squares({{10, 10}, {31, 10}, {60, 30}});
     EXPECT_EQ(SameVerticesAhead(before, middleMoved), 6u);
     EXPECT_EQ(SameVerticesBehind(before, middleMoved), 6u);
-    EXPECT_EQ(SameVerticesAhead(before, Squares({{10, 10}})), 0u);
     EXPECT_EQ(SameVerticesBehind(before, Squares({{10, 10}})), 0u);
+
+    // From the start, a list of another shape still shares what it begins with, drawn the same way.
+    const TexturePtr texture = Texture::Create(Image(16, 16));
+    DrawList twoPasses = Squares({{10, 10}});
+    twoPasses.BeginPass(Mat4(1), std::nullopt);
+    const struct {
+        const char* what;
+        DrawList after;
+        std::size_t same;
+    } shapes[] = {
+        {"one square gone from the end", Squares({{10, 10}, {30, 10}}), 12},
+        {"one square more at the end", Squares({{10, 10}, {30, 10}, {60, 30}, {90, 40}}), 18},
+        {"the first square moved", Squares({{11, 10}, {30, 10}}), 0},
+        {"another texture", Squares({{10, 10}, {30, 10}, {60, 30}}, texture), 0},
+        {"another view", Squares({{10, 10}, {30, 10}}, nullptr, glm::scale(Mat4(1), Vec3(2))), 0},
+        {"another pass", std::move(twoPasses), 0},
+    };
+    for (const auto& test : shapes) EXPECT_EQ(SameVerticesAhead(before, test.after), test.same) << test.what;
 }
 
 TEST(ChangedArea, CoversAreUprightOpaqueRectanglesFromTheirFirstVertexOn) {

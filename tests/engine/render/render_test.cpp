@@ -254,6 +254,44 @@ TEST_F(RenderTest, AStillStartIsKeptAndWhatAnOpaquePopupHidesLeftYetTheFrameIsAs
     }
 }
 
+// Small parts that show up and go over a still backdrop, as twinkles do, change the list's shape: the
+// backdrop is still kept, not drawn again with all the rest.
+TEST_F(RenderTest, AKeptStartOutlivesPartsThatComeAndGoAfterItYetTheFrameIsAsIfWhole) {
+    Image checks(2, 2, ToPixel(kRed));
+    checks.At(1, 0) = checks.At(0, 1) = ToPixel(kBlue);
+    const TexturePtr backdrop = Texture::Create(checks);
+    float moverX = -45;
+    bool twinkle = false;
+    AddCamera({"UI"}, 1);
+    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
+        quads.push_back(Quad::Upright({-50, -50}, {50, 50}, kWhite, backdrop.get()));
+        quads.push_back(Quad::Upright({moverX, -5}, {moverX + 10, 5}, {0, 1, 0, 0.5f}));
+        if (twinkle) quads.push_back(Quad::Upright({20, 20}, {30, 30}, {1, 1, 0, 0.5f}));
+    });
+
+    Renderer::Capture();
+    const struct {
+        float x;
+        bool twinkle;
+        std::size_t vertices;
+    } frames[] = {{-40, false, 12}, {-35, false, 6}, {-30, true, 12}, {-25, true, 12}, {-20, false, 6}};
+    std::vector<Image> pictures;
+    for (const auto& frame : frames) {
+        moverX = frame.x;
+        twinkle = frame.twinkle;
+        pictures.push_back(Renderer::Capture().value());
+        EXPECT_EQ(Renderer::LastDrawing().vertices, frame.vertices) << "at " << frame.x;
+    }
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        moverX = frames[i].x;
+        twinkle = frames[i].twinkle;
+        Screen::SetSize(99, 100);
+        Renderer::Capture();
+        Screen::SetSize(100, 100);
+        EXPECT_TRUE(Renderer::Capture().value().pixels == pictures[i].pixels) << "at " << frames[i].x;
+    }
+}
+
 // A large texture, blank but for a square in its middle, turns over a backdrop, as rays do on a title
 // screen: what the blank texels would have covered is not drawn again.
 TEST_F(RenderTest, ATurningTextureIsDrawnAgainOnlyWhereItIsNotBlankYetTheFrameIsAsIfWhole) {
