@@ -465,7 +465,8 @@ private:
             co_return EmptyAnswer(http::status::service_unavailable, request.version());
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
         auto atTheStore = [this, apiCall = std::move(apiCall)] { return AnswerAtTheStore(apiCall); };
-        auto answering = RunOnThreads<std::optional<std::string>>(m_store, std::move(atTheStore));
+        auto answering = RunOnThreads<std::optional<std::string>>(
+            m_store, std::move(atTheStore), m_def.log, "an answer could not be given back to its connection");
         const std::optional<std::string> answer = co_await std::move(answering);
         co_return ApiAnswer(request, answer);
     }
