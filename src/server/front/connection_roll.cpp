@@ -40,9 +40,10 @@ std::optional<ConnectionRoll::Slot> ConnectionRoll::Open(std::function<void()> c
     entry->close = std::move(close);
     entry->counted = true;
     entry->idle = true;
+    // Counted once it is in the roll: an allocation that fails leaves nothing counted.
+    m_idle.emplace(entry->order, entry);
     ++m_open;
     m_flooded = m_flooded || m_open > m_def.connections / 4;
-    m_idle.emplace(entry->order, entry);
     return Slot(*this, std::move(entry));
 }
 
