@@ -215,20 +215,37 @@ private:
         asio::steady_timer pause(m_acceptor.get_executor());
         beast::error_code error;
         m_acceptor.non_blocking(true, error);
+        // Whatever throws here, such as memory in a flood, is told once until a connection is taken again,
+        // and the accepting goes on after a pause: a front that no longer accepts is a server that is down.
+        bool told = false;
         for (;;) {
-            co_await m_acceptor.async_wait(tcp::acceptor::wait_read,
-                                           asio::redirect_error(asio::use_awaitable, error));
-            if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
-            if (!error) error = AcceptWaiting();
-            if (!error) continue;
-            // Something besides the connections holds descriptors: shed one for the next connection.
-            if (error == asio::error::no_descriptors ||
-                error == boost::system::errc::too_many_files_open_in_system) {
-                m_roll.CloseOldest();
+            try {
+                co_await m_acceptor.async_wait(tcp::acceptor::wait_read,
+                                               asio::redirect_error(asio::use_awaitable, error));
+                if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
+                if (!error) error = AcceptWaiting();
+                if (!error) {
+                    told = false;
+                    continue;
+                }
+                // Something besides the connections holds descriptors: shed one for the next connection.
+                if (error == asio::error::no_descriptors ||
+                    error == boost::system::errc::too_many_files_open_in_system) {
+                    m_roll.CloseOldest();
+                }
+            } catch (...) {
+                if (!std::exchange(told, true))
+                    LogFailed(m_def.log, "accepting failed, and goes on", std::current_exception());
             }
             // Such errors last a while: waiting lets a descriptor come free instead of spinning on them.
-            pause.expires_after(kAcceptPause);
-            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            try {
+                pause.expires_after(kAcceptPause);
+                co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            } catch (...) {
+                if (!std::exchange(told, true))
+                    LogFailed(m_def.log, "accepting failed, and goes on", std::current_exception());
+            }
+            if (!m_acceptor.is_open()) co_return;
         }
     }
 
