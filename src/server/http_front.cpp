@@ -185,10 +185,16 @@ private:
     // On the accepting thread, which has little else to do, once for however many calls come meanwhile.
     void AfterAFlood() {
         if (m_givingBack.exchange(true)) return;
-        asio::post(m_acceptIo, [this] {
+        try {
+            asio::post(m_acceptIo, [this] {
+                m_givingBack = false;
+                GiveBackFreedMemory();
+            });
+        } catch (...) {
+            // Nothing is on its way: the next flood gives back.
             m_givingBack = false;
-            GiveBackFreedMemory();
-        });
+            throw;
+        }
     }
 
     void Bind() {
@@ -501,12 +507,13 @@ private:
     HttpFrontDef m_def;
     WebApi* m_api = nullptr;
     SiteFiles m_site;
-    // In the order of their dependence: the routines left in the context hold slots of the roll.
+    // In the order of their dependence: the routines left in the loops hold slots of the roll, and a slot
+    // that goes after a flood posts to the accepting context, so both outlive the loops.
     ConnectionRoll m_roll;
-    EventLoops m_network;
     // The accepting, on a thread of its own, which also gives back what a flood left.
     asio::io_context m_acceptIo;
     std::atomic<bool> m_givingBack = false;
+    EventLoops m_network;
     asio::executor_work_guard<asio::io_context::executor_type> m_acceptWork;
     tcp::acceptor m_acceptor;
     asio::thread_pool m_store;
