@@ -178,8 +178,12 @@ constexpr size_t kConnectionCost = 4 * 1024;
 TEST(HostileConnections, AConnectionCostsNoMoreOutsideTheBudgetWhileItLingers) {
     constexpr int kCount = 2'000;
     // Each in a fresh server, which has freed nothing yet that a crowd could reuse.
-    for (const Stall stall : {Stall::Silent, Stall::Refused}) {
-        SCOPED_TRACE(stall == Stall::Silent ? "silent" : "lingering after a refusal");
+    // The last sends heads of thousands of tiny fields, each of which the parser would keep at far more than
+    // its four bytes.
+    for (const Stall stall : {Stall::Silent, Stall::Refused, Stall::TinyFields}) {
+        SCOPED_TRACE(stall == Stall::Silent    ? "silent"
+                     : stall == Stall::Refused ? "lingering after a refusal"
+                                               : "lingering after a head of tiny fields");
         ServerProcess server;
         ASSERT_TRUE(PageAnswered(server.Port()));
         const size_t before = ResidentBytes(server.Process().Pid());
