@@ -185,10 +185,16 @@ private:
     // On the accepting thread, which has little else to do, once for however many calls come meanwhile.
     void AfterAFlood() {
         if (m_givingBack.exchange(true)) return;
-        asio::post(m_acceptIo, [this] {
+        try {
+            asio::post(m_acceptIo, [this] {
+                m_givingBack = false;
+                GiveBackFreedMemory();
+            });
+        } catch (...) {
+            // Nothing is on its way: the next flood gives back.
             m_givingBack = false;
-            GiveBackFreedMemory();
-        });
+            throw;
+        }
     }
 
     void Bind() {
@@ -215,20 +221,37 @@ private:
         asio::steady_timer pause(m_acceptor.get_executor());
         beast::error_code error;
         m_acceptor.non_blocking(true, error);
+        // Whatever throws here, such as memory in a flood, is told once until a connection is taken again,
+        // and the accepting goes on after a pause: a front that no longer accepts is a server that is down.
+        bool told = false;
         for (;;) {
-            co_await m_acceptor.async_wait(tcp::acceptor::wait_read,
-                                           asio::redirect_error(asio::use_awaitable, error));
-            if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
-            if (!error) error = AcceptWaiting();
-            if (!error) continue;
-            // Something besides the connections holds descriptors: shed one for the next connection.
-            if (error == asio::error::no_descriptors ||
-                error == boost::system::errc::too_many_files_open_in_system) {
-                m_roll.CloseOldest();
+            try {
+                co_await m_acceptor.async_wait(tcp::acceptor::wait_read,
+                                               asio::redirect_error(asio::use_awaitable, error));
+                if (error == asio::error::operation_aborted || !m_acceptor.is_open()) co_return;
+                if (!error) error = AcceptWaiting();
+                if (!error) {
+                    told = false;
+                    continue;
+                }
+                // Something besides the connections holds descriptors: shed one for the next connection.
+                if (error == asio::error::no_descriptors ||
+                    error == boost::system::errc::too_many_files_open_in_system) {
+                    m_roll.CloseOldest();
+                }
+            } catch (...) {
+                if (!std::exchange(told, true))
+                    LogFailed(m_def.log, "accepting failed, and goes on", std::current_exception());
             }
             // Such errors last a while: waiting lets a descriptor come free instead of spinning on them.
-            pause.expires_after(kAcceptPause);
-            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            try {
+                pause.expires_after(kAcceptPause);
+                co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            } catch (...) {
+                if (!std::exchange(told, true))
+                    LogFailed(m_def.log, "accepting failed, and goes on", std::current_exception());
+            }
+            if (!m_acceptor.is_open()) co_return;
         }
     }
 
@@ -465,7 +488,8 @@ private:
             co_return EmptyAnswer(http::status::service_unavailable, request.version());
         // Built before the co_await: g++ 12 frees a temporary with such captures twice inside one.
         auto atTheStore = [this, apiCall = std::move(apiCall)] { return AnswerAtTheStore(apiCall); };
-        auto answering = RunOnThreads<std::optional<std::string>>(m_store, std::move(atTheStore));
+        auto answering = RunOnThreads<std::optional<std::string>>(
+            m_store, std::move(atTheStore), m_def.log, "an answer could not be given back to its connection");
         const std::optional<std::string> answer = co_await std::move(answering);
         co_return ApiAnswer(request, answer);
     }
@@ -483,12 +507,13 @@ private:
     HttpFrontDef m_def;
     WebApi* m_api = nullptr;
     SiteFiles m_site;
-    // In the order of their dependence: the routines left in the context hold slots of the roll.
+    // In the order of their dependence: the routines left in the loops hold slots of the roll, and a slot
+    // that goes after a flood posts to the accepting context, so both outlive the loops.
     ConnectionRoll m_roll;
-    EventLoops m_network;
     // The accepting, on a thread of its own, which also gives back what a flood left.
     asio::io_context m_acceptIo;
     std::atomic<bool> m_givingBack = false;
+    EventLoops m_network;
     asio::executor_work_guard<asio::io_context::executor_type> m_acceptWork;
     tcp::acceptor m_acceptor;
     asio::thread_pool m_store;

@@ -33,10 +33,11 @@ void AllowAllDescriptors() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-/// A request's buffer and body, up to 64 kB each, are mapped pages of their own that go back to the system
-/// as soon as they are freed. Left among the small blocks of the heap, as by default (below 128 kB), a flood
-/// of them fragments it: 2,000 connections that held most of a body took the server to about 148 MB,
-/// against 76 to 81 MB this way, with a budget of 64 MB.
+/// Every block of 32 kB or more, such as a request's buffer or body once it has grown that large (up to
+/// 64 kB each), is mapped on pages of its own that go back to the system as soon as it is freed. Left among
+/// the small blocks of the heap, as by default (below 128 kB), a flood of them fragments it: 2,000
+/// connections that held most of a body took the server to about 148 MB, against 70 to 82 MB this way,
+/// with a budget of 64 MB.
 void MapLargeBlocks() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 32 * 1024);

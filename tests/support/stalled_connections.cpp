@@ -55,6 +55,11 @@ std::string_view FirstBytes(Stall stall) {
         "POST /qel/api/rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
         "Content-Length: 65536\r\n\r\n" +
         std::string(60 * 1024, ' ');
+    static const std::string kTinyFields = [] {
+        std::string head = "POST /qel/api/rank/matchLogList.do HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (int i = 0; i < 3'900; ++i) head += "a:\r\n";
+        return head + "Content-Length: 40\r\n\r\n{\"limit\"";
+    }();
     switch (stall) {
         case Stall::MostOfABody:
             return kMostOfABody;
@@ -69,6 +74,8 @@ std::string_view FirstBytes(Stall stall) {
             return "";
         case Stall::Refused:
             return "GET /chat.html HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n";
+        case Stall::TinyFields:
+            return kTinyFields;
     }
     return {};
 }

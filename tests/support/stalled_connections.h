@@ -17,6 +17,7 @@ enum class Stall {
     Trickle,      ///< a long head, a byte every fifth of a second
     Silent,       ///< nothing at all after the connection opens
     Refused,      ///< a head refused at once, whose answer it neither reads nor closes on
+    TinyFields,   ///< a head of 3,900 fields of four bytes and part of a body, answered as `Refused` is
 };
 
 /// Connections to a loopback port that all hold on in one way, as phones on a bad line or a hostile script

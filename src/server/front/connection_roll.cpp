@@ -21,6 +21,12 @@ public:
             } catch (...) {
             }
         }
+        // The room is handed back, so that the calls of the next lock, which may be a slot's going in a
+        // destructor, need no allocation.
+        calls.clear();
+        m_lock.lock();
+        if (m_roll.m_calls.empty() && m_roll.m_calls.capacity() < calls.capacity())
+            m_roll.m_calls.swap(calls);
     }
 
 private:
@@ -40,9 +46,10 @@ std::optional<ConnectionRoll::Slot> ConnectionRoll::Open(std::function<void()> c
     entry->close = std::move(close);
     entry->counted = true;
     entry->idle = true;
+    // Counted once it is in the roll: an allocation that fails leaves nothing counted.
+    m_idle.emplace(entry->order, entry);
     ++m_open;
     m_flooded = m_flooded || m_open > m_def.connections / 4;
-    m_idle.emplace(entry->order, entry);
     return Slot(*this, std::move(entry));
 }
 
@@ -132,8 +139,9 @@ void ConnectionRoll::Grant() {
                 const bool inTheShare =
                     !next.large && m_heldSmall + m_promisedSmall <= m_def.requestBytes / 16;
                 if (!inTheShare && m_held + next.promised > Limit(next)) return;
-                Count(next, next.promised);
+                // First what may fail, for memory: it then leaves the roll as it was.
                 if (next.idle) m_holding.emplace(next.order, &next);
+                Count(next, next.promised);
                 Unwait(next, true);
             }
             line.pop_front();
@@ -161,8 +169,9 @@ void ConnectionRoll::Release(Entry& entry) {
 
 void ConnectionRoll::Lessened() {
     if (!m_flooded || m_held > m_def.requestBytes / 64 || m_open > m_def.connections / 64) return;
+    // A call of a pointer's size, which needs no allocation of its own; the flood is over once it is pushed.
+    if (m_def.calm) m_calls.emplace_back([this] { m_def.calm(); });
     m_flooded = false;
-    if (m_def.calm) m_calls.push_back(m_def.calm);
 }
 
 void ConnectionRoll::Leave(Entry& entry) {
@@ -177,7 +186,13 @@ ConnectionRoll::Slot::~Slot() {
     const Locked lock(*m_roll);
     m_entry->close = nullptr;
     m_roll->Leave(*m_entry);
-    m_roll->Release(*m_entry);
+    // Its calls are pushed into room that the last lock left, and so need no allocation but in a roll that
+    // has never had so many. Should one fail there, the connection that it would have woken waits until its
+    // own deadline: a destructor does not throw.
+    try {
+        m_roll->Release(*m_entry);
+    } catch (...) {
+    }
 }
 
 ConnectionRoll::Held ConnectionRoll::Slot::Hold(size_t bytes) {

@@ -1,6 +1,7 @@
 #include "server/front/request_reader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include <boost/beast/core/string.hpp>
@@ -38,7 +39,8 @@ RequestReader::Step RequestReader::Ended() {
 size_t RequestReader::Holding() const {
     const std::string& body = m_parser.get().body();
     // Whatever was read and is not in the body is in the buffer or the fields, or was framing.
-    return m_buffer.capacity() + body.capacity() + (m_read - std::min(m_read, body.size()));
+    return m_buffer.capacity() + body.capacity() + (m_read - std::min(m_read, body.size())) +
+           m_fields * kFieldCost;
 }
 
 bool RequestReader::AwaitsContinue() const {
@@ -66,6 +68,11 @@ RequestReader::Step RequestReader::Parse() {
             return Refuse(http::status::bad_request);
         }
         m_buffer.consume(used);
+        // The parser takes a head, or a trailer, whole: what it holds for their fields is bounded here,
+        // before the request may wait for anything.
+        const auto& fields = m_parser.get();
+        m_fields = static_cast<size_t>(std::distance(fields.begin(), fields.end()));
+        if (m_fields > m_limits.fields) return Refuse(http::status::request_header_fields_too_large);
         if (error == http::error::need_more) return Step::More;
         if (error == http::error::body_limit) return Refuse(http::status::payload_too_large);
         if (error) return Refuse(http::status::bad_request);

@@ -20,7 +20,14 @@ struct RequestLimits {
     /// 18 to the whole, so an honest body is never much larger than what it inflates to.
     size_t encodedBody = 68 * 1024;
     size_t whole = 96 * 1024;
+    /// Fields in the head and the trailer together. A game's request has about a dozen; each costs the
+    /// parser some 60 to 80 bytes besides its own, so that many fields of a few bytes would hold far more
+    /// than the bytes read for them.
+    size_t fields = 100;
 };
+
+/// What the parser holds for each field besides the bytes of its name and value.
+inline constexpr size_t kFieldCost = 80;
 
 /// Parses one request from the bytes of a connection as they come, however they are split, and decides
 /// what the bytes alone decide: the request, or the answer that refuses it. It knows no socket: the
@@ -50,7 +57,8 @@ public:
 
     /// The bytes read for this request so far.
     size_t Read() const { return m_read; }
-    /// The bytes that the request holds now, buffer, fields and body, or a little more.
+    /// The bytes that the request holds now, buffer, fields with what the parser keeps for each, and body,
+    /// or a little more.
     size_t Holding() const;
 
     const Request& Get() const { return m_parser.get(); }
@@ -68,6 +76,7 @@ private:
     http::request_parser<http::string_body> m_parser;
     boost::beast::flat_buffer m_buffer;
     size_t m_read = 0;
+    size_t m_fields = 0;
     bool m_judged = false;
     std::optional<Response> m_refusal;
 };

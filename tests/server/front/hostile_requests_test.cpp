@@ -107,6 +107,31 @@ TEST_F(HostileRequests, ATrailerLargerThanARequestMayHoldIsRefusedAndNotKept) {
     }
 }
 
+TEST_F(HostileRequests, ManyTinyFieldsAreRefusedInTheHeadAndInTheTrailer) {
+    // Each of four bytes, which the parser keeps at some 70 bytes: far more than what was read for it.
+    const auto fields = [](size_t count) {
+        std::string many;
+        for (size_t i = 0; i < count; ++i) many += "a:\r\n";
+        return many;
+    };
+    const std::string head = "GET /chat.html HTTP/1.1\r\nHost: x\r\n";
+    const struct {
+        const char* what;
+        std::string request;
+    } cases[] = {
+        {"3,900 in the head", head + fields(3'900) + "\r\n"},
+        {"3,000 in a trailer", ChunkedHead() + "0\r\n" + fields(3'000) + "\r\n"},
+        {"60 in the head and 60 in the trailer",
+         head + fields(60) + "Transfer-Encoding: chunked\r\n\r\n0\r\n" + fields(60) + "\r\n"},
+    };
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        const PushedRequest pushed(m_server.Port(), sent.request);
+        EXPECT_EQ(pushed.StatusLine(), "HTTP/1.1 431 Re");
+        EXPECT_TRUE(PageAnswered(m_server.Port()));
+    }
+}
+
 TEST_F(HostileRequests, ChunkFramingCountsTowardsWhatARequestMayHold) {
     std::string request = ChunkedHead();
     // A body of 50 kB, which alone would be taken, in 300 kB of framing.
@@ -153,8 +178,12 @@ constexpr size_t kConnectionCost = 4 * 1024;
 TEST(HostileConnections, AConnectionCostsNoMoreOutsideTheBudgetWhileItLingers) {
     constexpr int kCount = 2'000;
     // Each in a fresh server, which has freed nothing yet that a crowd could reuse.
-    for (const Stall stall : {Stall::Silent, Stall::Refused}) {
-        SCOPED_TRACE(stall == Stall::Silent ? "silent" : "lingering after a refusal");
+    // The last sends heads of thousands of tiny fields, each of which the parser would keep at far more than
+    // its four bytes.
+    for (const Stall stall : {Stall::Silent, Stall::Refused, Stall::TinyFields}) {
+        SCOPED_TRACE(stall == Stall::Silent    ? "silent"
+                     : stall == Stall::Refused ? "lingering after a refusal"
+                                               : "lingering after a head of tiny fields");
         ServerProcess server;
         ASSERT_TRUE(PageAnswered(server.Port()));
         const size_t before = ResidentBytes(server.Process().Pid());

@@ -1,12 +1,18 @@
 #include "server/front/routine_failures.h"
 
+#include <atomic>
 #include <future>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -91,6 +97,55 @@ TEST(RoutineFailures, WhatWorkOnTheStoreThreadsThrowsIsThrownInTheRoutineThatWai
     io.run();
     EXPECT_EQ(said.get(), "answered");
     store.join();
+}
+
+// The executor of a context whose next call fails once it is armed, as a post does when memory runs out.
+struct FailingOnce {
+    asio::io_context* io = nullptr;
+    std::shared_ptr<std::atomic<bool>> armed;
+
+    template <class Call>
+    void execute(Call&& call) const {
+        if (armed->exchange(false)) throw std::bad_alloc();
+        asio::require(io->get_executor(), asio::execution::blocking.never).execute(std::forward<Call>(call));
+    }
+    asio::execution_context& query(asio::execution::context_t) const noexcept { return *io; }
+    static constexpr asio::execution::blocking_t query(asio::execution::blocking_t) noexcept {
+        return asio::execution::blocking.never;
+    }
+    FailingOnce require(asio::execution::blocking_t::never_t) const { return *this; }
+    bool operator==(const FailingOnce&) const noexcept = default;
+};
+
+TEST(RoutineFailures, AnAnswerThatCannotBeGivenBackIsLoggedAndEndsTheRoutineThatWaits) {
+    asio::io_context io;
+    const auto work = asio::make_work_guard(io);
+    const auto armed = std::make_shared<std::atomic<bool>>(false);
+    std::vector<std::string> lines;
+    bool resumed = false;
+    // What the routine holds, such as its connection's slot, goes with it.
+    struct Held {
+        asio::io_context& io;
+        ~Held() { io.stop(); }
+    };
+    asio::thread_pool store(1);
+    auto waits = [&]() -> asio::awaitable<void> {
+        const Held held{io};
+        co_await RunOnThreads<int>(
+            store,
+            [&] {
+                armed->store(true);
+                return 7;
+            },
+            [&](std::string_view line) { lines.emplace_back(line); }, "an answer could not be given back");
+        resumed = true;
+    };
+    asio::co_spawn(asio::any_io_executor(FailingOnce{&io, armed}), waits(), asio::detached);
+    io.run_for(std::chrono::seconds(10));
+    store.join();
+    EXPECT_TRUE(io.stopped()) << "the routine that waits was left waiting";
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(lines, (std::vector<std::string>{"an answer could not be given back: std::bad_alloc"}));
 }
 
 }  // namespace
