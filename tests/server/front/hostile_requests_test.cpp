@@ -191,10 +191,10 @@ TEST(HostileConnections, AConnectionCostsNoMoreOutsideTheBudgetWhileItLingers) {
         const StalledConnections crowd(server.Port(), stall, kCount);
         ASSERT_TRUE(PageAnswered(server.Port()));
         const size_t each = (ResidentBytes(server.Process().Pid()) - before) / kCount;
-        // A refused connection lingers for a second.
-        ASSERT_LT(std::chrono::steady_clock::now() - opened, std::chrono::seconds(1))
-            << "measured after the first had gone";
         if (kMemoryIsMeasurable) {
+            // A refused connection lingers for a second: the figure holds only for a crowd all there at once.
+            ASSERT_LT(std::chrono::steady_clock::now() - opened, std::chrono::seconds(1))
+                << "measured after the first had gone";
             EXPECT_LT(each, kConnectionCost);
         }
     }
