@@ -170,20 +170,29 @@ TEST_F(RenderTest, AFadedBodyShowsWhatIsBehindItButNotItsInsides) {
     EXPECT_EQ(PixelAt(0, 0), (Pixel{102, 255, 153, 255}));
 }
 
+// The picture as a whole redraw gives it: a change of size leaves nothing kept to draw over.
+Image DrawnWhole() {
+    Screen::SetSize(99, 100);
+    Renderer::Capture();
+    Screen::SetSize(100, 100);
+    return Renderer::Capture().value();
+}
+
+// A backdrop of red and blue squares, which shows whether it was copied in the right place.
+TexturePtr Checks() {
+    Image checks(2, 2, ToPixel(kRed));
+    checks.At(1, 0) = checks.At(0, 1) = ToPixel(kBlue);
+    return Texture::Create(checks);
+}
+
 TEST_F(RenderTest, AFrameThatChangedLittleIsDrawnAgainOnlyThereYetAsIfWhole) {
     AddUnlit(Square(kGreen), {-30, 30, 0});
     MeshRenderer& moving = AddUnlit(Square(kRed));
-    const auto drawnWhole = [] {
-        Screen::SetSize(99, 100);
-        Renderer::Capture();
-        Screen::SetSize(100, 100);
-        return Renderer::Capture().value();
-    };
     Renderer::Capture();
     for (const Vec3& place : {Vec3(20, 0, 0), Vec3(20, 0, 0), Vec3(40, -40, 0)}) {
         moving.Obj().SetPosition(place);
         const Image picture = Renderer::Capture().value();
-        EXPECT_TRUE(picture.pixels == drawnWhole().pixels) << "at " << place.x << ", " << place.y;
+        EXPECT_TRUE(picture.pixels == DrawnWhole().pixels) << "at " << place.x << ", " << place.y;
     }
     EXPECT_EQ(PixelAt(0, 0), ToPixel(kBlack));
     EXPECT_EQ(PixelAt(40, -40), ToPixel(kRed));
@@ -219,9 +228,7 @@ TEST_F(RenderTest, AWindowThatKeepsItsBufferIsDrawnOnlyWhereItsOwnPictureChanged
 
 // A translucent square moves over a still backdrop and under an opaque popup, as on a title screen.
 TEST_F(RenderTest, AStillStartIsKeptAndWhatAnOpaquePopupHidesLeftYetTheFrameIsAsIfWhole) {
-    Image checks(2, 2, ToPixel(kRed));
-    checks.At(1, 0) = checks.At(0, 1) = ToPixel(kBlue);
-    const TexturePtr backdrop = Texture::Create(checks);
+    const TexturePtr backdrop = Checks();
     float moverX = -45;
     AddCamera({"UI"}, 1);
     SetQuadSource("UI", [&](std::vector<Quad>& quads) {
@@ -247,19 +254,14 @@ TEST_F(RenderTest, AStillStartIsKeptAndWhatAnOpaquePopupHidesLeftYetTheFrameIsAs
 
     for (std::size_t i = 0; i < places.size(); ++i) {
         moverX = places[i];
-        Screen::SetSize(99, 100);
-        Renderer::Capture();
-        Screen::SetSize(100, 100);
-        EXPECT_TRUE(Renderer::Capture().value().pixels == pictures[i].pixels) << "at " << places[i];
+        EXPECT_TRUE(DrawnWhole().pixels == pictures[i].pixels) << "at " << places[i];
     }
 }
 
 // Small parts that show up and go over a still backdrop, as twinkles do, change the list's shape: the
 // backdrop is still kept, not drawn again with all the rest.
 TEST_F(RenderTest, AKeptStartOutlivesPartsThatComeAndGoAfterItYetTheFrameIsAsIfWhole) {
-    Image checks(2, 2, ToPixel(kRed));
-    checks.At(1, 0) = checks.At(0, 1) = ToPixel(kBlue);
-    const TexturePtr backdrop = Texture::Create(checks);
+    const TexturePtr backdrop = Checks();
     float moverX = -45;
     bool twinkle = false;
     AddCamera({"UI"}, 1);
@@ -285,19 +287,14 @@ TEST_F(RenderTest, AKeptStartOutlivesPartsThatComeAndGoAfterItYetTheFrameIsAsIfW
     for (std::size_t i = 0; i < std::size(frames); ++i) {
         moverX = frames[i].x;
         twinkle = frames[i].twinkle;
-        Screen::SetSize(99, 100);
-        Renderer::Capture();
-        Screen::SetSize(100, 100);
-        EXPECT_TRUE(Renderer::Capture().value().pixels == pictures[i].pixels) << "at " << frames[i].x;
+        EXPECT_TRUE(DrawnWhole().pixels == pictures[i].pixels) << "at " << frames[i].x;
     }
 }
 
 // A large texture, blank but for a square in its middle, turns over a backdrop, as rays do on a title
 // screen: what the blank texels would have covered is not drawn again.
 TEST_F(RenderTest, ATurningTextureIsDrawnAgainOnlyWhereItIsNotBlankYetTheFrameIsAsIfWhole) {
-    Image checks(2, 2, ToPixel(kRed));
-    checks.At(1, 0) = checks.At(0, 1) = ToPixel(kBlue);
-    const TexturePtr backdrop = Texture::Create(checks);
+    const TexturePtr backdrop = Checks();
     Image middle(64, 64, Pixel{0, 0, 0, 0});
     for (int y = 24; y < 40; ++y) {
         for (int x = 24; x < 40; ++x) middle.At(x, y) = ToPixel(kGreen);
@@ -331,10 +328,7 @@ TEST_F(RenderTest, ATurningTextureIsDrawnAgainOnlyWhereItIsNotBlankYetTheFrameIs
     }
     for (std::size_t i = 0; i < angles.size(); ++i) {
         degrees = angles[i];
-        Screen::SetSize(99, 100);
-        Renderer::Capture();
-        Screen::SetSize(100, 100);
-        EXPECT_TRUE(Renderer::Capture().value().pixels == pictures[i].pixels) << "at " << angles[i];
+        EXPECT_TRUE(DrawnWhole().pixels == pictures[i].pixels) << "at " << angles[i];
     }
 }
 

@@ -12,30 +12,24 @@ namespace {
 
 using ServerOutage = ApiTest;
 
-/// What a plain bind to the port, as a stranger on the machine would try it, gets: 0 or its errno.
-int StrangerBinds(int type, int port) {
+/// What a plain call on a fresh loopback socket of `type` to the port gets: 0 or its errno.
+template <typename Call>
+int OnLoopback(int type, int port, Call call) {
     const int socket = ::socket(AF_INET, type, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const int result =
-        bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+        call(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
     close(socket);
     return result;
 }
 
-int ConnectError(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int result =
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
-    close(socket);
-    return result;
-}
+/// As a stranger on the machine would try to take the number.
+int StrangerBinds(int type, int port) { return OnLoopback(type, port, ::bind); }
+
+int ConnectError(int port) { return OnLoopback(SOCK_STREAM, port, ::connect); }
 
 // A server that is down refuses its clients, and nobody else on the machine can take its number meanwhile,
 // so that it always comes back where its clients look for it.
