@@ -6,6 +6,7 @@
 
 #include <glm/ext/quaternion_common.hpp>
 
+#include "engine/ui/screen_layout.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_items.h"
 #include "engine/ui/widget.h"
@@ -54,9 +55,12 @@ float Ease(Easing easing, float time) {
 /// The least alpha of a dim: what lies beneath it shows at half its brightness or less.
 constexpr float kLeastDimAlpha = 0.5f;
 
-/// Whether the item is a hit area over the whole view whose object's widget is a dim.
+/// Whether the item is a hit area over the whole view whose object's widget is a dim: stretched over the
+/// window and at least half opaque.
 bool IsDim(const UiItem& item, const UiRect& view) {
     if (!item.hitArea) return false;
+    const Ref<ScreenCover> cover = item.Obj().Get<ScreenCover>();
+    if (!cover || !cover->IsRunning() || cover->Kind() != Cover::Stretch) return false;
     const Ref<Widget> widget = item.Obj().Get<Widget>();
     if (!widget || !widget->IsRunning() || widget->Alpha() * item.context.tint.a < kLeastDimAlpha)
         return false;
@@ -67,9 +71,10 @@ bool IsDim(const UiItem& item, const UiRect& view) {
 
 }  // namespace
 
-/// Holds still the decorations that the topmost dim covers: repeating tweens on the objects of what is drawn
-/// beneath it. What a popup dims shows at half its brightness or less, and it keeps a software renderer
-/// from drawing most of the window again on every beat while the popup is open.
+/// Holds still the decorations that the topmost dim covers, a widget stretched over the window that takes the
+/// taps and is at least half opaque: repeating tweens on the objects of what is drawn beneath it. What a
+/// popup dims shows at half its brightness or less, and it keeps a software renderer from drawing most of the
+/// window again on every beat while the popup is open.
 class DimmedDecorations : public System {
 public:
     static bool Covers(const Tween& tween) { return tween.m_dimmedInFrame == Clock::FrameCount(); }
@@ -77,6 +82,7 @@ public:
 private:
     // Marks them for the next frame, in which they would move.
     void OnLateFrame() override {
+        if (!ScreenCover::AnyStretchedThisFrame()) return;
         const std::vector<UiItem>& items = CollectUiItems();
         const UiRect view = UiRect::Around(Ui::ViewSize());
         const auto dim =

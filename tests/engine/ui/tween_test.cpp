@@ -165,19 +165,18 @@ TEST_F(DimmedTweens, ALightOrPartialCoverHoldsNothing) {
     Object& rays = AddTurning(m_root, "Rays");
     const struct {
         const char* name;
-        std::function<void(Object& dim)> change;
+        std::function<void(Object& popup)> change;
     } cases[] = {
-        {"a light dim", [](Object& dim) { dim.Get<Widget>()->SetAlpha(0.3f); }},
-        {"a dim that takes no taps", [](Object& dim) { dim.Get<HitArea>()->SetEnabled(false); }},
-        {"a dim over half the view",
-         [](Object& dim) {
-             dim.Get<ScreenCover>()->SetEnabled(false);
-             dim.Get<Widget>()->SetSize({960, 1080});
+        {"a light dim", [](Object& popup) { popup.Child(0).Get<Widget>()->SetAlpha(0.3f); }},
+        {"a dim that takes no taps", [](Object& popup) { popup.Child(0).Get<HitArea>()->SetEnabled(false); }},
+        {"a dim that its popup clips to half the view",
+         [](Object& popup) {
+             popup.Add<Widget>(WidgetDef{.size = {960, 1080}, .clip = true});
          }},
     };
     for (const auto& [name, change] : cases) {
         Object& popup = AddPopup(0.68f);
-        change(popup.Child(0));
+        change(popup);
         const float before = Turned(rays);
         Step(10);
         EXPECT_LT(Turned(rays), before - 10) << name;
