@@ -95,6 +95,8 @@ public:
     ~WindowedGame() { m_process.Kill(); }
 
     bool HasOpenedTheLobby() const { return m_inLobby; }
+    /// Whether the content has been fetched and opened, and the start's first page shown.
+    bool HasLoaded() const { return m_loaded; }
 
     /// Milliseconds from the start to the first picture, or a negative number when none came in 10 s.
     double WaitForFirstPicture() const {
@@ -109,9 +111,11 @@ public:
     int Pid() const { return ChildrenNamed("wildlanes").at(0); }
 
 private:
-    /// Reads its log, so that the pipe never fills, and watches for the lobby's first request.
+    /// Reads its log, so that the pipe never fills, and watches for the end of loading and for the lobby's
+    /// first request.
     void ReadLog() {
         while (const std::optional<std::string> line = m_process.ReadLine()) {
+            if (line->find("LoadingComplete") != std::string::npos) m_loaded = true;
             if (line->find("Api(rank/topNew.do)") != std::string::npos) m_inLobby = true;
         }
     }
@@ -119,6 +123,7 @@ private:
     std::int64_t m_started = MonotonicNanoseconds();
     ChildProcess m_process;
     std::string m_firstFrameFile;
+    std::atomic<bool> m_loaded = false;
     std::atomic<bool> m_inLobby = false;
     std::jthread m_reader{[this] { ReadLog(); }};
 };
@@ -202,14 +207,17 @@ WL_BENCHMARK(LobbyLeftIdle)->Iterations(1)->UseRealTime()->Unit(benchmark::kSeco
 
 /// The windowed game's first screen on a new profile, the terms over the title, left for ten seconds. The
 /// goal is under a third of a core, as in the lobby: its animations are drawn at the display's rate and no
-/// faster.
+/// faster, and those that the terms dim hold still.
 void FirstScreenLeftIdle(benchmark::State& state) {
     const Display display;
     const ServerProcess server;
     const TempFolder profile;
     const WindowedGame game(server, profile.Path().string());
     if (game.WaitForFirstPicture() < 0) return state.SkipWithError("no picture");
-    std::this_thread::sleep_for(bench::Scaled(5s, 1s));  // The terms come down over the title.
+    // A new profile fetches the content first; the terms come down over the title once it is open.
+    for (int i = 0; i < 600 && !game.HasLoaded(); ++i) std::this_thread::sleep_for(100ms);
+    if (!game.HasLoaded()) return state.SkipWithError("the content was not loaded within 60 s");
+    std::this_thread::sleep_for(bench::Scaled(3s, 1s));
     const int pid = game.Pid();
     double cores = 0;
     for ([[maybe_unused]] auto _ : state) cores = CoresUsedOver(pid, bench::Scaled(10s, 1s));

@@ -32,6 +32,11 @@ class ScreenCover : public Component {
 public:
     explicit ScreenCover(Cover cover = Cover::Stretch) : m_cover(cover) {}
 
+    Cover Kind() const { return m_cover; }
+    /// Whether one that stretches its widget over the whole window has been fitted in this frame's late
+    /// stage, as one does each frame while it runs.
+    static bool AnyStretchedThisFrame();
+
 private:
     void OnAttach() override;
     void OnLateFrame() override { Fit(); }

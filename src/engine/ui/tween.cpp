@@ -1,11 +1,17 @@
 #include "engine/ui/tween.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <glm/ext/quaternion_common.hpp>
 
+#include "engine/ui/screen_layout.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_items.h"
 #include "engine/ui/widget.h"
 #include "engine/world/clock.h"
+#include "engine/world/system.h"
 
 namespace wl {
 namespace {
@@ -46,7 +52,53 @@ float Ease(Easing easing, float time) {
     return time;
 }
 
+/// The least alpha of a dim: what lies beneath it shows at half its brightness or less.
+constexpr float kLeastDimAlpha = 0.5f;
+
+/// Whether the item is a hit area over the whole view whose object's widget is a dim: stretched over the
+/// window and at least half opaque.
+bool IsDim(const UiItem& item, const UiRect& view) {
+    if (!item.hitArea) return false;
+    const Ref<ScreenCover> cover = item.Obj().Get<ScreenCover>();
+    if (!cover || !cover->IsRunning() || cover->Kind() != Cover::Stretch) return false;
+    const Ref<Widget> widget = item.Obj().Get<Widget>();
+    if (!widget || !widget->IsRunning() || widget->Alpha() * item.context.tint.a < kLeastDimAlpha)
+        return false;
+    const UiRect visible = item.VisibleRect();
+    return glm::all(glm::lessThanEqual(visible.min, view.min + kRounding)) &&
+           glm::all(glm::greaterThanEqual(visible.max, view.max - kRounding));
+}
+
 }  // namespace
+
+/// Holds still the decorations that the topmost dim covers, a widget stretched over the window that takes the
+/// taps and is at least half opaque: repeating tweens on the objects of what is drawn beneath it. What a
+/// popup dims shows at half its brightness or less, and it keeps a software renderer from drawing most of the
+/// window again on every beat while the popup is open.
+class DimmedDecorations : public System {
+public:
+    static bool Covers(const Tween& tween) { return tween.m_dimmedInFrame == Clock::FrameCount(); }
+
+private:
+    // Marks them for the next frame, in which they would move.
+    void OnLateFrame() override {
+        if (!ScreenCover::AnyStretchedThisFrame()) return;
+        const std::vector<UiItem>& items = CollectUiItems();
+        const UiRect view = UiRect::Around(Ui::ViewSize());
+        const auto dim =
+            std::find_if(items.rbegin(), items.rend(), [&](const UiItem& item) { return IsDim(item, view); });
+        if (dim == items.rend()) return;
+        const Object& cover = dim->Obj();
+        const std::uint64_t next = Clock::FrameCount() + 1;
+        const Object* last = nullptr;
+        for (auto item = items.begin(); item != std::prev(dim.base()); ++item) {
+            Object& object = item->Obj();
+            if (&object == &cover || &object == last) continue;
+            last = &object;
+            object.ForEach<Tween>([next](Tween& tween) { tween.m_dimmedInFrame = next; });
+        }
+    }
+};
 
 void Tween::PlayForward() {
     m_forward = true;
@@ -73,6 +125,10 @@ void Tween::Restart() {
 void Tween::Show() { Apply(m_def.curve ? m_def.curve(m_time) : Ease(m_def.easing, m_time)); }
 
 void Tween::OnFrame() {
+    if (m_def.repeat != TweenRepeat::Once) {
+        GetSystem<DimmedDecorations>();
+        if (DimmedDecorations::Covers(*this)) return;
+    }
     const float waiting = glm::clamp(m_def.delay - m_waited, 0.f, Clock::RealDelta());
     m_waited += waiting;
     if (m_waited + kRounding < m_def.delay) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/world/callback.h"
@@ -21,7 +22,9 @@ struct TweenDef {
 };
 
 /// Moves something between two values in real time, so it goes on while the game is paused. It plays while
-/// the component is enabled, and disables itself at the end.
+/// the component is enabled, and disables itself at the end. One that repeats for ever is a decoration: it
+/// holds still while a dim covers its object, such as that of a popup over the page, and goes on from there
+/// once the dim has gone.
 ///
 ///     popup.Add<ScaleTween>(Vec3(0.8f), Vec3(1), TweenDef{.easing = Easing::Overshoot});
 ///     PositionTween::Run(card, 0.2f, target);
@@ -64,6 +67,9 @@ private:
     float m_time = 0;  // As a share of the length.
     float m_waited = 0;
     bool m_forward = true;
+    /// The frame in which a dim covers it.
+    std::uint64_t m_dimmedInFrame = 0;
+    friend class DimmedDecorations;
 };
 
 /// What a `ValueTween` can move.

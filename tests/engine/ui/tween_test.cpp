@@ -1,8 +1,10 @@
 #include "engine/ui/tween.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/screen_layout.h"
 #include "engine/ui/widget.h"
 #include "engine/world/clock.h"
-#include "support/engine_test.h"
+#include "support/ui_test.h"
 
 namespace wl {
 namespace {
@@ -103,6 +105,84 @@ TEST_F(Tweens, RepeatingTweensShowOnSharedBeatsAtThirtyASecond) {
     EXPECT_EQ(bothChanged, 30);
     // What is shown is still where the tween stands on the real clock.
     EXPECT_NEAR(loop.LocalPosition().x, 100 / 3.f, 1);
+}
+
+class DimmedTweens : public UiTest {
+protected:
+    DimmedTweens() { m_fps = 30; }
+
+    /// A widget that turns for ever, and one that slides in once.
+    static Object& AddTurning(Object& parent, const std::string& name) {
+        Object& object = parent.AddChild(name);
+        object.Add<Widget>(WidgetDef{.size = {100, 100}});
+        object.Add<RotationTween>(Vec3(), Vec3(0, 0, -360),
+                                  TweenDef{.seconds = 10, .repeat = TweenRepeat::Loop});
+        return object;
+    }
+    static Object& AddSliding(Object& parent) {
+        Object& object = parent.AddChild("Sliding");
+        object.Add<Widget>(WidgetDef{.size = {100, 100}});
+        object.Add<PositionTween>(Vec3(), Vec3(100, 0, 0), TweenDef{.seconds = 10});
+        return object;
+    }
+    /// A dim over the whole view that takes the taps, as a popup has, and the popup's own decoration.
+    Object& AddPopup(float alpha) {
+        Object& popup = m_root.AddChild("Popup");
+        Object& dim = popup.AddChild("Dim");
+        dim.Add<Widget>(WidgetDef{.color = {0, 0, 0, alpha}});
+        dim.Add<ScreenCover>();
+        dim.Add<HitArea>();
+        AddTurning(popup, "PopupRays");
+        return popup;
+    }
+    static float Turned(const Object& object) {
+        return tweened::Rotation::Get(const_cast<Object&>(object)).z;
+    }
+};
+
+TEST_F(DimmedTweens, DecorationsBeneathADimHoldStillUntilItGoes) {
+    Object& page = m_root.AddChild("Page");
+    Object& rays = AddTurning(page, "Rays");
+    Object& sliding = AddSliding(page);
+    Step(3);
+    const float before = Turned(rays);
+    EXPECT_LT(before, 0);
+
+    Object& popup = AddPopup(0.68f);
+    Step(30);
+    // After the frame in which the dim is first seen.
+    EXPECT_NEAR(Turned(rays), before - 1.2f, 0.01f) << "it turned beneath the dim";
+    EXPECT_NEAR(sliding.LocalPosition().x, 11, 0.01f) << "what moves once goes on";
+    EXPECT_LT(Turned(popup.Child(1)), -30) << "what the popup shows over its dim goes on";
+
+    const float held = Turned(rays);
+    popup.SetActive(false);
+    Step(10);
+    EXPECT_NEAR(Turned(rays), held - 10.8f, 1.3f) << "it goes on from where it held";
+}
+
+TEST_F(DimmedTweens, ALightOrPartialCoverHoldsNothing) {
+    Object& rays = AddTurning(m_root, "Rays");
+    const struct {
+        const char* name;
+        std::function<void(Object& popup)> change;
+    } cases[] = {
+        {"a light dim", [](Object& popup) { popup.Child(0).Get<Widget>()->SetAlpha(0.3f); }},
+        {"a dim that takes no taps", [](Object& popup) { popup.Child(0).Get<HitArea>()->SetEnabled(false); }},
+        {"a dim that its popup clips to half the view",
+         [](Object& popup) {
+             popup.Add<Widget>(WidgetDef{.size = {960, 1080}, .clip = true});
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        Object& popup = AddPopup(0.68f);
+        change(popup);
+        const float before = Turned(rays);
+        Step(10);
+        EXPECT_LT(Turned(rays), before - 10) << name;
+        popup.Destroy();
+        Step();
+    }
 }
 
 }  // namespace
