@@ -28,14 +28,20 @@ enum class Cover {
 };
 
 /// Sizes the object's widget, which must be added first, to the window.
+///
+/// One that stretches it over the window, on an object that takes the taps, is a dim when its widget is
+/// nearly half opaque or more: what lies beneath it can neither be tapped nor seen well.
 class ScreenCover : public Component {
 public:
+    static constexpr float kLeastDimAlpha = 0.45f;
+
     explicit ScreenCover(Cover cover = Cover::Stretch) : m_cover(cover) {}
 
-    Cover Kind() const { return m_cover; }
-    /// Whether one that stretches its widget over the whole window has been fitted in this frame's late
-    /// stage, as one does each frame while it runs.
-    static bool AnyStretchedThisFrame();
+    /// Whether it is a dim by its own widget; the widgets above it may fade it further.
+    bool IsDim() const;
+    /// Whether one that is a dim has been fitted in this frame's late stage, as each is in every frame while
+    /// it runs.
+    static bool AnyDimThisFrame();
 
 private:
     void OnAttach() override;

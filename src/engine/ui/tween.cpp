@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <unordered_set>
 
 #include <glm/ext/quaternion_common.hpp>
 
@@ -52,29 +53,29 @@ float Ease(Easing easing, float time) {
     return time;
 }
 
-/// The least alpha of a dim: what lies beneath it shows at half its brightness or less.
-constexpr float kLeastDimAlpha = 0.5f;
-
-/// Whether the item is a hit area over the whole view whose object's widget is a dim: stretched over the
-/// window and at least half opaque.
+/// Whether the item is the hit area of a dim over the whole view, as faded as it is by the widgets above it.
 bool IsDim(const UiItem& item, const UiRect& view) {
     if (!item.hitArea) return false;
     const Ref<ScreenCover> cover = item.Obj().Get<ScreenCover>();
-    if (!cover || !cover->IsRunning() || cover->Kind() != Cover::Stretch) return false;
-    const Ref<Widget> widget = item.Obj().Get<Widget>();
-    if (!widget || !widget->IsRunning() || widget->Alpha() * item.context.tint.a < kLeastDimAlpha)
+    if (!cover || !cover->IsRunning() || !cover->IsDim() ||
+        item.Obj().Get<Widget>()->Alpha() * item.context.tint.a < ScreenCover::kLeastDimAlpha)
         return false;
     const UiRect visible = item.VisibleRect();
     return glm::all(glm::lessThanEqual(visible.min, view.min + kRounding)) &&
            glm::all(glm::greaterThanEqual(visible.max, view.max - kRounding));
 }
 
+/// Adds the object and those above it in the tree, up to one that the set holds already.
+void AddWithParents(const Object& object, std::unordered_set<const Object*>& objects) {
+    for (const Object* at = &object; at && objects.insert(at).second; at = at->Parent()) continue;
+}
+
 }  // namespace
 
-/// Holds still the decorations that the topmost dim covers, a widget stretched over the window that takes the
-/// taps and is at least half opaque: repeating tweens on the objects of what is drawn beneath it. What a
-/// popup dims shows at half its brightness or less, and it keeps a software renderer from drawing most of the
-/// window again on every beat while the popup is open.
+/// Holds still the decorations that the topmost dim covers: repeating tweens of the objects drawn beneath
+/// it, and of the objects that hold only such, such as a bare group that turns a sprite. What a dim covers
+/// shows at half its brightness or less, and moving it kept a software renderer drawing most of the window
+/// again on every beat while a popup was open.
 class DimmedDecorations : public System {
 public:
     static bool Covers(const Tween& tween) { return tween.m_dimmedInFrame == Clock::FrameCount(); }
@@ -82,23 +83,34 @@ public:
 private:
     // Marks them for the next frame, in which they would move.
     void OnLateFrame() override {
-        if (!ScreenCover::AnyStretchedThisFrame()) return;
+        if (!ScreenCover::AnyDimThisFrame()) return;
         const std::vector<UiItem>& items = CollectUiItems();
         const UiRect view = UiRect::Around(Ui::ViewSize());
-        const auto dim =
+        const auto topmost =
             std::find_if(items.rbegin(), items.rend(), [&](const UiItem& item) { return IsDim(item, view); });
-        if (dim == items.rend()) return;
-        const Object& cover = dim->Obj();
+        if (topmost == items.rend()) return;
+        const auto dim = std::prev(topmost.base());
+
+        // The dim, what is drawn over it, and what holds them, such as the popup, go on.
+        m_above.clear();
+        m_beneath.clear();
+        for (auto item = dim; item != items.end(); ++item) AddWithParents(item->Obj(), m_above);
+        for (auto item = items.begin(); item != dim; ++item) AddWithParents(item->Obj(), m_beneath);
         const std::uint64_t next = Clock::FrameCount() + 1;
-        const Object* last = nullptr;
-        for (auto item = items.begin(); item != std::prev(dim.base()); ++item) {
-            Object& object = item->Obj();
-            if (&object == &cover || &object == last) continue;
-            last = &object;
-            object.ForEach<Tween>([next](Tween& tween) { tween.m_dimmedInFrame = next; });
+        for (const Object* object : m_beneath) {
+            if (m_above.contains(object)) continue;
+            object->ForEach<Tween>([next](Tween& tween) { tween.m_dimmedInFrame = next; });
         }
     }
+
+    std::unordered_set<const Object*> m_above;
+    std::unordered_set<const Object*> m_beneath;
 };
+
+void Tween::OnAttach() {
+    if (m_def.repeat != TweenRepeat::Once) GetSystem<DimmedDecorations>();
+    SetEnabled(m_def.autoPlay);
+}
 
 void Tween::PlayForward() {
     m_forward = true;
@@ -125,10 +137,7 @@ void Tween::Restart() {
 void Tween::Show() { Apply(m_def.curve ? m_def.curve(m_time) : Ease(m_def.easing, m_time)); }
 
 void Tween::OnFrame() {
-    if (m_def.repeat != TweenRepeat::Once) {
-        GetSystem<DimmedDecorations>();
-        if (DimmedDecorations::Covers(*this)) return;
-    }
+    if (m_def.repeat != TweenRepeat::Once && DimmedDecorations::Covers(*this)) return;
     const float waiting = glm::clamp(m_def.delay - m_waited, 0.f, Clock::RealDelta());
     m_waited += waiting;
     if (m_waited + kRounding < m_def.delay) return;

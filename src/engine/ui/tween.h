@@ -23,8 +23,8 @@ struct TweenDef {
 
 /// Moves something between two values in real time, so it goes on while the game is paused. It plays while
 /// the component is enabled, and disables itself at the end. One that repeats for ever is a decoration: it
-/// holds still while a dim covers its object, such as that of a popup over the page, and goes on from there
-/// once the dim has gone.
+/// holds still while the topmost dim (see `ScreenCover`), such as a popup's over the page, covers its object,
+/// or all that its object holds, and goes on from there once the dim has gone.
 ///
 ///     popup.Add<ScaleTween>(Vec3(0.8f), Vec3(1), TweenDef{.easing = Easing::Overshoot});
 ///     PositionTween::Run(card, 0.2f, target);
@@ -58,7 +58,7 @@ protected:
 private:
     virtual void Apply(float share) = 0;
 
-    void OnAttach() override { SetEnabled(m_def.autoPlay); }
+    void OnAttach() override;
     void OnEnable() override { Show(); }
     void OnFrame() override;
     void Show();

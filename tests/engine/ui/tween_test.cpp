@@ -111,28 +111,31 @@ class DimmedTweens : public UiTest {
 protected:
     DimmedTweens() { m_fps = 30; }
 
-    /// A widget that turns for ever, and one that slides in once.
     static Object& AddTurning(Object& parent, const std::string& name) {
         Object& object = parent.AddChild(name);
         object.Add<Widget>(WidgetDef{.size = {100, 100}});
+        Turn(object);
+        return object;
+    }
+    static void Turn(Object& object) {
         object.Add<RotationTween>(Vec3(), Vec3(0, 0, -360),
                                   TweenDef{.seconds = 10, .repeat = TweenRepeat::Loop});
-        return object;
     }
-    static Object& AddSliding(Object& parent) {
-        Object& object = parent.AddChild("Sliding");
-        object.Add<Widget>(WidgetDef{.size = {100, 100}});
-        object.Add<PositionTween>(Vec3(), Vec3(100, 0, 0), TweenDef{.seconds = 10});
-        return object;
-    }
-    /// A dim over the whole view that takes the taps, as a popup has, and the popup's own decoration.
-    Object& AddPopup(float alpha) {
+    /// A popup as the kit's users build one: a dim over the whole view that takes the taps, the popup's own
+    /// decoration and a button over it, and a slow sway of the whole popup.
+    Object& AddPopup(float alpha, const WidgetDef& look = {}) {
         Object& popup = m_root.AddChild("Popup");
+        popup.Add<Widget>(look);
+        popup.Add<PositionTween>(Vec3(), Vec3(10, 0, 0),
+                                 TweenDef{.seconds = 10, .repeat = TweenRepeat::Loop});
         Object& dim = popup.AddChild("Dim");
         dim.Add<Widget>(WidgetDef{.color = {0, 0, 0, alpha}});
         dim.Add<ScreenCover>();
         dim.Add<HitArea>();
         AddTurning(popup, "PopupRays");
+        Object& button = popup.AddChild("Button");
+        button.Add<Widget>(WidgetDef{.size = {200, 100}});
+        button.Add<HitArea>();
         return popup;
     }
     static float Turned(const Object& object) {
@@ -140,10 +143,16 @@ protected:
     }
 };
 
-TEST_F(DimmedTweens, DecorationsBeneathADimHoldStillUntilItGoes) {
+TEST_F(DimmedTweens, DecorationsBeneathTheTopmostDimHoldStillUntilItGoes) {
     Object& page = m_root.AddChild("Page");
     Object& rays = AddTurning(page, "Rays");
-    Object& sliding = AddSliding(page);
+    Object& sliding = page.AddChild("Sliding");
+    sliding.Add<Widget>(WidgetDef{.size = {100, 100}});
+    sliding.Add<PositionTween>(Vec3(), Vec3(100, 0, 0), TweenDef{.seconds = 10});
+    // A bare group that turns a sprite around it.
+    Object& arm = page.AddChild("Arm");
+    Turn(arm);
+    arm.AddChild("Glass", {200, 0, 0}).Add<Widget>(WidgetDef{.size = {50, 50}});
     Step(3);
     const float before = Turned(rays);
     EXPECT_LT(before, 0);
@@ -152,31 +161,43 @@ TEST_F(DimmedTweens, DecorationsBeneathADimHoldStillUntilItGoes) {
     Step(30);
     // After the frame in which the dim is first seen.
     EXPECT_NEAR(Turned(rays), before - 1.2f, 0.01f) << "it turned beneath the dim";
+    EXPECT_NEAR(Turned(arm), before - 1.2f, 0.01f) << "a group that holds only what the dim covers turned";
     EXPECT_NEAR(sliding.LocalPosition().x, 11, 0.01f) << "what moves once goes on";
     EXPECT_LT(Turned(popup.Child(1)), -30) << "what the popup shows over its dim goes on";
+    EXPECT_GT(popup.LocalPosition().x, 0.9f) << "what holds the dim goes on";
 
-    const float held = Turned(rays);
+    // A second popup holds the first one's decoration, and lets it go on once it has gone.
+    Object& upper = AddPopup(0.68f);
+    const float lower = Turned(popup.Child(1));
+    Step(10);
+    EXPECT_NEAR(Turned(popup.Child(1)), lower - 1.2f, 0.01f) << "beneath the upper dim";
+    EXPECT_LT(Turned(upper.Child(1)), -10) << "over the upper dim";
+    upper.Destroy();
+    Step(10);
+    EXPECT_LT(Turned(popup.Child(1)), lower - 10) << "once the upper popup has gone";
+    EXPECT_NEAR(Turned(rays), before - 1.2f, 0.01f) << "beneath the lower dim all along";
+
     popup.SetActive(false);
     Step(10);
-    EXPECT_NEAR(Turned(rays), held - 10.8f, 1.3f) << "it goes on from where it held";
+    EXPECT_NEAR(Turned(rays), before - 1.2f - 10.8f, 1.3f) << "it goes on from where it held";
 }
 
 TEST_F(DimmedTweens, ALightOrPartialCoverHoldsNothing) {
     Object& rays = AddTurning(m_root, "Rays");
     const struct {
         const char* name;
-        std::function<void(Object& popup)> change;
+        float alpha;
+        WidgetDef look;
+        bool takesTaps;
     } cases[] = {
-        {"a light dim", [](Object& popup) { popup.Child(0).Get<Widget>()->SetAlpha(0.3f); }},
-        {"a dim that takes no taps", [](Object& popup) { popup.Child(0).Get<HitArea>()->SetEnabled(false); }},
-        {"a dim that its popup clips to half the view",
-         [](Object& popup) {
-             popup.Add<Widget>(WidgetDef{.size = {960, 1080}, .clip = true});
-         }},
+        {"a light dim", 0.3f, {}, true},
+        {"a dim that takes no taps", 0.68f, {}, false},
+        {"a dim whose popup is still fading in", 0.68f, {.color = {1, 1, 1, 0.5f}}, true},
+        {"a dim that its popup clips to half the view", 0.68f, {.size = {960, 1080}, .clip = true}, true},
     };
-    for (const auto& [name, change] : cases) {
-        Object& popup = AddPopup(0.68f);
-        change(popup);
+    for (const auto& [name, alpha, look, takesTaps] : cases) {
+        Object& popup = AddPopup(alpha, look);
+        popup.Child(0).Get<HitArea>()->SetEnabled(takesTaps);
         const float before = Turned(rays);
         Step(10);
         EXPECT_LT(Turned(rays), before - 10) << name;
