@@ -65,6 +65,16 @@ protected:
     }
 
     static Pixel PixelAt(int x, int y) { return Renderer::Capture().value().At(50 + x, 50 - y); }
+
+    /// A translucent square at `moverX` over the backdrop and under an opaque popup, as on a title screen.
+    static void AddMoverUnderAPopup(Texture& backdrop, const float& moverX) {
+        AddCamera({"UI"}, 1);
+        SetQuadSource("UI", [&backdrop, &moverX](std::vector<Quad>& quads) {
+            quads.push_back(Quad::Upright({-50, -50}, {50, 50}, kWhite, &backdrop));
+            quads.push_back(Quad::Upright({moverX, -5}, {moverX + 10, 5}, {0, 1, 0, 0.5f}));
+            quads.push_back(Quad::Upright({-30, -30}, {30, 30}, kWhite));
+        });
+    }
 };
 
 TEST_F(RenderTest, AMeshWithAReachIsSkippedOnlyWhenWhollyOutOfView) {
@@ -230,12 +240,7 @@ TEST_F(RenderTest, AWindowThatKeepsItsBufferIsDrawnOnlyWhereItsOwnPictureChanged
 TEST_F(RenderTest, AStillStartIsKeptAndWhatAnOpaquePopupHidesLeftYetTheFrameIsAsIfWhole) {
     const TexturePtr backdrop = Checks();
     float moverX = -45;
-    AddCamera({"UI"}, 1);
-    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
-        quads.push_back(Quad::Upright({-50, -50}, {50, 50}, kWhite, backdrop.get()));
-        quads.push_back(Quad::Upright({moverX, -5}, {moverX + 10, 5}, {0, 1, 0, 0.5f}));
-        quads.push_back(Quad::Upright({-30, -30}, {30, 30}, kWhite));
-    });
+    AddMoverUnderAPopup(*backdrop, moverX);
 
     Renderer::Capture();
     std::vector<Image> pictures;
@@ -337,12 +342,7 @@ TEST_F(RenderTest, ATurningTextureIsDrawnAgainOnlyWhereItIsNotBlankYetTheFrameIs
 TEST_F(RenderTest, AFrameDrawnInPlaceOverAKeptStartAsksTheHeapForNothing) {
     const TexturePtr backdrop = Texture::Create(Image(2, 2, ToPixel(kBlue)));
     float moverX = -45;
-    AddCamera({"UI"}, 1);
-    SetQuadSource("UI", [&](std::vector<Quad>& quads) {
-        quads.push_back(Quad::Upright({-50, -50}, {50, 50}, kWhite, backdrop.get()));
-        quads.push_back(Quad::Upright({moverX, -5}, {moverX + 10, 5}, {0, 1, 0, 0.5f}));
-        quads.push_back(Quad::Upright({-30, -30}, {30, 30}, kWhite));
-    });
+    AddMoverUnderAPopup(*backdrop, moverX);
 
     std::vector<Drawing> drawings;
     const auto blocksOfDrawing = [&](int frames) {
